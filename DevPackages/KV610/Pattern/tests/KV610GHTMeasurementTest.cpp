@@ -32,24 +32,24 @@ class KV610GHTMeasurement : public TPatternAppointFixture<TKV610GHT_ModBusMap, T
                                                           TKV610GHT_Appointment>
 {
 protected:
-    // The emulated relay with type code Spec and its measurement page, built and activated as the window
+    // The emulated relay with type code TypeCode and its measurement page, built and activated as the window
     // does; the relay's writes recorded.
-    void StartPage(const QString& Spec = QStringLiteral("12441100"))
+    void StartPage(const QString& TypeCode = QStringLiteral("12441100"))
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV610_GHT.db"), 561));
         fMap = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
         ASSERT_NO_FATAL_FAILURE(CreateRelay());
-        ASSERT_NO_FATAL_FAILURE(NewPage(Spec));
+        ASSERT_NO_FATAL_FAILURE(NewPage(TypeCode));
         fInfo->Client->OnWrite = [this](TMBClient*, TServerReply, std::uint8_t Func, std::uint32_t Start,
                                         const TBytes& Values, TLetterOwner) {
             fWrites << QStringLiteral("%1 %2 %3").arg(Func).arg(Start, 0, 16).arg(QString::fromLatin1(Values.toHex()));
         };
     }
-    // A new page over the relay with type code Spec.
-    void NewPage(const QString& Spec)
+    // A new page over the relay with type code TypeCode.
+    void NewPage(const QString& TypeCode)
     {
         fPage.reset();
-        fInfo->SetVirtualSpec(Spec);
+        fInfo->SetVirtualSpec(TypeCode);
         ASSERT_TRUE(Idle());
         fPage = std::make_unique<KV610Pattern::TfrmMeasurement>(nullptr, &KV610Pattern::ModelGHT());
         fPage->resize(1200, 800);
@@ -136,7 +136,7 @@ TEST_F(KV610GHTMeasurement, TheInputAndRelayGroupsFollowTheTypeCode)
 {
     const struct
     {
-        const char* Spec;
+        const char* TypeCode;
         QStringList DI;
         int KLGroups;
     } cases[] = {{"12421100", {"DI01 - DI11", "DI12 - DI22"}, 4},
@@ -144,8 +144,8 @@ TEST_F(KV610GHTMeasurement, TheInputAndRelayGroupsFollowTheTypeCode)
                  {"12341100", {"DI01 - DI11", "DI12 - DI22", "DI23 - DI33", "DI34 - DI44"}, 3}};
     ASSERT_NO_FATAL_FAILURE(StartPage());
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Spec);
-        ASSERT_NO_FATAL_FAILURE(NewPage(QString::fromLatin1(c.Spec)));
+        SCOPED_TRACE(c.TypeCode);
+        ASSERT_NO_FATAL_FAILURE(NewPage(QString::fromLatin1(c.TypeCode)));
         fPage->frmDIStatus->show();
         fPage->frmKLStatus->show();
         ASSERT_TRUE(Idle());
