@@ -79,6 +79,9 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmKLStatus->Init(Info);
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
     frmVDStatus->ListsShown = meas.ListsShown;
+    for (TfrmMeasIOStatus* w : {static_cast<TfrmMeasIOStatus*>(frmDIStatus), static_cast<TfrmMeasIOStatus*>(frmKLStatus),
+                                static_cast<TfrmMeasIOStatus*>(frmVDStatus)})
+        w->ReadsWhilePending = meas.ReadsWhilePending;
     frmVDStatus->Init(Info);
     frmDateTime = new TFormDateTime(this);
     frmDateTime->SetName(QStringLiteral("frmDateTime"));

@@ -139,6 +139,8 @@ struct TKV610MeasPage
     bool ListsShown = false;
     bool RemoteAndChart = true;
     bool ReadsRatios = true;
+    // The status windows read their group at every refresh, also while an earlier read is out.
+    bool ReadsWhilePending = false;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the

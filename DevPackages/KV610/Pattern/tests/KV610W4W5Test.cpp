@@ -745,7 +745,9 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     ASSERT_TRUE(idle());
     info->Client->OnRead = nullptr;
     ASSERT_FALSE(reads.isEmpty());
-    EXPECT_EQ(reads.first() == 42, GetParam() == &cW5) << reads.first();
+    // Which window reads first depends on the work area's order: W5's own ratio read is counted instead.
+    EXPECT_EQ(reads.count(42), GetParam() == &cW5 ? 2 : 1) << reads.first();
+    if (GetParam() == &cW5) EXPECT_EQ(reads.first(), 42u);
     EXPECT_TRUE(on(page.frmDIStatus, 2) && on(page.frmDIStatus, 5) && !on(page.frmDIStatus, 3));
     EXPECT_TRUE(on(page.frmKLStatus, 3) && !on(page.frmKLStatus, 1));
     const auto colour = [&](int N) {
@@ -776,6 +778,18 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     page.frmVDStatus->KVUpdate();
     ASSERT_TRUE(idle());
     EXPECT_TRUE(list(page.frmVDStatus, 1).isEmpty());
+
+    // The automatic refresh reads the group at every call, also while the previous read is still out
+    // (the family's window skips it).
+    for (const bool whilePending : {true, false}) {
+        SCOPED_TRACE(whilePending);
+        page.frmDIStatus->ReadsWhilePending = whilePending;
+        const int before = page.frmDIStatus->ReadCount();
+        page.frmDIStatus->KVAutoUpdate();
+        page.frmDIStatus->KVAutoUpdate();
+        EXPECT_EQ(page.frmDIStatus->ReadCount() - before, whilePending ? 2 : 1);
+        ASSERT_TRUE(idle());
+    }
     page.close();
 }
 
