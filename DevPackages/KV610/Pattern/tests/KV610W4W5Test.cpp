@@ -794,3 +794,69 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
 }
 
 } // namespace
+
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "StdCtrlsExt.h"
+#include "TField.h"
+#include "TStrings.h"
+#include "uAppErrorForm.h"
+#include "uMBStructurDataSet.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+
+namespace {
+
+// An alarm row: the code's text with the acceleration text when the bit its code names is set; without the
+// list that names the bit (or without "Code") the row stays as decoded and the error window says why.
+TEST_P(KV610W4W5Model, AnAlarmRowGetsItsAccelerationTextOrReportsTheMissingListAndStays)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    {
+        TfrmKV610LNb_LogAlarmTable page(nullptr, &GetParam()->Record());
+        try {
+            page.Init(nullptr);
+            ADD_FAILURE() << "no device object taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("DevInfo not Assigned"));
+        }
+    }
+    const int size = GetParam() == &cW5 ? 82 : 72;
+    const struct
+    {
+        bool WithList;
+        int FastBits;
+        const char* Code;
+        const char* Error;
+    } cases[] = {{true, 0x01, "Срабатывание МТЗ1, с ускр.", nullptr},
+                 {true, 0x02, "Срабатывание МТЗ1", nullptr},
+                 {false, 0x01, "Срабатывание МТЗ1", "Ошибка записи журнала: TypeList 'lstAlarmLog_Fast_RegBit' not assigned"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        if (!c.WithList)
+            info->GetDevDBCon()->ExecSQL(QStringLiteral("DELETE FROM TypeList WHERE ListName = 'lstAlarmLog_Fast_RegBit'"));
+        TfrmKV610LNb_LogAlarmTable page(nullptr, &GetParam()->Record());
+        page.Init(info);
+        TdmKV610_LogAlarmTable* dm = page.dmLogAlarmTable();
+        QByteArray record(size, 0);
+        record[0] = char(1); // MTZ1
+        record[2] = char(c.FastBits);
+        record.replace(11, 8, QByteArray::fromHex("180305 0A141E 002D"));
+        record[19] = char(0xFF); // beyond the zone: the value stays
+        record[20] = char(0xFE);
+        dm->OnBeforAddRecord(dm, 0, record);
+        dm->mbCDS->AddData(record);
+        dm->OnAfterAddRecord(dm, 0, record);
+        ASSERT_EQ(dm->mbCDS->RecordCount(), 1);
+        EXPECT_EQ(dm->mbCDS->FindField(QStringLiteral("Code"))->AsString(), QString::fromUtf8(c.Code));
+        EXPECT_EQ(dm->mbCDS->FindField(QStringLiteral("Analog_Lkz"))->AsString(), QStringLiteral("6553.4"));
+        const QString errors = frmAppError() ? frmAppError()->mm->Lines()->Text() : QString();
+        if (c.Error) EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Error))) << errors.toStdString();
+        else EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        delete frmAppError();
+    }
+}
+
+} // namespace
