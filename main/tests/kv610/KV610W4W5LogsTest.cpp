@@ -244,6 +244,27 @@ TEST_F(KV610W4W5Logs, OverTheLineTheW4JournalsAreReadWithTheirTextsAndTheAcceler
         if (details->child(i)->text(3) == QStringLiteral("1")) accelerated << details->child(i)->text(0);
     EXPECT_EQ(accelerated, QStringList{QStringLiteral("МТЗ1")});
     EXPECT_EQ(events->tree->topLevelItem(11)->text(0).left(4), QStringLiteral("012."));
+    // The tree's workbook, read back by an independent reader: the relay's header lines above the tree.
+    {
+        QTemporaryDir dir;
+        events->ToExcel(dir.filePath(QStringLiteral("e.xlsx")));
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[-1]\n"
+                                 "for r in range(1, 7): print(ws.cell(r, 1).value)\n"),
+                  dir.filePath(QStringLiteral("e.xlsx"))});
+        ASSERT_TRUE(py.waitForFinished(30000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n');
+        ASSERT_GE(out.size(), 6) << out.join(u'\n').toStdString();
+        EXPECT_TRUE(out[0].startsWith(QStringLiteral("Время экспорта : "))) << out[0].toStdString();
+        EXPECT_EQ(out.mid(1, 3), (QStringList{QStringLiteral("Устройство : KV610-W4"), QStringLiteral("Спецификация : 11331100"),
+                                               QStringLiteral("Серийный номер : 123457")}));
+        EXPECT_TRUE(out[4].startsWith(QStringLiteral("Подстанция : "))) << out[4].toStdString();
+        EXPECT_TRUE(out[5].startsWith(QStringLiteral("Присоединение : "))) << out[5].toStdString();
+    }
     ShowPage(log, log->tsLogAlarmTable);
     window->resize(900, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-journals-pty.png"));
