@@ -321,13 +321,13 @@ namespace {
 // Oscillograms 513 and 514 (index 1 and 2, 05.03.2024 10:20:30.045, 10 × 5 ms); file 513 holds
 // DataRecords records: the index, then three samples of 42 bytes. A sample's first channel reads 00 80,
 // the second FF 7F, the third 00 FF; input 1 (bit 0 of the inputs' first byte) and relay 30 are on.
-QJsonObject W4OscScenario(int DataRecords)
+QJsonObject W4OscScenario(int DataRecords, const char* SampleIndex = "0001")
 {
     QJsonObject info{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
                      {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
     QJsonObject data;
     for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex("0001");
+        QByteArray rec = QByteArray::fromHex(SampleIndex);
         for (int k = 0; k < 3; ++k) {
             const int n = r * 3 + k;
             QByteArray s(42, 0);
@@ -451,5 +451,33 @@ TEST_F(KV610W4W5Logs, AFailedW4ReadOutWritesNothingAndTheNextSaveIsIgnoredOnce)
     EXPECT_TRUE(WaitFor(10000, [&] { return dataRequests(before) > 0; }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     TFileDialog::SetRunner(old);
+    CloseWindow(window);
+}
+
+// The relay recorded over the oscillogram meanwhile (its samples carry index 2): the read-out stops with
+// the oscillograph's warning and its second line, and nothing is written.
+TEST_F(KV610W4W5Logs, AW4OscillogramRecordedOverDuringItsReadOutWarnsAndWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20, "0002")));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("over.cfg")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty() && osc->btnSave->Enabled(); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text,
+              QStringLiteral("Осциллограмма в устройстве изменилась.\r\nПрочитайте список осциллограмм заново."));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.dat"))));
     CloseWindow(window);
 }
