@@ -767,6 +767,8 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     page.frmDIStatus->KVUpdate();
     ASSERT_TRUE(SpinUntil([&] { return !list(page.frmDIStatus, 6).isEmpty() && idle(); }));
     EXPECT_EQ(list(page.frmDIStatus, 6), QStringList{QStringLiteral("Нет назначений")});
+    // The first DF of the active group takes input 3 as its inverted signal 1.
+    EXPECT_EQ(list(page.frmDIStatus, 3), QStringList{QStringLiteral("Д.Ф. 01: Сигнал 01 инв.")});
     page.frmKLStatus->KVUpdate();
     ASSERT_TRUE(SpinUntil([&] { return !list(page.frmKLStatus, 1).isEmpty() && idle(); }));
     EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("DI05 Вкл.")});
