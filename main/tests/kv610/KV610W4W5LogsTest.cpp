@@ -375,6 +375,9 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
     ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("w4.dat"))); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     TFileDialog::SetRunner(old);
+    EXPECT_TRUE(WaitFor(3000, [&] { return osc->btnSave->Enabled() && window->isEnabled(); }))
+        << "save " << osc->btnSave->Enabled() << " window " << window->isEnabled() << " modal "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
     const QStringList sent = fSlave.RelaySimRequests().mid(before);
     EXPECT_TRUE(sent.contains(QStringLiteral("05 14 07 06 02 01 00 00 00 40 85 23")));
     EXPECT_TRUE(sent.contains(QStringLiteral("05 14 07 06 02 01 00 13 00 40 74 E6")));
