@@ -116,8 +116,9 @@ protected:
         WaitFor(5000, [Window] { return Window->isEnabled() && !QApplication::activeModalWidget(); });
     }
 
+    virtual ~KV61WholeWindowWalk() = default;
     // The log and oscillogram pages read what the relay keeps as the user asks them to.
-    void Exercise(QWidget* Window, TTabSheet* Sheet)
+    virtual void Exercise(QWidget* Window, TTabSheet* Sheet)
     {
         for (TfrmLogTable* log : Sheet->findChildren<TfrmLogTable*>()) {
             if (!log->isVisible()) continue;

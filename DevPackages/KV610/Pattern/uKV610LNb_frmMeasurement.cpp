@@ -84,6 +84,9 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
     frmVDStatus->ListsShown = meas.ListsShown;
     if (!meas.VDColourReg.isEmpty()) frmVDStatus->SetColourReg(meas.VDColourReg);
+    for (TfrmMeasIOStatus* w : {static_cast<TfrmMeasIOStatus*>(frmDIStatus), static_cast<TfrmMeasIOStatus*>(frmKLStatus),
+                                static_cast<TfrmMeasIOStatus*>(frmVDStatus)})
+        w->ReadsWhilePending = meas.ReadsWhilePending;
     frmVDStatus->Init(Info);
     frmDateTime = new TFormDateTime(this);
     frmDateTime->SetName(QStringLiteral("frmDateTime"));

@@ -153,6 +153,8 @@ struct TKV610MeasPage
     // and whether the breaker box shows (without it the breaker registers are neither read nor applied).
     bool TURelaysByDevice = false;
     bool TUBreaker = true;
+    // The status windows read their group at every refresh, also while an earlier read is out.
+    bool ReadsWhilePending = false;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the

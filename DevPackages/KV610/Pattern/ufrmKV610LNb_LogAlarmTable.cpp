@@ -340,12 +340,16 @@ void TfrmKV610LNb_LogAlarmTable::CalculateRow()
     }
 }
 
-void TfrmKV610LNb_LogAlarmTable::OnNeedHeders(TStrings* Lines)
+void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines)
 {
-    if (!Lines || !fDevInfo) return;
+    if (!Lines || !Info) return;
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
-    const QString values[] = {time, fDevInfo->DeviceName(), fDevInfo->Spec(), fDevInfo->Serial(),
-                              fDevInfo->SubStation(), fDevInfo->Fider()};
+    const QString values[] = {time, Info->DeviceName(), Info->Spec(), Info->Serial(), Info->SubStation(), Info->Fider()};
     for (int i = 0; i < 6; ++i)
         Lines->Add(KV610LNbAlarmPage::Text(94 + i) + QStringLiteral(" : ") + values[i]);
+}
+
+void TfrmKV610LNb_LogAlarmTable::OnNeedHeders(TStrings* Lines)
+{
+    KV610JournalHeaders(fDevInfo, Lines);
 }

@@ -16,6 +16,10 @@ class TMBClient;
 class TStrings;
 struct TKV610PatternModel;
 
+// The lines the journal exports put above their tables: the export time and the device's name,
+// specification, serial number, substation and feeder, each "<text 94…99> : <value>".
+void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines);
+
 class TfrmKV610LNb_LogAlarmTable : public TfrmKV610_LogAlarmTable
 {
     Q_OBJECT
@@ -30,7 +34,7 @@ public:
     void btnGetClick();
     bool Reading() const { return fExpected >= 0 || fWantLog; }
     // The lines the exports put above the table.
-    void OnNeedHeders(TStrings* Lines);
+    void OnNeedHeders(TStrings* Lines) override;
 
 private:
     void MoveComputedColumnsLast();

@@ -21,6 +21,7 @@
 #include "uKV610LNb_AlarmCalc.h"
 #include "uKV610LNb_CustomNameLst.h"
 #include "uKV610Pattern_Model.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
@@ -182,6 +183,11 @@ void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
                                                  TLetterOwner Owner) {
             if (Owner == static_cast<const void*>(dm) && Reply != srNormalReply && fExpected >= 0) Finish();
         });
+}
+
+void TfrmKV610LNb_LogEventTable::OnNeedHeders(TStrings* Lines)
+{
+    if (fModel.Log.EventAcceleration) KV610JournalHeaders(fDevInfo, Lines);
 }
 
 void TfrmKV610LNb_LogEventTable::KVUpdate()

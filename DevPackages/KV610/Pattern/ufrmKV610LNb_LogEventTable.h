@@ -13,6 +13,7 @@
 
 class TKV610_RootInfo;
 class TMBClient;
+class TStrings;
 struct TKV610PatternModel;
 
 // Puts the tree's top nodes in the order of the record number each carries (in its data), whatever
@@ -33,6 +34,8 @@ public:
     void KVUpdate() override;
     void btnGetClick();
     bool Reading() const { return fExpected >= 0 || fWantLog; }
+    // W4 and W5: the alarm journal's header lines above the exported tree.
+    void OnNeedHeders(TStrings* Lines) override;
 
     QStringList CaptionAr;
     QString DetailStr;

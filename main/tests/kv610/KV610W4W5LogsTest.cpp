@@ -244,6 +244,27 @@ TEST_F(KV610W4W5Logs, OverTheLineTheW4JournalsAreReadWithTheirTextsAndTheAcceler
         if (details->child(i)->text(3) == QStringLiteral("1")) accelerated << details->child(i)->text(0);
     EXPECT_EQ(accelerated, QStringList{QStringLiteral("МТЗ1")});
     EXPECT_EQ(events->tree->topLevelItem(11)->text(0).left(4), QStringLiteral("012."));
+    // The tree's workbook, read back by an independent reader: the relay's header lines above the tree.
+    {
+        QTemporaryDir dir;
+        events->ToExcel(dir.filePath(QStringLiteral("e.xlsx")));
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[-1]\n"
+                                 "for r in range(1, 7): print(ws.cell(r, 1).value)\n"),
+                  dir.filePath(QStringLiteral("e.xlsx"))});
+        ASSERT_TRUE(py.waitForFinished(30000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n');
+        ASSERT_GE(out.size(), 6) << out.join(u'\n').toStdString();
+        EXPECT_TRUE(out[0].startsWith(QStringLiteral("Время экспорта : "))) << out[0].toStdString();
+        EXPECT_EQ(out.mid(1, 3), (QStringList{QStringLiteral("Устройство : KV610-W4"), QStringLiteral("Спецификация : 11331100"),
+                                               QStringLiteral("Серийный номер : 123457")}));
+        EXPECT_TRUE(out[4].startsWith(QStringLiteral("Подстанция : "))) << out[4].toStdString();
+        EXPECT_TRUE(out[5].startsWith(QStringLiteral("Присоединение : "))) << out[5].toStdString();
+    }
     ShowPage(log, log->tsLogAlarmTable);
     window->resize(900, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-journals-pty.png"));
@@ -300,13 +321,13 @@ namespace {
 // Oscillograms 513 and 514 (index 1 and 2, 05.03.2024 10:20:30.045, 10 × 5 ms); file 513 holds
 // DataRecords records: the index, then three samples of 42 bytes. A sample's first channel reads 00 80,
 // the second FF 7F, the third 00 FF; input 1 (bit 0 of the inputs' first byte) and relay 30 are on.
-QJsonObject W4OscScenario(int DataRecords)
+QJsonObject W4OscScenario(int DataRecords, const char* SampleIndex = "0001")
 {
     QJsonObject info{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
                      {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
     QJsonObject data;
     for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex("0001");
+        QByteArray rec = QByteArray::fromHex(SampleIndex);
         for (int k = 0; k < 3; ++k) {
             const int n = r * 3 + k;
             QByteArray s(42, 0);
@@ -354,6 +375,9 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
     ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("w4.dat"))); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     TFileDialog::SetRunner(old);
+    EXPECT_TRUE(WaitFor(3000, [&] { return osc->btnSave->Enabled() && window->isEnabled(); }))
+        << "save " << osc->btnSave->Enabled() << " window " << window->isEnabled() << " modal "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
     const QStringList sent = fSlave.RelaySimRequests().mid(before);
     EXPECT_TRUE(sent.contains(QStringLiteral("05 14 07 06 02 01 00 00 00 40 85 23")));
     EXPECT_TRUE(sent.contains(QStringLiteral("05 14 07 06 02 01 00 13 00 40 74 E6")));
@@ -430,5 +454,33 @@ TEST_F(KV610W4W5Logs, AFailedW4ReadOutWritesNothingAndTheNextSaveIsIgnoredOnce)
     EXPECT_TRUE(WaitFor(10000, [&] { return dataRequests(before) > 0; }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     TFileDialog::SetRunner(old);
+    CloseWindow(window);
+}
+
+// The relay recorded over the oscillogram meanwhile (its samples carry index 2): the read-out stops with
+// the oscillograph's warning and its second line, and nothing is written.
+TEST_F(KV610W4W5Logs, AW4OscillogramRecordedOverDuringItsReadOutWarnsAndWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20, "0002")));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("over.cfg")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty() && osc->btnSave->Enabled(); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text,
+              QStringLiteral("Осциллограмма в устройстве изменилась.\r\nПрочитайте список осциллограмм заново."));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.dat"))));
     CloseWindow(window);
 }

@@ -344,6 +344,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     // Measurement: 3 x 11 inputs and 3 x 10 relays whatever the type code, every tile with its list, no
     // remote control or chart; W5 reads the transformer ratios before a refresh, W4 does not.
     m.Meas = {true, 3, 3, true, false, !WithDODTDN};
+    m.Meas.ReadsWhilePending = true;
     // Journals: the alarm record of 72 bytes (W5 82) with its date at 11, no zone texts or computed values,
     // no analog-input journal; the event tree has the acceleration column. The user-name masks are the
     // model's 24, W5 naming the DO, DT and DN registers too.
