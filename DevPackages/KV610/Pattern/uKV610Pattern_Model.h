@@ -4,6 +4,7 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -166,6 +167,76 @@ struct TKV610MeasPage
     bool ListsShown = false;
     bool RemoteAndChart = true;
     bool ReadsRatios = true;
+    // With the remote control: whether the phasor chart joins it.
+    bool Chart = true;
+    // Whether the input window asks the device for its assignments after a refresh.
+    bool AsksAssignments = true;
+    // Whether the relay window shows "Назначения".
+    bool KLTypeButton = true;
+    // The LED colours: empty, the LNb pair of registers (bit j of each one's last byte); a name, that one
+    // register with bit n - 1 for LED n, counted from its first byte.
+    QString VDColourReg;
+    // The remote control: the relay buttons follow the device's relay count (a state above it is ignored),
+    // and whether the breaker box shows (without it the breaker registers are neither read nor applied).
+    bool TURelaysByDevice = false;
+    bool TUBreaker = true;
+    // The status windows read their group at every refresh, also while an earlier read is out.
+    bool ReadsWhilePending = false;
+};
+
+// The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
+// relay keeps it (its length and where its date stands), whether the alarm rows get the protection-zone
+// texts and the values computed from the recorded phasors, whether the tab has the analog-input
+// journal, and whether the event tree has the acceleration column and takes its texts by number.
+// UserNames: the user-name masks the journals read ("%" an index with its range after "|"), the first
+// two the inputs and relays; empty for LNb's list.
+struct TKV610LogPages
+{
+    bool InWindow = false;
+    int AlarmRecordBytes = 100;
+    int AlarmDateAt = 13;
+    bool AlarmCalc = true;
+    bool AIJournal = true;
+    bool EventAcceleration = false;
+    QStringList UserNames;
+    // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
+    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
+    QString AlarmFastList = QStringLiteral("lstAlarmLog_Fast_RegBit");
+    QString AlarmStateList;
+    // Flag bits counted from the first byte and wide text columns, as LNb (GHT); a record of another
+    // length than AlarmRecordBytes reported and left out.
+    bool AlarmFlagsFromFirstByte = false;
+    bool AlarmSkipsShort = false;
+};
+
+// One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
+// converts its samples and its transformer-ratio register.
+struct TKV610OscChannel
+{
+    const char* Name;
+    const char* KType;
+    const char* KTReg;
+};
+
+// The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
+// sample order and the ratio registers read before a save (empty: LNb's). W4Rules (W4 and W5): the
+// coefficient of a channel from four types ("tnOscil_K_I_1"/"_2", "tnOscil_K_U_1"/"_2"), a binary item's
+// bits counted from its first byte, every analog item checked for its size, the template under a name cut
+// to 22 characters and read as empty when absent, nothing written after a failed read-out and the failure
+// kept until the page's next register read has been ignored.
+struct TKV610OscPage
+{
+    bool InWindow = false;
+    QStringList Channels;
+    QStringList RatioRegs;
+    bool W4Rules = false;
+    // With W4's rules (GHT): the analog channels of a table, in sample order, each with its factor's type
+    // and its ratio register, in place of Channels' name rules; a sample decoded item by item over
+    // "sOscill", a bit item one field of its bits joined by "|", the positions Dropped left out of the
+    // data line; Calibrations (above 0) the channels whose calibration a save reads.
+    std::vector<TKV610OscChannel> Table;
+    QList<int> Dropped;
+    int Calibrations = 0;
 };
 
 class TfrmSettingsChanel;
@@ -187,6 +258,7 @@ struct TKV610SettingsFunc
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
+
 
 struct TKV610PatternModel
 {
@@ -212,6 +284,8 @@ struct TKV610PatternModel
     TKV610RelayDialogs RelayDialogs;
     TKV610ConfigLists ConfigLists;
     TKV610MeasPage Meas;
+    TKV610LogPages Log;
+    TKV610OscPage Osc;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;
