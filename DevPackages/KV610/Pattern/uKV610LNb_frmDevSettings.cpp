@@ -36,10 +36,12 @@ void TfrmSettings::CreatelstPages()
     const QStringList items = text.split(u'|');
     for (const TKV610SettingsFunc& f : fModel.SettingsFuncs) {
         const bool numbered = f.ListCaptionId > 0 && DB_KV610Forms;
-        const QString item = numbered ? DB_KV610Forms->getLangValue(f.ListCaptionId)
+        const QString item = f.ListCaption                  ? QString::fromUtf8(f.ListCaption)
+                             : numbered                     ? DB_KV610Forms->getLangValue(f.ListCaptionId)
                              : f.CaptionItem < items.size() ? items[f.CaptionItem]
                                                             : QString();
-        const QString tab = numbered ? DB_KV610Forms->getLangValue(f.TabCaptionId)
+        const QString tab = f.TabCaption   ? QString::fromUtf8(f.TabCaption)
+                            : numbered     ? DB_KV610Forms->getLangValue(f.TabCaptionId)
                             : f.StageInTab ? item + QStringLiteral(" !")
                                            : item;
         TfrmSettingsChanel* chanel = f.CreateChanel(this, f.Masks);

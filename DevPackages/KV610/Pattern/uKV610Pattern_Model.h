@@ -59,6 +59,7 @@ struct TKV610AppointTables
     // Whether the table refuses a device whose CPU version has not been read; otherwise an unread version
     // counts as 0.
     bool OScillNeedsVersion = true;
+    const char* OScillNoVersion = "PO CPU version is not set";
 
     // The assignment read-back: how many inputs and relays it serves, the registers of the whole device
     // read for the input lists ("!" the active setting group), the per-input mask expanded with "$" as
@@ -157,6 +158,9 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
+    // Given: the list caption and the tab caption ("!" the stage) as they stand, before any other source.
+    const char* ListCaption = nullptr;
+    const char* TabCaption = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
@@ -165,8 +169,9 @@ struct TKV610PatternModel
 {
     QString Name; // the model's name, "KV610-LNb"
     std::uint8_t SettingsGroupCount = 0;
-    // CPU firmware versions above this use the settings status column "DevUst_410".
+    // CPU firmware versions above this use the settings status column DevUstNewerColumn.
     std::uint16_t DevUst410After = 410;
+    const char* DevUstNewerColumn = "DevUst_410";
     QStringList KTRegNames; // the transformer-ratio registers
     // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
     // otherwise a register of no type has no value.
@@ -224,4 +229,6 @@ const TKV610PatternModel& ModelW5();
 const TKV610PatternModel& ModelGHT();
 // The record of model VS6 (transformer differential protection, three sides).
 const TKV610PatternModel& ModelVS6();
+// The record of model JR (KV61 family on the KV610 pattern, four setting groups).
+const TKV610PatternModel& ModelJR();
 } // namespace KV610Pattern
