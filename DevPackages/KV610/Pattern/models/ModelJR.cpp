@@ -15,7 +15,6 @@
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV61JR_GroupSettings.h"
 #include "KV610/Pattern/uKV61JR_OZSettingsPage.h"
-#include "KV610/Pattern/uKV61JR_frmSettings.h"
 #include "KV610/Pattern/ufrmKV61JR.h"
 
 namespace KV610Pattern {
@@ -156,10 +155,11 @@ std::vector<TKV610SettingsFunc> MakeSettingsJR()
         return new TfrmDFSettingsChanel(Owner);
     };
     f.push_back(std::move(df));
-    f.push_back(JRFunc<KV61JR::TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, KV61JR::APVRegs()));
+    // APV and UROV: the family's pages of three boxes over LNb's masks, which are this model's too.
+    f.push_back(JRFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, TfrmAPVSettingsChanel::APVRegs()));
     f.push_back(JRFunc("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2,
                        JRMasks("UST_GRP!_ACHR%_", {"ACHRDI", "CAPVDI", "Tsrb"})));
-    f.push_back(JRFunc<KV61JR::TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, KV61JR::UROVRegs()));
+    f.push_back(JRFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, TfrmUROVSettingsChanel::Regs()));
     f.push_back(JRFunc("KC", "КС", "КС !", 1,
                        JRMasks("UST_GRP!_ToAI_KC_", {"Mode[2]", "Mode[6]", "Ukon", "Ukonsh", "KLtoKON", "KLtoKC",
                                                       "Mode[5]", "Ukc", "Uminkc", "Mode[4]", "fUcx", "aUkc", "Mode[3]",

@@ -23,6 +23,7 @@
 #include "TKVSpinEdit.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
+#include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "TestWait.h"
 #include "uDBAutoFill.h"
@@ -174,6 +175,18 @@ TEST_F(KV61JR, LoadingThePackageRegistersBothDescriptorsAndUnloadingRemovesThem)
     EXPECT_EQ(EmulInfoList()->Count(), emul);
 }
 
+// The map decodes the three measurement registers of no type from one byte each.
+TEST_F(KV61JR, TheMapDecodesTheMeasurementRegistersOfNoType)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    const TBytes data = TBytes::fromHex("0507");
+    for (const auto& [reg, shown] : {std::pair{"MEAS_2A", "5"}, std::pair{"MEAS_2B", "7"}, std::pair{"MEAS_2C", "5"},
+                                     std::pair{"INFO_INITFLAG", ""}}) {
+        const TRegValue value = fMap->ti->DataToValue(rtNone, QString(), data, QString::fromLatin1(reg));
+        EXPECT_EQ(value.Srt, QString::fromLatin1(shown)) << reg;
+    }
+}
+
 // Counts and groups; the settings column and the oscillograph table follow the CPU firmware, which the
 // table refuses to guess.
 TEST_F(KV61JR, TheDeviceObjectsColumnAndOscillographTableFollowTheFirmware)
@@ -249,8 +262,10 @@ TEST_F(KV61JR, TheTablesAndEveryNameTheyAskForAreInTheModelDatabase)
     for (const TKV610SettingsFunc& f : ModelJR().SettingsFuncs)
         for (int g = 0; g < 4; ++g)
             for (int s = 0; s < f.Stages; ++s)
-                for (const QString& mask : f.Masks)
-                    wanted << TMBLib::DeleteBitFromRegName(TfrmSettingsChanel::ExpandRegMask(mask, g, s));
+                for (const QString& mask : f.Masks) {
+                    const QString name = TfrmSettingsChanel::ExpandRegMask(mask, g, s);
+                    wanted << name.left(name.indexOf(u'[') < 0 ? name.size() : name.indexOf(u'['));
+                }
     for (int g = 1; g <= 4; ++g) wanted << expand({QStringLiteral("UST_GRP!_DF%_not|1|8")}, g);
     wanted << LatinNames({"UST_ToAI_GYST", "UST_ToAI_AddFags", "UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP",
                           "UST_CGroup_Inp_A", "UST_CGroup_Inp_B", "UST_NCV_Mode", "UST_NCV_Tsr", "UST_ToAI_BNN1_Mode",
@@ -416,6 +431,15 @@ TEST_F(KV61JR, TheSettingsWindowListsThirteenFunctionsInFourGroups)
     Tdm* dm = fSettings->Chanel(Index("ZC"))->findChild<Tdm*>(QStringLiteral("DM_3_1"));
     ASSERT_NE(dm, nullptr);
     EXPECT_EQ(dm->DBAutoFill->RegNameList()->ToStringList().first(), QStringLiteral("UST_GRP04_ToAI_ZC2_Mode"));
+
+    // APV and UROV of stage 2 in their three boxes.
+    for (const auto& [func, main] : {std::pair{"APV", 7}, std::pair{"UROV", 4}}) {
+        ASSERT_NO_FATAL_FAILURE(Show(Index(func), 3, 2));
+        auto* page = static_cast<TSettingsBoxPage*>(fSettings->Page(Index(func)));
+        EXPECT_EQ(page->Editors().size(), main + 8 + 18) << func;
+        EXPECT_GE(page->grpSettingsDF->findChildren<TControl*>().size(), 8) << func;
+        EXPECT_GE(page->grpSettingsProtect->findChildren<TControl*>().size(), 18) << func;
+    }
 
     TfrmSettings bare(ModelJR());
     EXPECT_EQ(Raised([&] { bare.CreatelstPages(); }), QStringLiteral("OZ info not assigned"));
