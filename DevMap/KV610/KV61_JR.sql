@@ -168,7 +168,8 @@ WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44),
 SELECT Name, 2048 + 8 * (ROW_NUMBER() OVER (ORDER BY Ord) - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ru FROM names;
 
 -- The settings of setting groups 1-4: function F's stage n at 4096 g + F's offset + stride (n - 1) + k,
--- k the register's place in the function's list. Prefix holds "%d" for the stage.
+-- k the register's place in the function's list. Prefix holds "%d" for the stage. Captions: "<function
+-- stage>: <tail>", a DF's inputs "Вход nn".
 CREATE TEMP TABLE JRSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT);
 INSERT INTO JRSetFuncs VALUES
     ('OZ', 'ToAI_OZ%d_', 0, 32, 8, 'ОЗ %d'), ('ZNZ', 'ToAI_ZNZ%d_', 256, 16, 4, 'ЗНЗ %d'),
@@ -251,8 +252,9 @@ WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 4),
      n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
 SELECT 'UST_' || printf('GRP%02d_', g.k) || printf(f.Prefix, n.k) || t.Tail,
        4096 * g.k + f.Off + f.Stride * (n.k - 1) + t.K, n.k, 3, 16, 2, 1, t.VT, t.TN,
-       printf(f.Caption, n.k, n.k) || ': ' || t.Tail, printf(f.Caption, n.k, n.k) || ': ' || t.Tail,
-       printf(f.Caption, n.k, n.k) || ': ' || t.Tail
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вход ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || t.Tail END,
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Input ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || t.Tail END,
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вхід ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || t.Tail END
 FROM g, n, JRSetFuncs AS f, JRSetTyped AS t
 WHERE t.Code = f.Code AND n.k <= f.Stages;
 

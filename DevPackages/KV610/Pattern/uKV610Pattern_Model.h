@@ -25,6 +25,7 @@ struct TKV610ConfigTab
     const char* Name;    // the tab's object name ("tsBasic"), the key of its language caption
     const char* Caption; // the default caption, replaced by the language text
     bool Visible = true;
+    int ImageIndex = -1; // the tab's picture among the page control's images; -1 none
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration

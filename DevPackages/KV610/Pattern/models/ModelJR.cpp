@@ -189,21 +189,22 @@ const TKV610PatternModel& ModelJR()
                                    "UST_ToAI_KT_KTNcx", "SysData_KtnDivKtt", "SysData_Ktn0DivKtt"});
         m.DecodeNoTypeMeas = true;
         m.Appoint = MakeAppointJR();
+        // Tabs in order with their pictures.
         m.ConfigTabs = {
-            {"tsBasic", "Общие настройки"},
-            {"tsKL", "Выходы KL"},
-            {"tsDI", "Входы DI"},
-            {"tsVD", "Светодиоды VD"},
-            {"tsConfigVV", "Управление ВВ"},
-            {"tsGroupSetting", "Группа уставок"},
-            {"tsConfigKvit", "Квитирование"},
-            {"tsLogAlarm", "Журнал аварий"},
-            {"tsLogEvent", "Журнал событий"},
-            {"tsOscillConf", "Конфиг. осциллографа"},
-            {"tsNTZVOV", "НЦЭВО"},
-            {"tsBNN1", "БНН"},
-            {"tsConfigDuty", "Меню дежурного оператора"},
-            {"tsCustomName", "Пользовательские имена"},
+            {"tsBasic", "Общие настройки", true, 0},
+            {"tsKL", "Выходы KL", true, 1},
+            {"tsDI", "Входы DI", true, 2},
+            {"tsVD", "Светодиоды VD", true, 3},
+            {"tsConfigVV", "Управление ВВ", true, 15},
+            {"tsGroupSetting", "Группа уставок", true, 4},
+            {"tsConfigKvit", "Квитирование", true, 5},
+            {"tsLogAlarm", "Журнал аварий", true, 8},
+            {"tsLogEvent", "Журнал событий", true, 7},
+            {"tsOscillConf", "Конфиг. осциллографа", true, 6},
+            {"tsNTZVOV", "НЦЭВО", true, 11},
+            {"tsBNN1", "БНН", true, 9},
+            {"tsConfigDuty", "Меню дежурного оператора", true, 12},
+            {"tsCustomName", "Пользовательские имена", true, 11},
         };
         m.ConfigActiveTab = "tsBasic";
         // Creation order: basic, relays, inputs, LEDs, group, acknowledgement, duty menu, BNN, oscillograph

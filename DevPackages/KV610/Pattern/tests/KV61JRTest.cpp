@@ -41,6 +41,7 @@
 
 #include <QLibrary>
 #include <QMdiArea>
+#include <QTimer>
 #include <QSet>
 #include <algorithm>
 #include <memory>
@@ -324,6 +325,14 @@ TEST_F(KV61JR, TheReadBackListsAssignmentsAndRefusesChannelsOutOfRange)
     EXPECT_EQ(JRShown(List(&TKV610JR_Appointment::GetKLAppointPhis, 2)), JRShown({cJRNone}));
     ASSERT_NO_FATAL_FAILURE(ReadGlobal(true));
     EXPECT_EQ(JRShown(List(&TKV610JR_Appointment::GetDIAppoint, 44)), JRShown({cJRNone}));
+    // DF 5 of the active group takes input 7 on its third input, inverted by bit 2 of its word.
+    for (const auto& [inv, shown] : {std::pair{"0400", "Д.Ф. 05: Вход 03 инв."}, std::pair{"0000", "Д.Ф. 05: Вход 03 прямо."}}) {
+        TUndo undo;
+        ASSERT_NO_FATAL_FAILURE(Relay({{"UST_GRP01_DF5_VS03", "0007"}, {"UST_GRP01_DF5_not", inv}}, &undo));
+        ASSERT_NO_FATAL_FAILURE(ReadGlobal(true));
+        EXPECT_EQ(JRShown(List(&TKV610JR_Appointment::GetDIAppoint, 7)), JRShown({QString::fromUtf8(shown)})) << inv;
+        Restore(undo);
+    }
     const TAppointIndexProc any = [](std::uint8_t, TStringList*) {};
     EXPECT_EQ(Raised([&] { fAppoint->GetDIAppoint(45, any); }), QStringLiteral("ChanelNumber not in range"));
     EXPECT_EQ(Raised([&] { fAppoint->GetKLAppointPhis(41, any); }), QStringLiteral("ChanelNumber not in range"));
@@ -385,8 +394,14 @@ TEST_F(KV61JR, WindowsOfTheModelAndTheirConfigurationTabs)
     KV610Pattern::TfrmConfig* config = w->frmModelConfig();
     ASSERT_NE(config, nullptr);
     QStringList shown;
+    QList<int> images;
     for (int i = 0; i < config->pgc->PageCount(); ++i)
-        if (config->pgc->Pages(i)->TabVisible()) shown << config->pgc->Pages(i)->Caption();
+        if (config->pgc->Pages(i)->TabVisible()) {
+            shown << config->pgc->Pages(i)->Caption();
+            images << config->pgc->Pages(i)->ImageIndex();
+        }
+    EXPECT_EQ(images, (QList<int>{0, 1, 2, 3, 15, 4, 5, 8, 7, 6, 11, 9, 12, 11}));
+    EXPECT_EQ(config->tmrLoad->interval(), 10);
     EXPECT_EQ(shown, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Управление ВВ",
                                   "Группа уставок", "Квитирование", "Журнал аварий", "Журнал событий",
                                   "Конфиг. осциллографа", "НЦЭВО", "БНН", "Меню дежурного оператора",
