@@ -53,36 +53,20 @@ TKV610AppointTables MakeAppointJR()
                                "UST_KL!_LogUse_AcceP_B3"});
     t.KLReset = LatinNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
                             "UST_KL!_OffKL_DF[%]|0|7"});
-    t.VD = LatinNames({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
-    for (int b = 1; b <= 6; ++b) t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_DIs_B%1").arg(b);
-    t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_Pusk_DFs");
-    for (int b = 1; b <= 3; ++b) t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_Pusk_PRs_B%1").arg(b);
-    t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_Working_DFs");
-    for (int b = 1; b <= 4; ++b) t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_Working_PRs_B%1").arg(b);
-    for (int b = 1; b <= 3; ++b) t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_AcceWP_B%1").arg(b);
-    t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_VV");
-    t.VDReset = LatinNames({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
-                            "UST_VDs_OffByOffVV"});
-    t.LogEvent = LatinNames({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
-                             "UST_LogEvent_MaskPAlg_PRs_B1", "UST_LogEvent_MaskPAlg_PRs_B2",
-                             "UST_LogEvent_MaskPAlg_PRs_B3", "UST_LogEvent_MaskAlg_DFs", "UST_LogEvent_MaskAlg_PRs_B1",
-                             "UST_LogEvent_MaskAlg_PRs_B2", "UST_LogEvent_MaskAlg_PRs_B3",
-                             "UST_LogEvent_MaskAlg_PRs_B4", "UST_LogEvent_MaskAIInfo_B1"});
-    t.LogAlarm = LatinNames({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_B1", "UST_LogFl_MaskAlg_PRs_B2",
-                             "UST_LogFl_MaskAlg_PRs_B3", "UST_LogFl_MaskAlg_PRs_B4"});
-    t.OScillConfig = LatinNames({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_B1",
-                                 "UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_DFs",
-                                 "UST_OSC_StOnWAlg_PRs_B1", "UST_OSC_StOnWAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B3",
-                                 "UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"});
-    // From CPU firmware 1.04; the table refuses a relay whose version has not been read.
-    t.OScillConfigNewer = QStringLiteral("UST_ResolutionTC[1]");
+    // The LED, breaker, journal and oscillograph tables are LNb's; the firmware rule is this model's.
+    const TKV610AppointTables& lnb = ModelLNb().Appoint;
+    t.VD = lnb.VD;
+    t.VDToOn = lnb.VDToOn;
+    t.VDReset = lnb.VDReset;
+    t.VV = lnb.VV;
+    t.LogEvent = lnb.LogEvent;
+    t.LogAlarm = lnb.LogAlarm;
+    t.OScillConfig = lnb.OScillConfig;
+    // "UST_ResolutionTC[1]" from CPU firmware 1.04; the table refuses a relay whose version has not been read.
+    t.OScillConfigNewer = lnb.OScillConfigNewer;
     t.OScillNewerAfter = 103;
     t.OScillNeedsVersion = true;
     t.OScillNoVersion = "PO CPU version not set";
-    t.VV = LatinNames({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_ON_fLockDI",
-                       "UST_CVV_ON_sLockDI", "UST_CVV_OFF_DI", "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI",
-                       "UST_CVV_ErrOFF_OnWAlg_DFs", "UST_CVV_ErrOFF_OnWAlg_PRs_B1", "UST_CVV_ErrOFF_OnWAlg_PRs_B2",
-                       "UST_CVV_ErrOFF_OnWAlg_PRs_B3", "UST_CVV_Mode"});
 
     t.DIChannels = 44;
     t.KLChannels = 40;
@@ -125,7 +109,15 @@ TKV610SettingsFunc JRFunc(const char* Name, const char* List, const char* Tab, i
     return f;
 }
 
-// The thirteen functions in list order with their captions, stages and masks of one stage.
+// One stage's masks of an LNb function this model has the same.
+QStringList LNbMasks(const char* Name)
+{
+    const TKV610SettingsFunc* f = ModelLNb().SettingsFunc(Name);
+    return f ? f->Masks : QStringList();
+}
+
+// The thirteen functions in list order with their captions, stages and masks of one stage: OZ, ZNZ, MTZ,
+// ZC and KC this model's own, the others LNb's.
 std::vector<TKV610SettingsFunc> MakeSettingsJR()
 {
     std::vector<TKV610SettingsFunc> f;
@@ -144,33 +136,23 @@ std::vector<TKV610SettingsFunc> MakeSettingsJR()
                                                         "BlocU"})));
     f.push_back(JRFunc("ZC", "ЗЧ", "ЗЧ !", 2,
                        JRMasks("UST_GRP!_ToAI_ZC%_", {"Mode", "Tsr", "Tret", "Fsr", "Fret", "BlocRPO"})));
-    f.push_back(JRFunc<TfrmOBRSettingsPage>(
-        "OBR", "ОБР", "ОБР !", 2,
-        JRMasks("UST_GRP!_ToAI_OBR%_", {"Mode", "I2", "I2I1", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU"})));
-    f.push_back(JRFunc("ZN", "ЗН", "ЗН !", 2,
-                       JRMasks("UST_GRP!_ToAI_ZN%_", {"Mode", "FL[1]", "U", "T_Sr", "FL[0]", "T_VAU", "T_SrAU",
-                                                       "T_SrOU"})));
+    f.push_back(JRFunc<TfrmOBRSettingsPage>("OBR", "ОБР", "ОБР !", 2, LNbMasks("OBR")));
+    f.push_back(JRFunc<TfrmZNSettingsPage>("ZN", "ЗН", "ЗН !", 2, LNbMasks("ZN")));
     TKV610SettingsFunc df = JRFunc<TfrmDFSettingsPage>("DF", "Д.Ф.", "Д.Ф. !", 8, TfrmDFSettingsChanel::RegsName());
     df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
         return new TfrmDFSettingsChanel(Owner);
     };
     f.push_back(std::move(df));
-    // APV and UROV: the family's pages of three boxes over LNb's masks, which are this model's too.
-    f.push_back(JRFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, TfrmAPVSettingsChanel::APVRegs()));
-    f.push_back(JRFunc("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2,
-                       JRMasks("UST_GRP!_ACHR%_", {"ACHRDI", "CAPVDI", "Tsrb"})));
-    f.push_back(JRFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, TfrmUROVSettingsChanel::Regs()));
+    // APV and UROV: the family's pages of three boxes.
+    f.push_back(JRFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, LNbMasks("APV")));
+    f.push_back(JRFunc<TfrmAChRChAPVSettingsPage>("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2, LNbMasks("AChRChAPV")));
+    f.push_back(JRFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, LNbMasks("UROV")));
     f.push_back(JRFunc("KC", "КС", "КС !", 1,
                        JRMasks("UST_GRP!_ToAI_KC_", {"Mode[2]", "Mode[6]", "Ukon", "Ukonsh", "KLtoKON", "KLtoKC",
                                                       "Mode[5]", "Ukc", "Uminkc", "Mode[4]", "fUcx", "aUkc", "Mode[3]",
                                                       "Fkc", "Twkc", "DItoPKB"})));
-    f.push_back(JRFunc("Basic", "Общие уставки", "Общие настройки", 1,
-                       JRMasks("UST_GRP!_ToAI_Common_", {"P2gI", "T2gI", "P2g3Io", "T2g3Io", "Zn", "Fn", "KRe", "KIm",
-                                                          "Uvmb", "VMB"})));
-    QStringList omp;
-    for (int n = 1; n <= 5; ++n)
-        omp << QStringLiteral("UST_GRP!_ToAI_OMP%1_L").arg(n) << QStringLiteral("UST_GRP!_ToAI_OMP%1_ZUD").arg(n);
-    f.push_back(JRFunc("OMP", "ОМП", "ОМП", 1, omp));
+    f.push_back(JRFunc<TfrmBasicSettingsPage>("Basic", "Общие уставки", "Общие настройки", 1, LNbMasks("Basic")));
+    f.push_back(JRFunc<TfrmOMPSettingsPage>("OMP", "ОМП", "ОМП", 1, LNbMasks("OMP")));
     return f;
 }
 
