@@ -147,7 +147,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsJR()
     f.push_back(JRFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, LNbMasks("APV")));
     f.push_back(JRFunc<TfrmAChRChAPVSettingsPage>("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2, LNbMasks("AChRChAPV")));
     f.push_back(JRFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, LNbMasks("UROV")));
-    f.push_back(JRFunc("KC", "КС", "КС !", 1,
+    f.push_back(JRFunc<TfrmKCSettingsPage>("KC", "КС", "КС !", 1,
                        JRMasks("UST_GRP!_ToAI_KC_", {"Mode[2]", "Mode[6]", "Ukon", "Ukonsh", "KLtoKON", "KLtoKC",
                                                       "Mode[5]", "Ukc", "Uminkc", "Mode[4]", "fUcx", "aUkc", "Mode[3]",
                                                       "Fkc", "Twkc", "DItoPKB"})));
