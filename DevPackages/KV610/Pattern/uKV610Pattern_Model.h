@@ -159,9 +159,10 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
-    // Given: the list caption and the tab caption ("!" the stage) as they stand, before any other source.
-    const char* ListCaption = nullptr;
-    const char* TabCaption = nullptr;
+    // A literal tab caption ("!" the stage), shown in every language, in place of TabCaptionId's text.
+    const char* TabCaptionLiteral = nullptr;
+    // A literal list caption, shown in every language, in place of ListCaptionId's text or the caption item.
+    const char* ListCaptionLiteral = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };

@@ -97,8 +97,8 @@ TKV610SettingsFunc JRFunc(const char* Name, const char* List, const char* Tab, i
     TKV610SettingsFunc f;
     f.Name = Name;
     f.Stages = Stages;
-    f.ListCaption = List;
-    f.TabCaption = Tab;
+    f.ListCaptionLiteral = List;
+    f.TabCaptionLiteral = Tab;
     f.Masks = std::move(Masks);
     f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
         auto* c = new TSettingsChanel(Owner);
