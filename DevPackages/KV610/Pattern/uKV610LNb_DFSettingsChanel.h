@@ -17,8 +17,13 @@ class TfrmDFSettingsChanel : public TSettingsChanel
 public:
     Q_INVOKABLE explicit TfrmDFSettingsChanel(QObject* AOwner = nullptr);
 
-    // "!" the group (two digits), "%" the stage: signals 1-16, the two inversion registers, logic, timer.
-    static QStringList RegsName();
+    // "!" the group (two digits), "%" the stage: signals 1-16, the two inversion registers, logic, timer;
+    // InvVS: signals 1-16, the one inversion register "_InvVS", logic, timer (19 masks).
+    static QStringList RegsName(bool InvVS = false);
+
+    // Eight stages; the groups and tab caption of the model's DF table (the model's groups and text 162
+    // without one), the masks of its page.
+    void InitByModel(TKV610_RootInfo* Info);
 };
 
 } // namespace KV610Pattern

@@ -95,6 +95,8 @@ struct TKV610ModelTables
     const char* LedBitCaption = "{@BitStr}";
     // The LED mode frame's function buttons: a literal with "!" the LED number, or none for the text.
     const char* LedFunctionButton = nullptr;
+    // The LED reset page writes each shared reset register by its control, when changed, not whole.
+    bool LedResetByControl = false;
     TKV610DFTable DF;
 
     // The oscillograph start list; its last item only when the assignment object returns OscillFull

@@ -240,6 +240,7 @@ TKV610ModelTables TablesVS6(bool VS5)
         // The LED's own bit of the two registers all LEDs share.
         {636, 685, {{B{"UST_VDs_OnByAPV", -1, -1}}, {B{"UST_VDs_OnByReadiAPV", -1, -1}}}},
     };
+    t.LedResetByControl = true;
     t.DF.Groups = 2;
     t.DF.TabCaption = 162;
 
