@@ -438,7 +438,8 @@ TEST_F(KV610FurtherModels, JournalRowsKeepTheirOwnBitsAndOrder)
         EXPECT_EQ(alarm->GetItemDM(item)->RegGroups, Groups({Bits("UST_LogFL_WAlg_PRs_Bs", bit, bit)}));
     auto* y5 = BuildList<TfrmLogEventLst>(ModelY5());
     EXPECT_EQ(Captions(y5).mid(2), (QStringList{"#9", "#11", "#19", "#13", "#21", "#15", "#17", "#7"}));
-    EXPECT_EQ(y5->GetItemDM(4)->RegGroups, Groups({Bits("UST_LogEvent_MaskAlg_PRs_B2", 0, 3)}));
+    EXPECT_EQ(y5->GetItemDM(4)->RegGroups, Groups({Bits("UST_LogEvent_MaskAlg_PRs_B3", 4, 5)}));
+    EXPECT_EQ(y5->GetItemDM(5)->RegGroups, Groups({Bits("UST_LogEvent_MaskAlg_PRs_B2", 0, 3)}));
 }
 
 TEST_F(KV610FurtherModels, UserNamesHoldTheModelsMasksAndTheStationOnlyWhereTheTableNamesIt)
@@ -490,7 +491,7 @@ TEST_F(KV610FurtherModels, OscillographListsFollowTheFirmwareAndJRsIsBuiltOnceTh
             ASSERT_EQ(l->Count(), cpu == c.Low ? c.Items : c.Items + 1) << cpu;
             EXPECT_EQ(Regs(l->GetItemDM(1)).last(), QStringLiteral("UST_OSC_TZAP"));
             if (cpu == c.Low) continue;
-            EXPECT_EQ(l->lst->Items()->Get(c.Items), QLatin1String(c.LastCaption));
+            EXPECT_EQ(l->lst->Items()->Get(c.Items), QString::fromUtf8(c.LastCaption));
             EXPECT_EQ(Regs(l->GetItemDM(c.Items)), (QStringList{"UST_OSC_TZAP", "UST_ResolutionTC[1]"}));
             EXPECT_EQ(l->GetItemDM(c.Items)->RegGroups, Groups({{"UST_ResolutionTC[1]"}}));
         }
