@@ -1,6 +1,7 @@
 #include "uKV610LNb_DFSettingsChanel.h"
 
 #include "uKV610LNb_Info.h"
+#include "uKV610LNb_DFSettingsPage.h"
 #include "uKV610Pattern_Model.h"
 
 namespace KV610Pattern {
@@ -9,6 +10,24 @@ TfrmDFSettingsChanel::TfrmDFSettingsChanel(QObject* AOwner) : TSettingsChanel(AO
 {
     SetName(QStringLiteral("frmDFSettingsChanel"));
     SetMasks(RegsName());
+}
+
+TKV610SettingsFunc DFSettingsFunc(const TKV610ModelTables& Tables)
+{
+    TKV610SettingsFunc f;
+    f.Name = "DF";
+    f.Stages = 8;
+    f.ListCaptionId = 7;
+    f.TabCaptionId = Tables.DF.TabCaption.Id > 0 ? Tables.DF.TabCaption.Id : 162;
+    f.TabCaptionLiteral = Tables.DF.TabCaption.Literal;
+    f.Masks = TfrmDFSettingsChanel::RegsName(Tables.DF.InvVS);
+    f.CreateChanel = [](QObject* Owner, const QStringList& Masks) -> TfrmSettingsChanel* {
+        auto* c = new TfrmDFSettingsChanel(Owner);
+        c->SetMasks(Masks);
+        return c;
+    };
+    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new TfrmDFSettingsPage(Owner); };
+    return f;
 }
 
 void TfrmDFSettingsChanel::InitByModel(TKV610_RootInfo* Info)

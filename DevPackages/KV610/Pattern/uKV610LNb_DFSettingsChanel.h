@@ -7,7 +7,11 @@
 
 #include <QStringList>
 
+struct TKV610SettingsFunc;
+
 namespace KV610Pattern {
+
+struct TKV610ModelTables;
 
 // Its masks are LNb's unless the model's function table gives others; the page builds from the masks of
 // the module it is bound to.
@@ -25,5 +29,9 @@ public:
     // without one), the masks of its page.
     void InitByModel(TKV610_RootInfo* Info);
 };
+
+// The DF entry of a model's settings functions: eight stages, list text 7, the tab caption and masks of
+// the model's DF table.
+TKV610SettingsFunc DFSettingsFunc(const TKV610ModelTables& Tables);
 
 } // namespace KV610Pattern

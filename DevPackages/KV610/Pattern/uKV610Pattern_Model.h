@@ -159,6 +159,8 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
+    // A literal tab caption ("!" the stage), shown in every language, in place of TabCaptionId's text.
+    const char* TabCaptionLiteral = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };

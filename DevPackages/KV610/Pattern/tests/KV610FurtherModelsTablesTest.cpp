@@ -37,7 +37,9 @@
 #include "uKV610LNb_VD.h"
 #include "uKV610LNb_VDFunctionLst.h"
 #include "uKV610LNb_VDMode.h"
+#include "uKV610LNb_VDConfig.h"
 #include "uKV610LNb_VDReset.h"
+#include "relays/uKV610LNb_VDLedScheme.h"
 #include "uKV610LNb_VDResetPage.h"
 #include "uKV610Pattern_Model.h"
 #include "uMBLetters.h"
@@ -321,6 +323,8 @@ TEST_F(KV610FurtherModels, InputItemsTakeTheirCaptionsByNumberOrAsLiteralsAndOne
     EXPECT_EQ(ModelLNa().Appoint.DI, ModelLNb().Appoint.DI);
     EXPECT_EQ(ModelGYD().Appoint.DI.size(), 15);
     EXPECT_EQ(ModelY5().Appoint.DI.size(), 7);
+    EXPECT_EQ(ModelGHT().Appoint.VDToOn.size(), 17);
+    EXPECT_EQ(ModelVS6().Appoint.VDToOn.size(), 17);
     EXPECT_EQ(ModelGYD().Appoint.VDToOn.size(), 8);
     EXPECT_EQ(ModelY5().Appoint.VDToOn.size(), 14);
     EXPECT_EQ(ModelY5().Appoint.VDReset,
@@ -605,6 +609,21 @@ TEST_F(KV610FurtherModels, GHTsLedsAreFourteenOnTheirOwnModeRegister)
     EXPECT_EQ(vd->frmVDMode->cbbMode->BitNumber(), 2);
 }
 
+// JR and LNa caption both function buttons with their literal and the LED's number, the copy label by text 85.
+TEST_F(KV610FurtherModels, JRsLedFunctionButtonsAreLiteralsWithTheLedsNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram(&ModelJR()));
+    auto* vd = Make<TfrmVD>();
+    vd->Init(fInfo);
+    vd->KVAccess(true);
+    vd->FirstActive();
+    vd->SetSelectIndex(4);
+    ASSERT_TRUE(Idle());
+    for (TVDLedScheme* s : vd->frmVDMode->frmVDConfig->BlockSchemes())
+        EXPECT_EQ(s->btnVDFunction->Caption(), QStringLiteral("Назначение на VD5"));
+    EXPECT_EQ(vd->frmVDMode->CopyMask, QStringLiteral("#85"));
+}
+
 // GHT's DF page: signals 1-16, one inversion word (bits 0-3, 4-7, 8-15), the logic on mask 17 and the
 // timer on mask 18; saving writes the inversion word once, whole.
 TEST_F(KV610FurtherModels, GHTsDFPageBindsTheBitsOfOneInversionRegisterAndSavesItWhole)
@@ -665,6 +684,14 @@ TEST_F(KV610FurtherModels, DFChannelsTakeTheModelsGroupsAndCaptions)
         EXPECT_EQ(m->Tables.DF.Groups, 2);
         EXPECT_EQ(m->Tables.DF.TabCaption.Id, 162);
     }
+    const TKV610SettingsFunc jr = DFSettingsFunc(ModelJR().Tables);
+    EXPECT_EQ(jr.Stages, 8);
+    EXPECT_EQ(QString::fromUtf8(jr.TabCaptionLiteral), QStringLiteral("Д.Ф. !"));
+    EXPECT_EQ(jr.Masks, TfrmDFSettingsChanel::RegsName());
+    const TKV610SettingsFunc gyd = DFSettingsFunc(ModelGYD().Tables);
+    EXPECT_EQ(gyd.TabCaptionId, 162);
+    EXPECT_EQ(gyd.TabCaptionLiteral, nullptr);
+    EXPECT_EQ(gyd.Masks, TfrmDFSettingsChanel::RegsName(true));
     TfrmDFSettingsPage page;
     page.Table = &ModelLNa().Tables.DF;
     page.Init(nullptr);
