@@ -117,6 +117,7 @@ void TKV610LNb_MaskList::Build()
             dm->RegGroupNames = b.GroupNames;
             dm->RegGroups = b.Groups;
             FillItemRegs(dm);
+            CheckBoxBits(dm);
         }
         SetSelectIndex(0);
         return;

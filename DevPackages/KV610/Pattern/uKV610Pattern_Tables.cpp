@@ -1,7 +1,13 @@
 #include "uKV610Pattern_Tables.h"
 
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "TMBLib.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uDM.h"
+#include "uMBLetters.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610Pattern_Model.h"
 
@@ -34,6 +40,26 @@ QString TKV610Caption::Text() const
     if (Literal) return QString::fromUtf8(Literal);
     if (Id <= 0 || !DB_KV610_Connected() || !DB_KV610Forms) return QStringLiteral("-");
     return DB_KV610Forms->getLangValue(Id);
+}
+
+void CheckBoxBits(Tdm* DM)
+{
+    if (!DM || !DM->DBLetter) return;
+    TMBRegs* regs = DM->DBLetter->Regs();
+    for (QStringList& box : DM->RegGroups) {
+        QStringList kept;
+        for (const QString& name : std::as_const(box)) {
+            const int bit = TMBLib::BitValueFromRegName(name);
+            const TMBReg* reg = bit < 0 ? nullptr : regs->GetItemByName(name.section(u'[', 0, 0));
+            const int bits = reg ? int(reg->DataAr().size()) * 8 : 0;
+            if (bits > 0 && bit >= bits) {
+                Guarded([] { throw Exception(QStringLiteral("BitNum error")); });
+                continue;
+            }
+            kept << name;
+        }
+        box = kept;
+    }
 }
 
 QString BoxCaptions(const QString& Text, int Boxes)

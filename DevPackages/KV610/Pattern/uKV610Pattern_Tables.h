@@ -11,6 +11,7 @@
 #include <vector>
 
 class QObject;
+class Tdm;
 
 namespace KV610Pattern {
 
@@ -130,6 +131,10 @@ TKV610BuiltItem BuildLedItem(const TKV610ModelTables& Tables, const TKV610BitIte
 // A list item: its registers then, in an oscillograph list (TRecord not empty), the recording time.
 TKV610BuiltItem BuildBitItem(const TKV610BitItem& Item, const QString& TRecord = QString());
 TKV610BuiltItem BuildNameItem(const QStringList& Masks, const TKV610NameItem& Item);
+// Drops from the module's boxes each bit past the data of its register, refusing it with "BitNum error"
+// (the application's error message) before any control reads it; a register not filled is left alone.
+void CheckBoxBits(Tdm* DM);
+
 // Captions one per box: missing ones empty.
 QString BoxCaptions(const QString& Text, int Boxes);
 

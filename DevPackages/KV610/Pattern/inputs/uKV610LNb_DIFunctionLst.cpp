@@ -60,6 +60,7 @@ void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
             dm->RegGroups = b.Groups;
             dm->RegGroupNames = b.GroupNames;
             FillItemRegs(dm);
+            CheckBoxBits(dm);
         }
         return;
     }

@@ -58,6 +58,7 @@ void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
             dm->RegGroups = b.Groups;
             dm->RegGroupNames = b.GroupNames;
             FillItemRegs(dm);
+            CheckBoxBits(dm);
         }
         return;
     }

@@ -400,6 +400,23 @@ TEST_F(KV610FurtherModels, TheReclosingItemOfVS6EditsTheLedsBitOfTheSharedRegist
     EXPECT_TRUE(fBoxes->Requests().empty());
 }
 
+// A table bit past its register's size is refused when its box is built, nothing read past the data.
+TEST_F(KV610FurtherModels, ABitPastItsRegisterIsRefusedWhenItsBoxIsBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram(&ModelVS6()));
+    auto* l = Make<TfrmVDFunctionLst>();
+    l->Tables = &ModelVS6().Tables;
+    l->ChanelID = 17;
+    l->Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    l->KVAccess(true);
+    l->SetSelectIndex(11);
+    ASSERT_TRUE(Idle());
+    QStringList texts;
+    for (const TMessageBoxRequest& r : fBoxes->Requests()) texts << r.Text;
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("BitNum error"))) << texts.join(u'\n').toStdString();
+    for (TKVComboBox* c : l->frmFunctionPage()->findChildren<TKVComboBox*>()) EXPECT_LT(c->BitNumber(), 16);
+}
+
 TEST_F(KV610FurtherModels, JournalRowsKeepTheirOwnBitsAndOrder)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
