@@ -22,6 +22,7 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
+    std::vector<TKV610RelayItem> ModelRows() const override;
     std::vector<TKV610BuiltItem> TableItems() const override;
 };
 
@@ -40,6 +41,7 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
+    std::vector<TKV610RelayItem> ModelRows() const override;
     std::vector<TKV610BuiltItem> TableItems() const override;
 };
 

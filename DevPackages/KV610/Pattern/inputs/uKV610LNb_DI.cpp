@@ -8,6 +8,8 @@
 #include "uKV610LNb_DIMode.h"
 #include "uKV610Pattern_Tables.h"
 #include "uKVPassword.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QScopeGuard>
 
@@ -32,9 +34,9 @@ void TfrmDI::FirstActive()
         SetVisible(true);
         if (fDevInfo && fDevInfo->KVPassword) fDevInfo->KVPassword->UpdatePageAccessInList();
     });
-    const TKV610ModelTables* tables = ModelTablesOf(fDevInfo);
-    const int count = tables ? tables->InputCount : InputCount;
-    for (int n = 1; n <= count; ++n) {
+    const TKV610PatternModel* model = PatternModelOf(fDevInfo);
+    const int inputs = model && model->Appoint.DIChannels > 0 ? model->Appoint.DIChannels : InputCount;
+    for (int n = 1; n <= inputs; ++n) {
         Tdm* dm = AddItem(QStringLiteral("DI%1").arg(n));
         dm->DBAutoFill->SetChanelID(n);
         dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));

@@ -8,6 +8,8 @@
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_DIFunctionPage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 #include "uKV610Pattern_Tables.h"
 #include "uLanguage.h"
 
@@ -34,6 +36,17 @@ void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
     if (!Tables) Tables = ModelTablesOf(Value);
+    // A model with its own items reads their numbered texts while they are built.
+    if (const TKV610PatternModel* model = PatternModelOf(Value); !model || model->ConfigLists.DIItems.empty()) {
+        ReadCaptions(Value);
+    }
+    if (!frmFunctionPage()) return;
+    KVPassword = Value ? Value->KVPassword : nullptr;
+    if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
+}
+
+void TfrmDIFunctionLst::ReadCaptions(TKV610_RootInfo* Value)
+{
     const QString form = QStringLiteral("TfrmDIFunctionLst");
     CaptionAr = LNbFormText(Value, form, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     GroupCaptions.clear();
@@ -41,15 +54,16 @@ void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
         const QString key = QString::fromLatin1(i.GroupKey);
         GroupCaptions.insert(key, LNbFormText(Value, form, key, QStringLiteral("Value")));
     }
-    if (!frmFunctionPage()) return;
-    KVPassword = Value ? Value->KVPassword : nullptr;
-    if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
 }
 
 void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
     const QString format = QStringLiteral("%.2d");
+    if (const TKV610PatternModel* model = PatternModelOf(fDevInfo); model && !model->ConfigLists.DIItems.empty()) {
+        for (const TKV610RelayItem& item : model->ConfigLists.DIItems) AddModelListItem(this, item);
+        return;
+    }
     if (Tables && !Tables->InputItems.empty()) {
         for (const TKV610InputItem& item : Tables->InputItems) {
             const TKV610BuiltItem b = BuildInputItem(item, ChanelID);

@@ -6,6 +6,8 @@
 #include "uDM.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunctionPage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 #include "uKV610Pattern_Tables.h"
 
 namespace KV610Pattern {
@@ -47,6 +49,10 @@ const QList<TVDFunctionItem>& TfrmVDFunctionLst::ItemTable()
 void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
+    if (ModelItems) {
+        for (const TKV610RelayItem& item : *ModelItems) AddModelListItem(this, item);
+        return;
+    }
     const QString format = QStringLiteral("%.2d");
     if (Tables && !Tables->LedItems.empty()) {
         for (const TKV610BitItem& item : Tables->LedItems) {

@@ -7,6 +7,10 @@
 
 #include <QHash>
 
+#include <vector>
+
+struct TKV610RelayItem;
+
 namespace KV610Pattern {
 
 struct TKV610ModelTables;
@@ -32,6 +36,8 @@ public:
     // Keyed by the language element: "OZGroupCaption" …
     QHash<QString, QString> GroupCaptions;
     QStringList ToOnMasks; // the model's switch-on masks
+    // The model's own items with numbered texts, in place of the family's; none for the family's.
+    const std::vector<TKV610RelayItem>* ModelItems = nullptr;
     // The model's item table; without one (or an empty one) the twelve items above.
     const TKV610ModelTables* Tables = nullptr;
 
