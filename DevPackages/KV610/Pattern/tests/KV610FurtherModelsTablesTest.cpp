@@ -729,19 +729,31 @@ TEST_F(KV610FurtherModels, EachModelsListsArePictured)
         fInfo->POVer.CPU = 104;
         auto* host = Make<TForm>();
         host->resize(1400, 520);
-        auto* inputs = new TfrmDIFunctionLst(host);
+        // The input functions, or for a model without its own input table its LED functions.
+        TfrmFunctionLst* inputs = nullptr;
+        if (model().Tables.InputItems.empty()) {
+            auto* leds = new TfrmVDFunctionLst(host);
+            leds->Tables = &model().Tables;
+            inputs = leds;
+        } else {
+            auto* di = new TfrmDIFunctionLst(host);
+            di->SetInfo(fInfo);
+            inputs = di;
+        }
         inputs->SetParent(host);
-        inputs->SetInfo(fInfo);
         inputs->ChanelID = 1;
         inputs->Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
         inputs->SetBounds(0, 0, 450, 520);
         TKV610LNb_MaskList* list = nullptr;
         if (!model().Tables.Event.empty()) {
-            list = new TfrmLogEventLst(host);
-            list->SetParent(host);
+            auto* right = new TPanel(host);
+            right->SetParent(host);
+            right->SetBounds(460, 0, 940, 520);
+            list = new TfrmLogEventLst(right);
+            list->SetParent(right);
+            list->SetAlign(alClient);
             list->Init(fInfo);
             list->KVAccess(true);
-            list->SetBounds(460, 0, 940, 520);
             list->KVActive();
             ASSERT_TRUE(Idle());
         }
