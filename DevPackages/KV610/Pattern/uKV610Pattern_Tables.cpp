@@ -1,15 +1,15 @@
 #include "uKV610Pattern_Tables.h"
 
-#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDM.h"
-#include "uMBLetters.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610Pattern_Model.h"
+#include "uMBLetters.h"
 
 namespace KV610Pattern {
 
@@ -19,7 +19,8 @@ const QString cFormat = QStringLiteral("%.2d");
 
 QStringList Decode(const QString& Mask, int Channel)
 {
-    return TMBLib::RegNameDecode(Mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), Channel, cFormat);
+    return TMBLib::RegNameDecode(Mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), Channel,
+                                 cFormat);
 }
 
 void AddOnce(QStringList& List, const QString& Name)
@@ -65,7 +66,8 @@ void CheckBoxBits(Tdm* DM)
 QString BoxCaptions(const QString& Text, int Boxes)
 {
     QStringList parts = Text.split(u'|');
-    while (parts.size() < Boxes) parts << QString();
+    while (parts.size() < Boxes)
+        parts << QString();
     return parts.join(u'|');
 }
 
@@ -105,8 +107,8 @@ TKV610BuiltItem BuildLedItem(const TKV610ModelTables& Tables, const TKV610BitIte
             } else if (run.First == run.Last) {
                 names += Decode(QStringLiteral("%1[%2]%3").arg(reg).arg(run.First).arg(caption), Channel);
             } else {
-                names += Decode(QStringLiteral("%1[%]%2|%3|%4").arg(reg, caption).arg(run.First).arg(run.Last),
-                                Channel);
+                names += Decode(
+                    QStringLiteral("%1[%]%2|%3|%4").arg(reg, caption).arg(run.First).arg(run.Last), Channel);
             }
         }
         b.Groups << names;
@@ -132,7 +134,8 @@ TKV610BuiltItem BuildBitItem(const TKV610BitItem& Item, const QString& TRecord)
                 continue;
             }
             AddOnce(b.Registers, reg);
-            for (int bit = run.First; bit <= run.Last; ++bit) names << QStringLiteral("%1[%2]").arg(reg).arg(bit);
+            for (int bit = run.First; bit <= run.Last; ++bit)
+                names << QStringLiteral("%1[%2]").arg(reg).arg(bit);
         }
         b.Groups << names;
     }

@@ -23,6 +23,7 @@
 #include "TStrings.h"
 #include "TestImages.h"
 #include "TestWait.h"
+#include "relays/uKV610LNb_VDLedScheme.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_CustomNameLst.h"
@@ -35,11 +36,10 @@
 #include "uKV610LNb_ModBusMap.h"
 #include "uKV610LNb_OscillConfLst.h"
 #include "uKV610LNb_VD.h"
+#include "uKV610LNb_VDConfig.h"
 #include "uKV610LNb_VDFunctionLst.h"
 #include "uKV610LNb_VDMode.h"
-#include "uKV610LNb_VDConfig.h"
 #include "uKV610LNb_VDReset.h"
-#include "relays/uKV610LNb_VDLedScheme.h"
 #include "uKV610LNb_VDResetPage.h"
 #include "uKV610Pattern_Model.h"
 #include "uMBLetters.h"
@@ -108,8 +108,8 @@ protected:
         fInfo = qobject_cast<TKV610Pattern_Info*>(fObject.get());
         ASSERT_NE(fInfo, nullptr);
         fInfo->CreateKVPasword();
-        fInfo->Client->OnWrite = [this](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
-                                        TLetterOwner) { fWrites << int(Start); };
+        fInfo->Client->OnWrite = [this](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start,
+                                        const TBytes&, TLetterOwner) { fWrites << int(Start); };
     }
     bool Idle()
     {
@@ -144,16 +144,21 @@ protected:
     static QStringList Captions(TlstFrame* List)
     {
         QStringList out;
-        for (int i = 0; i < List->lst->Items()->Count(); ++i) out << List->lst->Items()->Get(i);
+        for (int i = 0; i < List->lst->Items()->Count(); ++i)
+            out << List->lst->Items()->Get(i);
         return out;
     }
-    static QStringList Regs(Tdm* DM) { return DM ? DM->DBAutoFill->RegNameList()->ToStringList() : QStringList(); }
+    static QStringList Regs(Tdm* DM)
+    {
+        return DM ? DM->DBAutoFill->RegNameList()->ToStringList() : QStringList();
+    }
     static QStringList Combos(QWidget* Box)
     {
         QList<TKVComboBox*> all = Box->findChildren<TKVComboBox*>();
         std::sort(all.begin(), all.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
         QStringList out;
-        for (TKVComboBox* c : all) out << QStringLiteral("%1[%2]").arg(c->RegName()).arg(c->BitNumber());
+        for (TKVComboBox* c : all)
+            out << QStringLiteral("%1[%2]").arg(c->RegName()).arg(c->BitNumber());
         return out;
     }
     QByteArray Emul(const QString& RegName)
@@ -166,7 +171,8 @@ protected:
     int Address(const char* RegName)
     {
         return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT Address FROM AddressMap WHERE Name = ?"), {QString::fromLatin1(RegName)})
+            ->ExecSQLScalar(QStringLiteral("SELECT Address FROM AddressMap WHERE Name = ?"),
+                            {QString::fromLatin1(RegName)})
             .toInt();
     }
     void Grab(QWidget* W, const char* Name)
@@ -187,11 +193,15 @@ protected:
     QList<int> fWrites;
 };
 
-QList<QStringList> Groups(std::initializer_list<QStringList> List) { return QList<QStringList>(List); }
+QList<QStringList> Groups(std::initializer_list<QStringList> List)
+{
+    return QList<QStringList>(List);
+}
 QStringList Bits(const char* Reg, int First, int Last)
 {
     QStringList out;
-    for (int b = First; b <= Last; ++b) out << QStringLiteral("%1[%2]").arg(QLatin1String(Reg)).arg(b);
+    for (int b = First; b <= Last; ++b)
+        out << QStringLiteral("%1[%2]").arg(QLatin1String(Reg)).arg(b);
     return out;
 }
 
@@ -208,9 +218,12 @@ TEST_F(KV610FurtherModels, EachModelsTablesBuildTheirItemsWithEveryNameExpanded)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     const TModelCounts cases[] = {
-        {"KV610-GHT", ModelGHT, 44, 12, 14, 20, 21, 17, 17, 17}, {"KV61-JR", ModelJR, 44, 9, 16, 14, 17, 12, 14, 15},
-        {"KV610-LNa", ModelLNa, 44, 7, 16, 11, 14, 9, 12, 13},   {"KV610-VS6", ModelVS6, 44, 0, 16, 12, 12, 9, 11, 12},
-        {"KV610-VS5", ModelVS5, 44, 0, 16, 12, 12, 9, 11, 12},   {"KV610-GYD", ModelGYD, 44, 12, 14, 0, 0, 0, 0, 0},
+        {"KV610-GHT", ModelGHT, 44, 12, 14, 20, 21, 17, 17, 17},
+        {"KV61-JR", ModelJR, 44, 9, 16, 14, 17, 12, 14, 15},
+        {"KV610-LNa", ModelLNa, 44, 7, 16, 11, 14, 9, 12, 13},
+        {"KV610-VS6", ModelVS6, 44, 0, 16, 12, 12, 9, 11, 12},
+        {"KV610-VS5", ModelVS5, 44, 0, 16, 12, 12, 9, 11, 12},
+        {"KV610-GYD", ModelGYD, 44, 12, 14, 0, 0, 0, 0, 0},
         {"KV610-Y5", ModelY5, 44, 7, 16, 9, 10, 8, 10, 10},
     };
     const QRegularExpression marks(QStringLiteral("[%!|]"));
@@ -237,18 +250,24 @@ TEST_F(KV610FurtherModels, EachModelsTablesBuildTheirItemsWithEveryNameExpanded)
             if (list == vd && m.Tables.LedItems.empty()) continue;
             for (int i = 0; i < list->Count(); ++i) {
                 Tdm* dm = list->GetItemDM(i);
-                EXPECT_EQ(dm->RegGroupNames.count(u'|') + 1, std::max<qsizetype>(1, dm->RegGroups.size())) << i;
+                EXPECT_EQ(dm->RegGroupNames.count(u'|') + 1, std::max<qsizetype>(1, dm->RegGroups.size()))
+                    << i;
                 for (const QStringList& box : dm->RegGroups) {
                     EXPECT_FALSE(box.isEmpty()) << i;
                     for (const QString& n : box) {
                         const QString name = n.section(u'{', 0, 0);
                         EXPECT_FALSE(name.contains(marks)) << n.toStdString();
-                        EXPECT_TRUE(name.contains(list == di ? QStringLiteral("_DI07_") : QStringLiteral("_VD09_")) ||
-                                    name.startsWith(QLatin1String("UST_VDs_OnBy")))
+                        EXPECT_TRUE(
+                            name.contains(list == di ? QStringLiteral("_DI07_") : QStringLiteral("_VD09_")) ||
+                            name.startsWith(QLatin1String("UST_VDs_OnBy")))
                             << n.toStdString();
                         const QStringList regs = Regs(dm);
                         EXPECT_TRUE(std::any_of(regs.begin(), regs.end(), [&](const QString& r) {
-                            return name.startsWith(QString(r).replace(QStringLiteral("!"), list == di ? QStringLiteral("07") : QStringLiteral("09")).section(u'%', 0, 0));
+                            return name.startsWith(
+                                QString(r)
+                                    .replace(QStringLiteral("!"),
+                                             list == di ? QStringLiteral("07") : QStringLiteral("09"))
+                                    .section(u'%', 0, 0));
                         })) << n.toStdString();
                     }
                 }
@@ -267,8 +286,10 @@ TEST_F(KV610FurtherModels, EachModelsTablesBuildTheirItemsWithEveryNameExpanded)
                 for (const QStringList& box : list->GetItemDM(i)->RegGroups) {
                     EXPECT_FALSE(box.isEmpty());
                     for (const QString& n : box) {
-                        EXPECT_TRUE(Regs(list->GetItemDM(i)).contains(n.section(u'[', 0, 0))) << n.toStdString();
-                        EXPECT_TRUE(QRegularExpression(QStringLiteral("^UST_\\w+\\[\\d+\\]$")).match(n).hasMatch())
+                        EXPECT_TRUE(Regs(list->GetItemDM(i)).contains(n.section(u'[', 0, 0)))
+                            << n.toStdString();
+                        EXPECT_TRUE(
+                            QRegularExpression(QStringLiteral("^UST_\\w+\\[\\d+\\]$")).match(n).hasMatch())
                             << n.toStdString();
                     }
                 }
@@ -369,7 +390,8 @@ TEST_F(KV610FurtherModels, LedItemsListTheirBitsBoxByBoxWithTheModelsCaptionMask
     EXPECT_EQ(inputs->RegGroups[4], (QStringList{"UST_VDs_VD05_ON_DIs_B6[4]"}));
 
     auto* y5 = built(ModelY5(), 2);
-    EXPECT_EQ(y5->GetItemDM(0)->RegGroups.value(0).first(), QStringLiteral("UST_VDs_VD02_ON_Pusk_PRs_B1[0]{@RegStr @BitStr}"));
+    EXPECT_EQ(y5->GetItemDM(0)->RegGroups.value(0).first(),
+              QStringLiteral("UST_VDs_VD02_ON_Pusk_PRs_B1[0]{@RegStr @BitStr}"));
     EXPECT_EQ(y5->GetItemDM(8)->RegGroups.value(0).first(), QStringLiteral("UST_VDs_VD02_ON_DIs_B1[0]"));
     auto* jr = built(ModelJR(), 1);
     EXPECT_EQ(jr->GetItemDM(12)->RegGroups.value(0),
@@ -392,7 +414,8 @@ TEST_F(KV610FurtherModels, TheReclosingItemOfVS6EditsTheLedsBitOfTheSharedRegist
         l->SetSelectIndex(11);
         ASSERT_TRUE(Idle());
         QList<QStringList> boxes;
-        for (TGroupBox* b : l->frmFunctionPage()->GroupBoxes) boxes << Combos(b);
+        for (TGroupBox* b : l->frmFunctionPage()->GroupBoxes)
+            boxes << Combos(b);
         EXPECT_EQ(boxes, Groups({{QStringLiteral("UST_VDs_OnByAPV[%1]").arg(bit)},
                                  {QStringLiteral("UST_VDs_OnByReadiAPV[%1]").arg(bit)}}))
             << led;
@@ -412,9 +435,12 @@ TEST_F(KV610FurtherModels, ABitPastItsRegisterIsRefusedWhenItsBoxIsBuilt)
     l->SetSelectIndex(11);
     ASSERT_TRUE(Idle());
     QStringList texts;
-    for (const TMessageBoxRequest& r : fBoxes->Requests()) texts << r.Text;
-    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("BitNum error"))) << texts.join(u'\n').toStdString();
-    for (TKVComboBox* c : l->frmFunctionPage()->findChildren<TKVComboBox*>()) EXPECT_LT(c->BitNumber(), 16);
+    for (const TMessageBoxRequest& r : fBoxes->Requests())
+        texts << r.Text;
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("BitNum error")))
+        << texts.join(u'\n').toStdString();
+    for (TKVComboBox* c : l->frmFunctionPage()->findChildren<TKVComboBox*>())
+        EXPECT_LT(c->BitNumber(), 16);
 }
 
 TEST_F(KV610FurtherModels, JournalRowsKeepTheirOwnBitsAndOrder)
@@ -431,10 +457,9 @@ TEST_F(KV610FurtherModels, JournalRowsKeepTheirOwnBitsAndOrder)
     Tdm* di = vs6->GetItemDM(0);
     EXPECT_EQ(vs6->lst->Items()->Get(0), QStringLiteral("#657"));
     EXPECT_EQ(di->RegGroupNames, QStringLiteral("#658||||"));
-    EXPECT_EQ(di->RegGroups,
-              Groups({Bits("UST_LogEvent_MaskDI", 0, 10), Bits("UST_LogEvent_MaskDI", 11, 21),
-                      Bits("UST_LogEvent_MaskDI", 22, 32), Bits("UST_LogEvent_MaskDI", 33, 43),
-                      Bits("UST_LogEvent_MaskDI", 44, 46)}));
+    EXPECT_EQ(di->RegGroups, Groups({Bits("UST_LogEvent_MaskDI", 0, 10), Bits("UST_LogEvent_MaskDI", 11, 21),
+                                     Bits("UST_LogEvent_MaskDI", 22, 32), Bits("UST_LogEvent_MaskDI", 33, 43),
+                                     Bits("UST_LogEvent_MaskDI", 44, 46)}));
     EXPECT_EQ(Regs(di), (QStringList{"UST_LogEvent_MaskDI"}));
     EXPECT_EQ(vs6->GetItemDM(1)->RegGroupNames, QStringLiteral("KL1-10|KL11-20|KL21-30|KL31-40"));
     EXPECT_EQ(vs6->GetItemDM(11)->RegGroups,
@@ -478,7 +503,8 @@ TEST_F(KV610FurtherModels, UserNamesHoldTheModelsMasksAndTheStationOnlyWhereTheT
     for (const TKV610PatternModel* m : {&ModelGHT(), &ModelY5()}) {
         auto* names = BuildList<TfrmCustomNameLst>(*m);
         for (int i = 0; i < names->Count(); ++i)
-            for (const QString& r : Regs(names->GetItemDM(i))) EXPECT_FALSE(r.startsWith(QLatin1String("SET_"))) << r.toStdString();
+            for (const QString& r : Regs(names->GetItemDM(i)))
+                EXPECT_FALSE(r.startsWith(QLatin1String("SET_"))) << r.toStdString();
     }
     auto* ght = BuildList<TfrmCustomNameLst>(ModelGHT());
     EXPECT_EQ(ght->GetItemDM(7)->RegGroups, Groups({{"UseNameAlg_LZSh"}}));
@@ -597,7 +623,8 @@ TEST_F(KV610FurtherModels, Y5sResetDialogOffersOneSharedResetBit)
     EXPECT_EQ(Regs(vd->GetItemDM(4)), (QStringList{"UST_VDs_ModeVD", "UST_VDs_ColorVD", "UST_VDs_OffKVT"}));
     QStringList main, grp;
     WhenModal<TfrmVDReset>([&](TfrmVDReset* d) {
-        for (TKVComboBox* c : d->frmVDResetPage->pnlMain->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly))
+        for (TKVComboBox* c :
+             d->frmVDResetPage->pnlMain->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly))
             main << QStringLiteral("%1[%2]").arg(c->RegName()).arg(c->BitNumber());
         grp = Combos(d->frmVDResetPage->grp);
         d->SetModalResult(mrCancel);
@@ -626,7 +653,8 @@ TEST_F(KV610FurtherModels, GHTsLedsAreFourteenOnTheirOwnModeRegister)
     EXPECT_EQ(vd->frmVDMode->cbbMode->BitNumber(), 2);
 }
 
-// JR and LNa caption both function buttons with their literal and the LED's number, the copy label by text 85.
+// JR and LNa caption both function buttons with their literal and the LED's number, the copy label by
+// text 85.
 TEST_F(KV610FurtherModels, JRsLedFunctionButtonsAreLiteralsWithTheLedsNumber)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram(&ModelJR()));
@@ -666,7 +694,8 @@ TEST_F(KV610FurtherModels, GHTsDFPageBindsTheBitsOfOneInversionRegisterAndSavesI
     ASSERT_TRUE(Idle());
     QStringList inversion;
     for (TControl* c : page->LocationCntrlList())
-        if (auto* cb = qobject_cast<TKVComboBox*>(c)) inversion << QStringLiteral("%1[%2]").arg(cb->RegName()).arg(cb->BitNumber());
+        if (auto* cb = qobject_cast<TKVComboBox*>(c))
+            inversion << QStringLiteral("%1[%2]").arg(cb->RegName()).arg(cb->BitNumber());
     EXPECT_EQ(inversion, Bits("UST_GRP02_DF1_InvVS", 0, 15));
     EXPECT_EQ(page->cbbLogic->RegName(), QStringLiteral("UST_GRP02_DF1_MODE"));
     EXPECT_EQ(page->edtTWork->RegName(), QStringLiteral("UST_GRP02_DF1_TSRB"));
@@ -719,7 +748,7 @@ TEST_F(KV610FurtherModels, DFChannelsTakeTheModelsGroupsAndCaptions)
 TEST_F(KV610FurtherModels, EachModelsListsArePictured)
 {
     const std::pair<const char*, const TKV610PatternModel& (*)()> models[] = {
-        {"ght", ModelGHT}, {"jr", ModelJR}, {"lna", ModelLNa}, {"vs6", ModelVS6},
+        {"ght", ModelGHT}, {"jr", ModelJR},   {"lna", ModelLNa}, {"vs6", ModelVS6},
         {"vs5", ModelVS5}, {"gyd", ModelGYD}, {"y5", ModelY5}};
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     for (const auto& [name, model] : models) {
