@@ -86,7 +86,7 @@ struct TKV610DFTable
 
 struct TKV610ModelTables
 {
-    int InputCount = 44;
+    // The LEDs of the LED list (the inputs are the assignment tables' DIChannels).
     int LedCount = 16;
     std::vector<TKV610InputItem> InputItems;
     // The LED function list: its items, the common prefix of their registers ("UST_VDs_VD!_ON_"; a name
@@ -108,8 +108,6 @@ struct TKV610ModelTables
     std::vector<TKV610BitItem> Alarm;
     QStringList NameMasks;
     std::vector<TKV610NameItem> Names;
-    // The alarm list binds to the device object's register types and database instead of the map's.
-    bool AlarmByDevice = false;
 };
 
 // The built form of an item: caption, box captions joined by "|", the registers of its data module and

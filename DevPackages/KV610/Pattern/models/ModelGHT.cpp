@@ -263,7 +263,6 @@ TKV610ModelTables TablesGHT()
 {
     using B = TKV610Bits;
     TKV610ModelTables t;
-    t.InputCount = 44;
     t.LedCount = 14;
     t.InputItems = {
         {1782, 1802, {"UST_DI!_LogUse_BLK_DZMTZ%|1|8", "UST_DI!_LogUse_AcceP_DZMTZ%|1|8"}},

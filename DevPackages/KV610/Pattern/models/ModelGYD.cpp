@@ -11,7 +11,6 @@ namespace {
 TKV610ModelTables TablesGYD()
 {
     TKV610ModelTables t;
-    t.InputCount = 44;
     t.LedCount = 14;
     t.InputItems = {
         {29, 30, {"UST_DI!_BLTU"}},

@@ -12,7 +12,6 @@ TKV610ModelTables TablesLNa()
 {
     using B = TKV610Bits;
     TKV610ModelTables t;
-    t.InputCount = 44;
     t.LedCount = 16;
     t.InputItems = {
         {"ОЗ", "Блокировка ОЗ|Ускорение ОЗ", {"UST_DI!_LogUse_blocking_OZ%|1|8", "UST_DI!_LogUse_AcceP_OZ%|1|8"}},

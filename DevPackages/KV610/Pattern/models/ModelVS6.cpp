@@ -297,7 +297,6 @@ TKV610ModelTables TablesVS6(bool VS5)
         {7, 655, {{B{"UST_LogFl_MaskAlg_DFs", 0, 7}}}},
         {638, 656, {{B{"UST_LogFl_MaskAlg_PRs_B2", 7, 7}}}},
     };
-    t.AlarmByDevice = true;
     t.NameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
                               "UseNameAlg_MTZ%|1|6", "UseNameAlg_TZ%|1|2", "UseNameAlg_TZNP%|1|2",
                               "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT", "UseNameAlg_DN", "SET_LINK",

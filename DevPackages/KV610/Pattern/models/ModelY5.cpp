@@ -12,7 +12,6 @@ TKV610ModelTables TablesY5()
 {
     using B = TKV610Bits;
     TKV610ModelTables t;
-    t.InputCount = 44;
     t.LedCount = 16;
     t.InputItems = {
         {9, 23, {"UST_DI!_LogUse_blocking_ZMN%|1|4"}},

@@ -231,7 +231,7 @@ TEST_F(KV610FurtherModels, EachModelsTablesBuildTheirItemsWithEveryNameExpanded)
         SCOPED_TRACE(c.Name);
         const TKV610PatternModel& m = c.Model();
         EXPECT_EQ(m.Name, QLatin1String(c.Name));
-        EXPECT_EQ(m.Tables.InputCount, c.Inputs);
+        EXPECT_EQ(m.Appoint.DIChannels, c.Inputs);
         EXPECT_EQ(m.Tables.LedCount, c.Leds);
         EXPECT_EQ(int(m.Tables.NameMasks.size()), c.NameMasks);
 
