@@ -372,6 +372,7 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
     osc->grd->SetRow(1);
     const qsizetype before = fSlave.RelaySimRequests().size();
     osc->btnSave->Click();
+    EXPECT_FALSE(osc->btnSave->Enabled()); // while the read-out runs
     ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("w4.dat"))); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     TFileDialog::SetRunner(old);
