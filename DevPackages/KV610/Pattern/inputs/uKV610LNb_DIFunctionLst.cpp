@@ -8,6 +8,8 @@
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_DIFunctionPage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 #include "uLanguage.h"
 
 namespace KV610Pattern {
@@ -32,6 +34,17 @@ const QList<TDIFunctionItem>& TfrmDIFunctionLst::ItemTable()
 void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
+    // A model with its own items reads their numbered texts while they are built.
+    if (const TKV610PatternModel* model = PatternModelOf(Value); !model || model->ConfigLists.DIItems.empty()) {
+        ReadCaptions(Value);
+    }
+    if (!frmFunctionPage()) return;
+    KVPassword = Value ? Value->KVPassword : nullptr;
+    if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
+}
+
+void TfrmDIFunctionLst::ReadCaptions(TKV610_RootInfo* Value)
+{
     const QString form = QStringLiteral("TfrmDIFunctionLst");
     CaptionAr = LNbFormText(Value, form, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     GroupCaptions.clear();
@@ -39,14 +52,15 @@ void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
         const QString key = QString::fromLatin1(i.GroupKey);
         GroupCaptions.insert(key, LNbFormText(Value, form, key, QStringLiteral("Value")));
     }
-    if (!frmFunctionPage()) return;
-    KVPassword = Value ? Value->KVPassword : nullptr;
-    if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
 }
 
 void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
+    if (const TKV610PatternModel* model = PatternModelOf(fDevInfo); model && !model->ConfigLists.DIItems.empty()) {
+        for (const TKV610RelayItem& item : model->ConfigLists.DIItems) AddModelListItem(this, item);
+        return;
+    }
     QStringList masks;
     if (fDevInfo)
         if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment)) masks = a->DIRegNameAr();
