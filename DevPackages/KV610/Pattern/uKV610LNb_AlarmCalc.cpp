@@ -153,6 +153,14 @@ QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber, int Size,
     return line;
 }
 
+QString F20UText(const QByteArray& Bytes)
+{
+    if (Bytes.size() < 2) return QStringLiteral("-");
+    const int v = (quint8(Bytes.at(0)) << 8) | quint8(Bytes.at(1));
+    if (v == 8000) return QStringLiteral("-");
+    return QString::number(v <= 32768 ? v : 32768 - v);
+}
+
 QString DateTimeText(const QByteArray& Bytes)
 {
     if (Bytes.size() < 8) return QStringLiteral("Error");

@@ -51,5 +51,8 @@ QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber, int Size 
 QString DateTimeText(const QByteArray& Bytes);
 // The fault lay beyond the protected zone: the distance bytes read FF FE.
 bool OutOfZone(const QByteArray& LkzBytes);
+// A value in sign and magnitude ("f20U"): v = first byte × 256 + second; 8000 (decimal) reads "-", up to
+// 32768 the value itself, above it 32768 − v; fewer than two bytes "-".
+QString F20UText(const QByteArray& Bytes);
 
 } // namespace KV610LNbAlarm

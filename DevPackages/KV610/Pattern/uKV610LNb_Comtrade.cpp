@@ -1,11 +1,17 @@
 #include "uKV610LNb_Comtrade.h"
 
 #include "Exception.h"
+#include "MBRegTypeItems.h"
 #include "TEncoding.h"
+#include "TMBLib.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
+
+#include <algorithm>
+#include <cmath>
 
 namespace KV610LNbComtrade {
 
@@ -80,10 +86,10 @@ QStringList ConfigLines(const TConfigInput& In, const QString& EmptyTemplateErro
         put(QLatin1Char('{') + reg + QLatin1Char('}'),
             value.isEmpty() ? QString() : QLatin1Char('(') + FieldText(value) + QLatin1Char(')'));
     for (const TChannel& ch : In.Channels) {
-        const double k = ChannelK(ch.Name, In);
+        const double k = std::isnan(ch.K) ? ChannelK(ch.Name, In) : ch.K;
         put(QLatin1Char('{') + ch.Name + QStringLiteral("_A}"), Number(ch.CF * k / cCalibScale));
         put(QLatin1Char('{') + ch.Name + QStringLiteral("_B}"), Number(k * (cZero - ch.CZ) * ch.CF / cCalibScale));
-        put(QLatin1Char('{') + ch.Name + QStringLiteral("_KT}"), QString::number(ChannelKT(ch.Name, In)));
+        put(QLatin1Char('{') + ch.Name + QStringLiteral("_KT}"), QString::number(ch.KT >= 0 ? ch.KT : ChannelKT(ch.Name, In)));
     }
     // A user name the model has no register for names nothing.
     static const QRegularExpression unnamed(QStringLiteral("\\{UseName[^{}]*\\}"), QRegularExpression::CaseInsensitiveOption);
@@ -130,6 +136,78 @@ QString SampleLine(const QByteArray& Sample, const std::vector<TSampleItem>& Ite
         }
     }
     return fields.join(QLatin1Char(','));
+}
+
+std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
+                                    const std::function<std::optional<double>(const QString&)>& Multiplier,
+                                    const std::function<std::optional<int>(const QString&)>& Reg)
+{
+    std::vector<TChannel> out;
+    for (const TKV610OscChannel& c : Table) {
+        const QString type = QString::fromLatin1(c.KType);
+        const std::optional<double> k = Multiplier(type);
+        if (!k) throw Exception(type + QStringLiteral("not in DB"));
+        out.push_back({QString::fromLatin1(c.Name), 0, 0, *k, -1});
+    }
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        const QString name = QString::fromLatin1(Table[i].KTReg);
+        const std::optional<int> kt = Reg(name);
+        if (!kt) throw Exception(QStringLiteral("Reg %1 not in DB").arg(name));
+        out[i].KT = *kt;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::optional<int> cf = Reg(QStringLiteral("CalibFactor_%1").arg(i + 1));
+        if (!cf) throw Exception(QStringLiteral("CalibFactor reg not in DB"));
+        const std::optional<int> cz = Reg(QStringLiteral("CalibZiro_%1").arg(i + 1));
+        if (!cz) throw Exception(QStringLiteral("CalibZiro reg not in DB"));
+        out[i].CF = *cf;
+        out[i].CZ = *cz;
+    }
+    return out;
+}
+
+QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
+                        const QString& AnalogLengthError)
+{
+    QStringList texts;
+    for (const TMBRegTypeStructure* item : Items) {
+        if (!item) continue;
+        const QByteArray part = item->Offset < 0 ? QByteArray() : Sample.mid(item->Offset, item->Size);
+        const auto* b = reinterpret_cast<const uchar*>(part.constData());
+        if (item->RegType() == rtBin) {
+            const auto* bin = dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem);
+            if (!bin || bin->Name().isEmpty())
+                throw Exception(QStringLiteral("Structur type info not assigned. Type name: ") + item->RegTypeName);
+            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), false);
+        } else if ((item->Name() == QLatin1String("dwNumber") || item->Name() == QLatin1String("dwTime")) &&
+                   part.size() == 4) {
+            texts << QString::number(qFromLittleEndian<quint32>(b));
+        } else if (item->RegTypeName == QLatin1String("fAI")) {
+            if (part.size() != 2) throw Exception(AnalogLengthError);
+            const qint16 v = qFromLittleEndian<qint16>(b);
+            texts << (v == -32768 ? QStringLiteral("99999") : QString::number(v));
+        } else {
+            texts << (item->MBRegTypeItem ? item->DataToValue(part).Srt : TMBLib::ByteArToHexStr(part));
+        }
+    }
+    return texts;
+}
+
+QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped)
+{
+    if (!Texts.isEmpty() && Texts.last().isEmpty()) Texts.removeLast();
+    QList<int> positions = Dropped;
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    for (int p : positions)
+        if (p >= 0 && p < Texts.size()) Texts.removeAt(p);
+    return Texts.join(QLatin1Char(','));
+}
+
+int NeedRecords(int Lenght, int PointsPerCycle)
+{
+    if (PointsPerCycle <= 0) return 0;
+    const double seconds = Lenght * 5 / 1000.0;
+    return int(std::nearbyint(seconds * 1000 * 6 / (PointsPerCycle * 5)));
 }
 
 QByteArray FileBytes(const QStringList& Lines)

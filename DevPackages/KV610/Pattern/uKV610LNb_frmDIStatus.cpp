@@ -28,6 +28,7 @@ void TKV610LNb_DIStatus::Init(TKV610_RootInfo* Info)
 void TKV610LNb_DIStatus::KVUpdate()
 {
     KVAutoUpdate();
+    if (!AsksAssignments) return;
     ClearAllChanelsList();
     update();
     IAppointment* appoint = fInfo ? fInfo->GetAppointment() : nullptr;

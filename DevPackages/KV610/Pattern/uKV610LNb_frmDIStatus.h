@@ -24,6 +24,8 @@ public:
     // type code, the lists shown or not.
     int FixedGroups = 0;
     bool ListsShown = false;
+    // Whether a refresh asks the device for the inputs' assignments (GHT asks none).
+    bool AsksAssignments = true;
 
 protected:
     // The type code may arrive after the window was made: the groups follow it at the first showing.

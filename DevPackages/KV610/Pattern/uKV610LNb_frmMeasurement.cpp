@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList& ClockRegNames()
@@ -72,13 +74,16 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmDIStatus = new TKV610LNb_DIStatus(this);
     frmDIStatus->FixedGroups = meas.DIGroups;
     frmDIStatus->ListsShown = meas.ListsShown;
+    frmDIStatus->AsksAssignments = meas.AsksAssignments;
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
     frmKLStatus->FixedGroups = meas.KLGroups;
     frmKLStatus->ListsShown = meas.ListsShown;
+    frmKLStatus->btnType->SetVisible(meas.KLTypeButton);
     frmKLStatus->Init(Info);
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
     frmVDStatus->ListsShown = meas.ListsShown;
+    if (!meas.VDColourReg.isEmpty()) frmVDStatus->SetColourReg(meas.VDColourReg);
     for (TfrmMeasIOStatus* w : {static_cast<TfrmMeasIOStatus*>(frmDIStatus), static_cast<TfrmMeasIOStatus*>(frmKLStatus),
                                 static_cast<TfrmMeasIOStatus*>(frmVDStatus)})
         w->ReadsWhilePending = meas.ReadsWhilePending;
@@ -91,7 +96,9 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     if (!meas.RemoteAndChart) return;
     frmTU = new TKV610LNb_frmTU(this);
     frmTU->InitKV610(Info);
-    frmChart = new TfrmChart(this);
+    if (!meas.TUBreaker) frmTU->HideBreaker();
+    if (meas.TURelaysByDevice) frmTU->SetDeviceRelays(std::max(Info->KLCount(), 0));
+    if (meas.Chart) frmChart = new TfrmChart(this);
 }
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const

@@ -4,6 +4,7 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ struct TKV610ConfigTab
     const char* Name;    // the tab's object name ("tsBasic"), the key of its language caption
     const char* Caption; // the default caption, replaced by the language text
     bool Visible = true;
+    int ImageIndex = -1; // the tab's picture among the page control's images; -1 none
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration
@@ -59,6 +61,7 @@ struct TKV610AppointTables
     // Whether the table refuses a device whose CPU version has not been read; otherwise an unread version
     // counts as 0.
     bool OScillNeedsVersion = true;
+    const char* OScillNoVersion = "PO CPU version is not set";
 
     // The assignment read-back: how many inputs and relays it serves, the registers of the whole device
     // read for the input lists ("!" the active setting group), the per-input mask expanded with "$" as
@@ -166,6 +169,19 @@ struct TKV610MeasPage
     bool ListsShown = false;
     bool RemoteAndChart = true;
     bool ReadsRatios = true;
+    // With the remote control: whether the phasor chart joins it.
+    bool Chart = true;
+    // Whether the input window asks the device for its assignments after a refresh.
+    bool AsksAssignments = true;
+    // Whether the relay window shows "Назначения".
+    bool KLTypeButton = true;
+    // The LED colours: empty, the LNb pair of registers (bit j of each one's last byte); a name, that one
+    // register with bit n - 1 for LED n, counted from its first byte.
+    QString VDColourReg;
+    // The remote control: the relay buttons follow the device's relay count (a state above it is ignored),
+    // and whether the breaker box shows (without it the breaker registers are neither read nor applied).
+    bool TURelaysByDevice = false;
+    bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
 };
@@ -185,6 +201,23 @@ struct TKV610LogPages
     bool AIJournal = true;
     bool EventAcceleration = false;
     QStringList UserNames;
+    // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
+    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
+    QString AlarmFastList = QStringLiteral("lstAlarmLog_Fast_RegBit");
+    QString AlarmStateList;
+    // Flag bits counted from the first byte and wide text columns, as LNb (GHT); a record of another
+    // length than AlarmRecordBytes reported and left out.
+    bool AlarmFlagsFromFirstByte = false;
+    bool AlarmSkipsShort = false;
+};
+
+// One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
+// converts its samples and its transformer-ratio register.
+struct TKV610OscChannel
+{
+    const char* Name;
+    const char* KType;
+    const char* KTReg;
 };
 
 // The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
@@ -199,6 +232,13 @@ struct TKV610OscPage
     QStringList Channels;
     QStringList RatioRegs;
     bool W4Rules = false;
+    // With W4's rules (GHT): the analog channels of a table, in sample order, each with its factor's type
+    // and its ratio register, in place of Channels' name rules; a sample decoded item by item over
+    // "sOscill", a bit item one field of its bits joined by "|", the positions Dropped left out of the
+    // data line; Calibrations (above 0) the channels whose calibration a save reads.
+    std::vector<TKV610OscChannel> Table;
+    QList<int> Dropped;
+    int Calibrations = 0;
 };
 
 class TfrmSettingsChanel;
@@ -217,16 +257,22 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
+    // A literal tab caption ("!" the stage), shown in every language, in place of TabCaptionId's text.
+    const char* TabCaptionLiteral = nullptr;
+    // A literal list caption, shown in every language, in place of ListCaptionId's text or the caption item.
+    const char* ListCaptionLiteral = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
+
 
 struct TKV610PatternModel
 {
     QString Name; // the model's name, "KV610-LNb"
     std::uint8_t SettingsGroupCount = 0;
-    // CPU firmware versions above this use the settings status column "DevUst_410".
+    // CPU firmware versions above this use the settings status column DevUstNewerColumn.
     std::uint16_t DevUst410After = 410;
+    const char* DevUstNewerColumn = "DevUst_410";
     QStringList KTRegNames; // the transformer-ratio registers
     // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
     // otherwise a register of no type has no value.
@@ -287,4 +333,6 @@ const TKV610PatternModel& ModelW5();
 const TKV610PatternModel& ModelGHT();
 // The record of model VS6 (transformer differential protection, three sides).
 const TKV610PatternModel& ModelVS6();
+// The record of model JR (KV61 family on the KV610 pattern, four setting groups).
+const TKV610PatternModel& ModelJR();
 } // namespace KV610Pattern

@@ -79,14 +79,15 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     fClient = Info->GetClient();
     dm->Init(fClient, Info->GetMBTypeInfo(), Info->GetDevDBCon());
     const bool lnb = fModel.Log.AlarmCalc;
-    QStringList lists{QStringLiteral("lstAlarmLog_Fast_RegBit")};
+    QStringList lists{fModel.Log.AlarmFastList};
+    if (!fModel.Log.AlarmStateList.isEmpty()) lists << fModel.Log.AlarmStateList;
     if (lnb) lists << QStringLiteral("lstAlarmLog_OZ_RegBit");
     LoadTableColumns(QStringLiteral("sAlarmLog"), QStringLiteral("sLog_Alg_Work"), lists, {}, {});
     TMBStructurDataSet* cds = dm->mbCDS;
     MoveComputedColumnsLast();
     // LNb: bit n of a flag item is bit n mod 8 of its n div 8-th byte, and the texts are long; W4 and W5
     // keep the data set's numbering and sizes. Flags read "1" or "0".
-    if (lnb) {
+    if (lnb || fModel.Log.AlarmFlagsFromFirstByte) {
         cds->SetHiFirst(false);
         cds->SetDataSize(50);
     }
@@ -97,6 +98,9 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
         if (Item->Name() == QLatin1String("DateTime")) {
             v.Srt = KV610LNbAlarm::DateTimeText(Part);
             Done = true;
+        } else if (Item->RegTypeName == QLatin1String("f20U")) {
+            v.Srt = KV610LNbAlarm::F20UText(Part);
+            Done = true;
         } else if (Item->Name() == QLatin1String("ItemNumber") && Part.size() >= 2) {
             v.Int = ((quint8(Part[0]) << 8) | quint8(Part[1])) + 1;
             v.Srt = QString::number(v.Int);
@@ -105,11 +109,19 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
         return v;
     };
     dm->OnBeforAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t RecordNumber, TBytes& Data) {
+        const int size = int(Data.size());
         Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber, fModel.Log.AlarmRecordBytes, fModel.Log.AlarmDateAt);
+        // A record the relay cut short is no journal entry.
+        if (Data.isEmpty() && fModel.Log.AlarmSkipsShort)
+            TfrmAppError::AddError(KV610LNbAlarmPage::Text(KV610LNbAlarmPage::cWriteError)
+                                   + (size < fModel.Log.AlarmRecordBytes ? QStringLiteral(" record too short")
+                                                                          : QStringLiteral(" record too long")));
     };
     dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes& Data) {
         const int code = Data.size() > 2 ? std::uint8_t(Data[2]) : -1;
-        if (fModel.Log.AlarmCalc) CompleteRow(code);
+        if (Data.isEmpty()) {
+            // Left out: only counted.
+        } else if (fModel.Log.AlarmCalc) CompleteRow(code);
         else CompleteRowByFastList(code);
         if (fExpected < 0) return;
         PBInc();
@@ -257,23 +269,37 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
     try {
         if (!code) throw Exception(QStringLiteral("Code structure not assigned"));
         TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
-        const QString listSql = QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = 'lstAlarmLog_Fast_RegBit'");
-        if (!db || !db->ExecSQLScalar(listSql).isValid())
-            throw Exception(QStringLiteral("TypeList 'lstAlarmLog_Fast_RegBit' not assigned"));
-        // The code names the bit that tells whether its stage operated accelerated.
-        const QString bit =
-            CodeValue < 0 ? QString() : db->ExecSQLScalar(listSql + QStringLiteral(" AND Value = ?"), {CodeValue}).toString();
-        const TField* fast = bit.isEmpty() ? nullptr : cds->FindField(bit);
-        if (fast && fast->AsString() == QLatin1String("1")) {
+        const auto field = [&](const QString& List) -> const TField* {
+            const QVariant name = db->ExecSQLScalar(
+                QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = ? AND Value = ?"), {List, CodeValue});
+            return CodeValue < 0 || name.toString().isEmpty() ? nullptr : cds->FindField(name.toString());
+        };
+        const auto append = [&](int Text) {
             cds->Edit();
             try {
-                code->SetAsString(code->AsString() + KV610LNbAlarmPage::Text(cAccelerated));
+                code->SetAsString(code->AsString() + KV610LNbAlarmPage::Text(Text));
                 cds->Post();
             } catch (const Exception&) {
                 cds->Cancel();
                 throw;
             }
-        }
+        };
+        // The mode field the code names: "1" the overcurrent, "0" the distance mode.
+        if (db && !fModel.Log.AlarmStateList.isEmpty())
+            if (const TField* state = field(fModel.Log.AlarmStateList)) {
+                if (state->AsString() == QLatin1String("1")) append(cModeMTZ);
+                else if (state->AsString() == QLatin1String("0")) append(cModeDZ);
+            }
+        const QString listSql = QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = ?");
+        if (!db || !db->ExecSQLScalar(listSql, {fModel.Log.AlarmFastList}).isValid())
+            throw Exception(QStringLiteral("TypeList '%1' not assigned").arg(fModel.Log.AlarmFastList));
+        // The code names the bit that tells whether its stage operated accelerated.
+        const QString bit = CodeValue < 0 ? QString()
+                                          : db->ExecSQLScalar(listSql + QStringLiteral(" AND Value = ?"),
+                                                              {fModel.Log.AlarmFastList, CodeValue})
+                                                .toString();
+        const TField* fast = bit.isEmpty() ? nullptr : cds->FindField(bit);
+        if (fast && fast->AsString() == QLatin1String("1")) append(cAccelerated);
     } catch (const Exception& e) {
         TfrmAppError::AddError(KV610LNbAlarmPage::Text(cWriteError) + QLatin1Char(' ') + e.Message());
     }

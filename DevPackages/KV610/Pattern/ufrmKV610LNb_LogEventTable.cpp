@@ -163,7 +163,8 @@ void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Change"));
     // LNb: the stages' user-defined names caption a protection event's fields.
     if (!fModel.Log.EventAcceleration)
-        dm->DBAutoFill->RegNameList()->Add(KV610Pattern::TfrmCustomNameLst::RegNames()[3]);
+        dm->DBAutoFill->RegNameList()->Add(fModel.Log.UserNames.size() > 3 ? fModel.Log.UserNames[3]
+                                                                             : KV610Pattern::TfrmCustomNameLst::RegNames()[3]);
     dm->DBAutoFill->FillRegs();
     lblCount->SetRegName(QStringLiteral("Log_Event_Count"));
     lblCount->OnRegValue = [this](QObject* Sender, const TMBReg& Reg, bool& IsChange) {

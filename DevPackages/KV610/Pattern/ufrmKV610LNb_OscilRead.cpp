@@ -23,6 +23,8 @@
 #include "uDM.h"
 #include "uKV610LNb_Comtrade.h"
 #include "uKV610Pattern_Model.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "uMBLetters.h"
 #include "uProgSettings.h"
 
@@ -33,6 +35,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <cmath>
+#include <optional>
 
 namespace KV610LNbOscPage {
 
@@ -110,14 +113,41 @@ QStringList TfrmKV610LNb_OscilRead::AditionRegName()
 
 QStringList TfrmKV610LNb_OscilRead::Channels() const
 {
+    if (ByTable()) {
+        QStringList names;
+        for (const TKV610OscChannel& c : fModel.Osc.Table)
+            names << QString::fromLatin1(c.Name);
+        return names;
+    }
     return fModel.Osc.Channels.isEmpty() ? KV610LNbComtrade::ChannelNames() : fModel.Osc.Channels;
+}
+
+bool TfrmKV610LNb_OscilRead::ByTable() const
+{
+    return !fModel.Osc.Table.empty();
+}
+
+QStringList TfrmKV610LNb_OscilRead::SaveRegNames() const
+{
+    QStringList names = ModelAditionRegName();
+    names << (fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames);
+    return names;
+}
+
+int TfrmKV610LNb_OscilRead::InfoWord(const TBytes& Info, const char* Name, int Fallback) const
+{
+    int at = Fallback;
+    if (OscilRead)
+        for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
+            if (item && item->Name() == QLatin1String(Name)) at = item->Offset;
+    return at < 0 ? 0 : KV610LNbOscPage::Word(Info, at);
 }
 
 QStringList TfrmKV610LNb_OscilRead::ModelAditionRegName() const
 {
     if (fModel.Osc.RatioRegs.isEmpty()) return AditionRegName();
     QStringList names = fModel.Osc.RatioRegs;
-    const int count = int(Channels().size());
+    const int count = fModel.Osc.Calibrations > 0 ? fModel.Osc.Calibrations : int(Channels().size());
     for (int n = 1; n <= count; ++n)
         names << QStringLiteral("CalibFactor_%1").arg(n);
     for (int n = 1; n <= count; ++n)
@@ -142,12 +172,9 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     dmList->DBAutoFill->RegNameList()->Add(QStringLiteral("Oscil_Indicat"));
     dmList->DBAutoFill->FillRegs();
     dmList->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnInfoDBLetterReadAllRegs(); }); };
-    for (const QString& name : ModelAditionRegName())
-        dmSave->DBAutoFill->RegNameList()->Add(name);
     // The user-defined names go into the configuration's tokens.
-    for (const QString& mask :
-         fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames)
-        dmSave->DBAutoFill->RegNameList()->Add(mask);
+    for (const QString& name : SaveRegNames())
+        dmSave->DBAutoFill->RegNameList()->Add(name);
     dmSave->DBAutoFill->FillRegs();
     dmSave->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnDataDBLetterReadAllRegs(); }); };
     for (Tdm* dm : {dmList, dmSave})
@@ -200,7 +227,7 @@ void TfrmKV610LNb_OscilRead::FirstActive()
     dmList->DBAutoFill->LoadStructurType(QStringLiteral("sOscill"), types, 0);
     OscilRead->StructureInfoAr = types->TypeStructurs()->ItemsByStructurName(QStringLiteral("sOscilInfo"));
     OscilRead->StructureDataAr = types->TypeStructurs()->ItemsByStructurName(QStringLiteral("sOscill"));
-    if (fModel.Osc.W4Rules) LoadSampleItems();
+    if (fModel.Osc.W4Rules && !ByTable()) LoadSampleItems();
     // The fixed column numbers the rows; its caption heads it.
     if (grd->FixedColCaptions()->Count() == 0) grd->FixedColCaptions()->Add(QStringLiteral("П.п."));
     OscilInit(types);
@@ -311,13 +338,12 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
     }
     const TBytes info = fInfos[row];
     fDT = KV610LNbOscPage::StartOf(info);
-    const double seconds = KV610LNbOscPage::Word(info, 12) * 5 / 1000.0;
-    fNeedRecords = int(std::nearbyint(seconds * 1000 * 6 / (PointsPerCycle() * 5)));
-    fOscilID = KV610LNbOscPage::Word(info, 2);
+    fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
+    fOscilID = InfoWord(info, "Index", 2);
     fReadingData = true;
     pbWait->setRange(0, std::max(1, fNeedRecords * PointsPerCycle()));
     ProgBarStart();
-    OscilRead->GetData(std::uint16_t(KV610LNbOscPage::Word(info, 0)), std::uint16_t(fNeedRecords));
+    OscilRead->GetData(std::uint16_t(InfoWord(info, "Number", 0)), std::uint16_t(fNeedRecords));
     // File records go over a serial line only.
     if (!OscilRead->Client() || !OscilRead->Client()->Connection() || OscilRead->Client()->Connection()->IsEmul()) {
         fReadingData = false;
@@ -343,7 +369,12 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
     if (fModel.Osc.W4Rules) {
         QString line;
         try {
-            line = KV610LNbComtrade::SampleLine(Data, fSampleItems, true, Text(KV610LNbOscPage::cSampleSizeW4));
+            line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
+                                   KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
+                                                                 Text(KV610LNbOscPage::cSampleSizeW4)),
+                                   fModel.Osc.Dropped)
+                             : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
+                                                            Text(KV610LNbOscPage::cSampleSizeW4));
         } catch (const Exception&) {
             // The samples cannot be written: the read-out ends here.
             fReadingData = false;
@@ -389,6 +420,7 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
 {
     using namespace KV610LNbComtrade;
     if (!fDevInfo) return;
+    if (ByTable()) return WriteFiles(ConfigOfTable());
     TConfigInput in;
     const bool w4 = fModel.Osc.W4Rules;
     QString key = QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident;
@@ -438,6 +470,63 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     const QFileInfo chosen(fFileName);
     const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
     for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), cfg},
+                                     std::pair{base + QStringLiteral(".dat"), fList}}) {
+        QSaveFile file(path);
+        const QByteArray bytes = FileBytes(lines);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    }
+    SavedConfig = base + QStringLiteral(".cfg");
+    fList.clear();
+}
+
+std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() const
+{
+    std::vector<std::pair<QString, QString>> names;
+    TMBRegs* regs = dmSave->DBLetter->Regs();
+    for (int i = 0; i < regs->Count(); ++i)
+        if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
+            names.push_back({reg->Name(), reg->DataToStr().trimmed()});
+    return names;
+}
+
+QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
+{
+    using namespace KV610LNbComtrade;
+    TConfigInput in;
+    const QString key = (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22);
+    in.Template = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
+    in.Station = fDevInfo->SubStation();
+    in.Feeder = fDevInfo->Fider();
+    in.DeviceName = fDevInfo->DeviceName();
+    in.Serial = fDevInfo->Serial();
+    TFDConnection* db = fDevInfo->GetDevDBCon();
+    const auto multiplier = [db](const QString& Name) -> std::optional<double> {
+        const QVariant v =
+            db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"), {Name})
+               : QVariant();
+        if (!v.isValid() || v.isNull()) return std::nullopt;
+        return v.toDouble();
+    };
+    const auto reg = [this](const QString& Name) -> std::optional<int> {
+        TMBReg* r = dmSave->DBLetter->Regs()->GetItemByName(Name);
+        if (!r) return std::nullopt;
+        return r->DataToValue().Int;
+    };
+    in.Channels = TableChannels(fModel.Osc.Table, multiplier, reg);
+    in.UserNames = UserNames();
+    in.EndSamp = fNeedRecords * PointsPerCycle();
+    in.Start = fDT;
+    // Without its template the configuration is written empty beside the data.
+    return in.Template.trimmed().isEmpty() ? QStringList() : ConfigLines(in, QString());
+}
+
+void TfrmKV610LNb_OscilRead::WriteFiles(const QStringList& Config)
+{
+    using namespace KV610LNbComtrade;
+    const QFileInfo chosen(fFileName);
+    const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
+    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), Config},
                                      std::pair{base + QStringLiteral(".dat"), fList}}) {
         QSaveFile file(path);
         const QByteArray bytes = FileBytes(lines);

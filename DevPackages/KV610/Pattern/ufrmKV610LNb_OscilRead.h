@@ -3,7 +3,8 @@
 // The oscillogram tab of the KV610-pattern models: the recorded oscillograms listed from file 512, and
 // the selected one read from its data file and written as a COMTRADE pair (configuration from the
 // model's template, data in ASCII, both in code page 866). The model record gives the channels, the
-// ratio registers and W4's rules.
+// ratio registers and W4's rules; with a channel table (GHT) the samples are decoded item by item and
+// the channels scaled by the table.
 
 #include "DynArrays.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
@@ -36,6 +37,8 @@ public:
     // The model's: its ratio registers, then the calibration factors and zeros of its channels.
     QStringList ModelAditionRegName() const;
     QStringList Channels() const;
+    // What a save reads: the ratios and calibration, then the user names.
+    QStringList SaveRegNames() const;
 
     TLabel* lblCounCaption;
     TLabel* lblCount;
@@ -59,6 +62,14 @@ private:
 
     // W4's sample items from "sOscill".
     void LoadSampleItems();
+    // Whether the model's channel table rules the page.
+    bool ByTable() const;
+    // The word of the list record's item Name, at Fallback when the structure has no such item.
+    int InfoWord(const TBytes& Info, const char* Name, int Fallback) const;
+    // The configuration of a model with a channel table: empty without its template.
+    QStringList ConfigOfTable();
+    std::vector<std::pair<QString, QString>> UserNames() const;
+    void WriteFiles(const QStringList& Config);
 
     const TKV610PatternModel& fModel;
     std::vector<KV610LNbComtrade::TSampleItem> fSampleItems;

@@ -14,6 +14,7 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "Buttons.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "uKVLib.h"

@@ -244,6 +244,41 @@ const TKV610PatternModel& ModelGHT()
             ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
             ConfigFrameOf<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
         };
+        // The measurement page: inputs and relays as the type code has them, no lists asked, one LED
+        // colour register, the remote control without the breaker and no chart.
+        m.Meas.InWindow = true;
+        m.Meas.Chart = false;
+        m.Meas.AsksAssignments = false;
+        m.Meas.KLTypeButton = false;
+        m.Meas.VDColourReg = QStringLiteral("UST_VD_Colors");
+        m.Meas.TURelaysByDevice = true;
+        m.Meas.TUBreaker = false;
+        // The oscillograms under W4's rules: the four channels with their factors and ratios, the two
+        // low-range voltages left out of the data lines, six channels' calibration read.
+        m.Osc.InWindow = true;
+        m.Osc.W4Rules = true;
+        m.Osc.RatioRegs = m.KTRegNames;
+        m.Osc.Table = {{"If1", "tnOscil_K_I", "UST_ToAI_KT_KttF1"},
+                       {"If2", "tnOscil_K_I", "UST_ToAI_KT_KttF2"},
+                       {"Uf1", "tnOscil_K_U", "UST_ToAI_KT_KtnF1"},
+                       {"Ush", "tnOscil_K_U", "UST_ToAI_KT_KtnSh"}};
+        m.Osc.Dropped = {6, 7};
+        m.Osc.Calibrations = 6;
+        // The journals: the 100-byte alarm record with the date at 13, the mode and acceleration fields
+        // named by the code, no computed values and no analog-input journal; the event journal as LNb's.
+        m.Log.InWindow = true;
+        m.Log.AlarmCalc = false;
+        m.Log.AIJournal = false;
+        m.Log.AlarmFastList = QStringLiteral("lstAlarmLog_Fast");
+        m.Log.AlarmStateList = QStringLiteral("lstAlarmLog_DZ_MTZ");
+        m.Log.AlarmFlagsFromFirstByte = true;
+        m.Log.AlarmSkipsShort = true;
+        m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                                      "UseNameAlg_DZMTZ%|1|8", "UseNameAlg_TO%|1|2", "UseNameAlg_ZN%|1|2",
+                                      "UseNameAlg_DgZ%|1|2", "UseNameAlg_LZSh", "UseNameAlg_ACRC%|1|2",
+                                      "UseNameAlg_CAPVC%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_KPM",
+                                      "UseNameAlg_APV", "UseNameAlg_KRV", "UseNameAlg_BNN", "UseNameAlg_ACR%|1|2",
+                                      "UseNameAlg_CAPV%|1|2"});
         m.SettingsFuncs = MakeSettingsGHT();
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GHT(Owner, Info); };

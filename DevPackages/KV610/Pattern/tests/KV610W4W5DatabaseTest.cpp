@@ -142,37 +142,6 @@ TEST(KV610W4W5Database, ValuesAddressesAndMasksAgree)
     }
 }
 
-// The journal and oscillogram structures: items in offset order without gap or overlap, each as long as
-// its record (W4's alarm line 74 bytes, W5's 84; a sample 42, three whole in 64 registers).
-TEST(KV610W4W5Database, TheJournalAndOscillogramStructuresCoverTheirRecords)
-{
-    for (const auto& [file, alarm] : {std::pair{"KV610_W4.db", 74}, std::pair{"KV610_W5.db", 84}}) {
-        SCOPED_TRACE(file);
-        TW4Database db(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(file));
-        ASSERT_TRUE(db.IsOpen());
-        const std::pair<const char*, int> lengths[] = {{"sAlarmLog", alarm},    {"sEventLog", 22},     {"sOscilInfo", 14},
-                                                       {"sOscill", 42},         {"sLog_DIs_State", 5}, {"sLog_KLs_State", 4},
-                                                       {"sLog_Alg_Start", 5},   {"sLog_Alg_Work", 5}};
-        for (const auto& [name, length] : lengths) {
-            int end = 0;
-            QStringList gaps;
-            const QByteArray sql = QStringLiteral("SELECT Name, \"Offset\", Size FROM TypeStructur WHERE StrucrurName = '%1' "
-                                                  "ORDER BY \"Offset\"").arg(QLatin1String(name)).toUtf8();
-            db.Query(sql.constData(), [&](sqlite3_stmt* st) {
-                if (sqlite3_column_int(st, 1) != end) gaps << Text(st, 0);
-                end = sqlite3_column_int(st, 1) + sqlite3_column_int(st, 2);
-            });
-            EXPECT_EQ(end, length) << name;
-            EXPECT_TRUE(gaps.isEmpty()) << name << ": " << gaps.join(u' ').toStdString();
-        }
-        // Every event code's structure is there.
-        QStringList missing;
-        db.Query("SELECT En FROM TypeList WHERE ListName = 'lstLogEvent' AND En NOT IN (SELECT StrucrurName FROM TypeStructur)",
-                 [&](sqlite3_stmt* st) { missing << Text(st, 0); });
-        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
-    }
-}
-
 // Every numbered text of the configuration lists is in the family forms database, a group-caption text of
 // an item with several boxes in one part per box; every register the items show is in the model database.
 TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
@@ -215,6 +184,37 @@ TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
         EXPECT_TRUE(ids.isEmpty()) << idTexts.join(u' ').toStdString();
         EXPECT_TRUE(badGroups.isEmpty()) << badGroups.join(u' ').toStdString();
         EXPECT_TRUE(missingRegs.isEmpty()) << missingRegs.size() << ": " << missingRegs.mid(0, 10).join(u' ').toStdString();
+    }
+}
+
+// The journal and oscillogram structures: items in offset order without gap or overlap, each as long as
+// its record (W4's alarm line 74 bytes, W5's 84; a sample 42, three whole in 64 registers).
+TEST(KV610W4W5Database, TheJournalAndOscillogramStructuresCoverTheirRecords)
+{
+    for (const auto& [file, alarm] : {std::pair{"KV610_W4.db", 74}, std::pair{"KV610_W5.db", 84}}) {
+        SCOPED_TRACE(file);
+        TW4Database db(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(file));
+        ASSERT_TRUE(db.IsOpen());
+        const std::pair<const char*, int> lengths[] = {{"sAlarmLog", alarm},    {"sEventLog", 22},     {"sOscilInfo", 14},
+                                                       {"sOscill", 42},         {"sLog_DIs_State", 5}, {"sLog_KLs_State", 4},
+                                                       {"sLog_Alg_Start", 5},   {"sLog_Alg_Work", 5}};
+        for (const auto& [name, length] : lengths) {
+            int end = 0;
+            QStringList gaps;
+            const QByteArray sql = QStringLiteral("SELECT Name, \"Offset\", Size FROM TypeStructur WHERE StrucrurName = '%1' "
+                                                  "ORDER BY \"Offset\"").arg(QLatin1String(name)).toUtf8();
+            db.Query(sql.constData(), [&](sqlite3_stmt* st) {
+                if (sqlite3_column_int(st, 1) != end) gaps << Text(st, 0);
+                end = sqlite3_column_int(st, 1) + sqlite3_column_int(st, 2);
+            });
+            EXPECT_EQ(end, length) << name;
+            EXPECT_TRUE(gaps.isEmpty()) << name << ": " << gaps.join(u' ').toStdString();
+        }
+        // Every event code's structure is there.
+        QStringList missing;
+        db.Query("SELECT En FROM TypeList WHERE ListName = 'lstLogEvent' AND En NOT IN (SELECT StrucrurName FROM TypeStructur)",
+                 [&](sqlite3_stmt* st) { missing << Text(st, 0); });
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
     }
 }
 
