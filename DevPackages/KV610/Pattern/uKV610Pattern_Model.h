@@ -175,6 +175,8 @@ struct TKV610PatternModel
     std::vector<TKV610ConfigTab> ConfigTabs;
     const char* ConfigActiveTab = "";
     std::vector<TKV610ConfigFrame> ConfigFrames;
+    // The LEDs the LED tab lists.
+    int LedCount = 16;
     // A new device window of the model; a device object of another class fails in the family window.
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
     // The model's device object, or none for the pattern's own.

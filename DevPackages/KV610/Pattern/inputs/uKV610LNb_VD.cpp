@@ -5,6 +5,8 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
+#include "uKV610LNb_Info.h"
+#include "uKV610Pattern_Model.h"
 #include "uKV610LNb_VDMode.h"
 #include "uKVPassword.h"
 
@@ -24,6 +26,12 @@ void TfrmVD::Init(TKV610_RootInfo* Info)
     SetVisible(false);
 }
 
+int TfrmVD::LedCount() const
+{
+    if (auto* info = dynamic_cast<TKV610Pattern_Info*>(fDevInfo.data())) return info->Model().LedCount;
+    return 16;
+}
+
 void TfrmVD::FirstActive()
 {
     TlstFrame::FirstActive();
@@ -39,7 +47,7 @@ void TfrmVD::FirstActive()
                 if (!n.isEmpty()) shared << n;
             shared += a->VDResetRegNameAr().mid(2, 3);
         }
-    for (int n = 1; n <= LedCount; ++n) {
+    for (int n = 1, leds = LedCount(); n <= leds; ++n) {
         Tdm* dm = AddItem(QStringLiteral("VD%1").arg(n));
         dm->DBAutoFill->RegNameList()->Clear();
         for (const QString& name : std::as_const(shared))

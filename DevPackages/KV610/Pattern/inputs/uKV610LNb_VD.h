@@ -1,6 +1,6 @@
 #pragma once
 
-// The "Светодиоды VD" tab: the relay's sixteen LEDs in a list beside the frame of the selected one. Every
+// The "Светодиоды VD" tab: the relay's LEDs (as many as its model record says) in a list beside the frame of the selected one. Every
 // LED's item holds the registers all LEDs share (mode, colour, reset conditions), one bit per LED; its
 // own switch-on and reset registers are read by the dialogs. Built on the tab's first activation.
 
@@ -20,7 +20,8 @@ class TfrmVD : public TlstFrame
 public:
     Q_INVOKABLE explicit TfrmVD(QObject* AOwner = nullptr);
 
-    static constexpr int LedCount = 16;
+    // The LEDs listed: the model's count, sixteen without a model's device object.
+    int LedCount() const;
     TfrmVDMode* frmVDMode = nullptr; // a child of the list
 
     void Init(TKV610_RootInfo* Info);

@@ -4,7 +4,13 @@
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/uKV610GHT_ConfigOR.h"
+#include "KV610/Pattern/uKV610GHT_ConfigVV.h"
 #include "KV610/Pattern/uKV610GHT_GroupSettings.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610GHT_KRV.h"
 #include "KV610/Pattern/uKV610GHT_OscillConfLst.h"
 #include "KV610/Pattern/uKV610GHT_Settings.h"
@@ -233,12 +239,20 @@ const TKV610PatternModel& ModelGHT()
             {"tsCustomName", "Пользовательские имена"},
         };
         m.ConfigActiveTab = "tsBasic";
+        m.LedCount = 14;
         // Creation order: basic, relays, inputs, LEDs, breaker, OR, LR, group, acknowledgement, duty menu,
         // BNN, KRV, oscillograph list, event journal, alarm journal, user names; the frames not made yet
         // join this list in their places.
         m.ConfigFrames = {
             ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+            ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+            ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+            ConfigFrameOf<KV610GHT::TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+            ConfigFrameOf<KV610GHT::TfrmConfigOR>("tsConfigOR", "frmConfigOR"),
+            ConfigFrameOf<KV610GHT::TfrmConfigLR>("tsConfigLR", "frmConfigLR"),
             ConfigFrameOf<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+            ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
             ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
             ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
             ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
