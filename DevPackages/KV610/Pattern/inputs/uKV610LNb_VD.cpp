@@ -14,6 +14,14 @@
 
 namespace KV610Pattern {
 
+QString VDSharedRegName(TKV610_RootInfo* Info, int Index)
+{
+    if (Info)
+        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info->Appointment))
+            if (const QString n = a->VDRegNameAr().value(Index); !n.isEmpty()) return n;
+    return Index == 0 ? QStringLiteral("UST_VDs_ModeVD") : QStringLiteral("UST_VDs_ColorVD");
+}
+
 TfrmVD::TfrmVD(QObject* AOwner) : TlstFrame(AOwner)
 {
     SetName(QStringLiteral("frmVD"));

@@ -14,6 +14,10 @@ namespace KV610Pattern {
 
 class TfrmVDMode;
 
+// The LEDs' shared mode (Index 0) and colour (1) registers as the device's assignment names them; the
+// LNb names without one.
+QString VDSharedRegName(TKV610_RootInfo* Info, int Index);
+
 class TfrmVD : public TlstFrame
 {
     Q_OBJECT

@@ -1,4 +1,6 @@
 #include "uKV610LNb_VDConfig.h"
+
+#include "uKV610LNb_VD.h"
 #include "relays/uKV610Pattern_DiagramTexts.h"
 
 #include "ComCtrls.h"
@@ -104,12 +106,13 @@ void TfrmVDConfig::SetDM(Tdm* Value)
 {
     TKV610_TfrmPage::SetDM(Value);
     if (!Value) return;
-    TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_VDs_ColorVD"));
+    const QString colour = VDSharedRegName(Info(), 1);
+    TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(colour);
     for (TVDLedScheme* s : BlockSchemes()) {
         s->cbb->SetMBRegsAutoFill(Value->DBAutoFill);
         s->cbb->SetMBLetterAutoFill(Value->DBLetter);
         if (!reg) continue;
-        s->cbb->SetRegName(QStringLiteral("UST_VDs_ColorVD"));
+        s->cbb->SetRegName(colour);
         s->cbb->SetBitNumber(Value->DBAutoFill->ChanelID() - 1);
         s->cbb->SetRegTypeInfo(*reg);
         s->cbb->SetRegValue(*reg);

@@ -12,6 +12,7 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
+#include "uKV610LNb_VD.h"
 #include "uKV610LNb_VDConfig.h"
 #include "uKVControlsLib.h"
 #include "uKVPassword.h"
@@ -86,7 +87,9 @@ void TfrmVDMode::SetDM(Tdm* Value)
     cbbMode->SetMBRegsAutoFill(Value->DBAutoFill);
     cbbMode->SetMBLetterAutoFill(Value->DBLetter);
     cbbMode->SetBitNumber(Value->DBAutoFill->ChanelID() - 1);
-    if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_VDs_ModeVD"))) {
+    const QString mode = VDSharedRegName(fDevInfo, 0);
+    cbbMode->SetRegName(mode);
+    if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(mode)) {
         cbbMode->SetRegTypeInfo(*reg);
         cbbMode->SetRegValue(*reg);
         if (cbbMode->RegCaption())
