@@ -325,6 +325,12 @@ TEST_F(KV610GHTSettingsTab, TheEmulatedRelayShowsTheFirstDistanceOvercurrentStag
     TfrmSettingsPage* page = Page(settings, 0);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+    // Mode "МТЗ": the distance editors hidden.
+    for (TKVComboBox* c : page->findChildren<TKVComboBox*>())
+        if (c->RegName() == QStringLiteral("UST_GRP01_ToAI_DZMTZ1_Mode")) EXPECT_EQ(c->Text(), QStringLiteral("МТЗ"));
+    ASSERT_NE(Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_Zy")), nullptr);
+    EXPECT_FALSE(Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_Zy"))->isVisible());
+    EXPECT_TRUE(Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_IsrbMTZ"))->isVisible());
     KeepGrab(window, QStringLiteral("kv610-ght-settings-emul.png"));
     settings->GroupBtn->Button(1)->Click();
     EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("10.00"); })) << Imtz(page, 2).toStdString();

@@ -176,7 +176,7 @@ TKV610SettingsFunc GHTFunc(const char* Name, int ListId, int TabId, int Stages, 
 std::vector<TKV610SettingsFunc> MakeSettingsGHT()
 {
     std::vector<TKV610SettingsFunc> f;
-    f.push_back(GHTFunc("DZ_MTZ", 1782, 1882, 8,
+    f.push_back(GHTFunc<KV610GHT::TfrmDZ_MTZSettingsPage>("DZ_MTZ", 1782, 1882, 8,
                         GHTMasks("UST_GRP!_ToAI_DZMTZ%_",
                                  {"Mode", "IsrbDZ", "IsrbMTZ", "Fmc", "Fsz", "T_SrDZ", "T_SrMTZ", "Zy", "Ry", "XyH",
                                   "XyK", "FL[3]", "FL[0]", "T_VvAU", "T_SrAU", "T_SrOU", "FL[5]", "FL[6]", "Usrb",

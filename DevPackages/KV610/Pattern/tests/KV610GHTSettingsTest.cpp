@@ -17,6 +17,7 @@
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TFDConnection.h"
+#include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "TStrings.h"
@@ -26,6 +27,7 @@
 #include "uKV610GHT_DevInfo.h"
 #include "uKV610GHT_Info.h"
 #include "uKV610GHT_ModBusMap.h"
+#include "uKV610GHT_Settings.h"
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
@@ -227,6 +229,91 @@ TEST_F(KV610GHTSettings, APlainPageBindsTheShownGroupsRegisters)
     page->OnChange(ton);
     EXPECT_TRUE(page->btnSave->Enabled());
 
+}
+
+// The distance/overcurrent page shows the editors of the stage's mode and, from mode 2, of its FL[3]
+// characteristic bit, in mask order 5 pixels apart below the mode selector.
+TEST_F(KV610GHTSettings, TheDistanceOvercurrentPageShowsTheEditorsOfItsModeAndCharacteristic)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int dz = Index("DZ_MTZ");
+    ASSERT_NO_FATAL_FAILURE(Show(dz, 1, 1));
+    auto* page = qobject_cast<::KV610GHT::TfrmDZ_MTZSettingsPage*>(fSettings->Page(dz));
+    ASSERT_NE(page, nullptr);
+    const QString prefix = QStringLiteral("UST_GRP01_ToAI_DZMTZ1_");
+    const auto shown = [&] {
+        QList<TControl*> v;
+        for (TControl* c : page->Editors())
+            if (c->Visible()) v << c;
+        std::sort(v.begin(), v.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
+        QStringList out;
+        for (int i = 0; i < v.size(); ++i) {
+            if (i > 0) EXPECT_EQ(v[i]->Top(), v[i - 1]->Top() + v[i - 1]->Height() + 5) << i;
+            QString name = v[i]->property("RegName").toString().remove(prefix);
+            if (const QVariant bit = v[i]->property("BitNumber"); bit.isValid() && bit.toInt() >= 0)
+                name += QStringLiteral("[%1]").arg(bit.toInt());
+            out << name;
+        }
+        return out;
+    };
+    const QStringList all{"Mode",  "IsrbDZ", "IsrbMTZ", "Fmc",   "Fsz",   "T_SrDZ", "T_SrMTZ", "Zy",     "Ry",    "XyH",
+                          "XyK",   "FL[3]",  "FL[0]",   "T_VvAU", "T_SrAU", "T_SrOU", "FL[5]",  "FL[6]",  "Usrb",  "FL[1]",
+                          "FL[2]", "FL[4]",  "FL[9]",   "FL[10]", "Kg",    "FL[7]",  "FL[8]",   "FL[11]"};
+    const auto allBut = [&](QStringList Hidden) {
+        QStringList out;
+        for (const QString& n : all)
+            if (!Hidden.contains(n)) out << n;
+        return out;
+    };
+    // The emulated stage is in mode 1 ("МТЗ").
+    EXPECT_EQ(shown(), allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"}));
+    TKVComboBox* mode = nullptr;
+    TKVComboBox* fl3 = nullptr;
+    for (TControl* c : page->Editors())
+        if (auto* cb = qobject_cast<TKVComboBox*>(c)) {
+            if (cb->RegName() == prefix + QStringLiteral("Mode")) mode = cb;
+            if (cb->RegName() == prefix + QStringLiteral("FL") && cb->BitNumber() == 3) fl3 = cb;
+        }
+    ASSERT_TRUE(mode && fl3);
+    struct TCase
+    {
+        TKVComboBox* Sender;
+        int Item;
+        QStringList Shown;
+    };
+    const TCase cases[] = {
+        {mode, 0, {"Mode"}},
+        {mode, 2, allBut({"Ry", "XyH", "XyK"})},
+        {fl3, 1, allBut({"Fmc", "Fsz", "FL[4]"})},
+        {mode, -1, allBut({"Fmc", "Fsz", "FL[4]"})},
+        {mode, 2, allBut({"Fmc", "Fsz", "FL[4]"})},
+        {fl3, 0, allBut({"Ry", "XyH", "XyK"})},
+        {mode, 1, allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"})},
+        {mode, 3, allBut({"Ry", "XyH", "XyK"})},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Sender->RegName() + u' ' + QString::number(c.Item)).toStdString());
+        c.Sender->SetItemIndex(c.Item);
+        page->OnChange(c.Sender);
+        EXPECT_EQ(shown(), c.Shown);
+    }
+    // A third item of the bit shown: the error text through the change handler's guard, nothing moved.
+    const QStringList before = shown();
+    const std::size_t boxes = fBoxes->Requests().size();
+    fl3->Items()->Add(QStringLiteral("x"));
+    fl3->SetItemIndex(2);
+    fl3->OnChange()(fl3);
+    ASSERT_GT(fBoxes->Requests().size(), boxes);
+    for (std::size_t i = boxes; i < fBoxes->Requests().size(); ++i)
+        EXPECT_TRUE(fBoxes->Requests()[i].Text.startsWith(DB_KV610Forms->getLangValue(1294)))
+            << fBoxes->Requests()[i].Text.toStdString();
+    EXPECT_EQ(shown(), before);
+    // Right after a rebind only the mode selector, until the relay's answer lays the stage out again.
+    page->SetDM(page->DM());
+    EXPECT_EQ(shown(), QStringList{"Mode"});
+    page->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(shown(), allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"}));
 }
 
 } // namespace
