@@ -316,4 +316,51 @@ TEST_F(KV610GHTSettings, TheDistanceOvercurrentPageShowsTheEditorsOfItsModeAndCh
     EXPECT_EQ(shown(), allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"}));
 }
 
+// The reclosing page: its masks by position in three boxes, the protections 4 pixels apart, the others 7;
+// the scroll panel as wide as its two columns and 15.
+TEST_F(KV610GHTSettings, TheReclosingPageSpreadsItsMasksOverThreeBoxes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int apv = Index("APV");
+    ASSERT_NO_FATAL_FAILURE(Show(apv, 2, 1));
+    auto* page = static_cast<TSettingsBoxPage*>(fSettings->Page(apv));
+    const QStringList masks = ::KV610GHT::APVRegs();
+    ASSERT_EQ(masks.size(), 30);
+    const auto expected = [&](std::initializer_list<int> Positions) {
+        QStringList out;
+        for (int p : Positions) out << TfrmSettingsChanel::ExpandRegMask(masks[p], 1, 0);
+        return out;
+    };
+    struct TCase
+    {
+        TGroupBox* Box;
+        QStringList Names;
+        int Gap;
+    };
+    const TCase cases[] = {
+        {page->grpSettingsMain, expected({0, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}), 7},
+        {page->grpSettingsDF, expected({11, 12, 13, 14, 15, 16, 17, 18}), 7},
+        {page->grpSettingsProtect, expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 4},
+    };
+    int total = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Box->objectName().toStdString());
+        QList<TControl*> editors;
+        for (TControl* e : page->Editors())
+            if (e->parent() == c.Box || c.Box->isAncestorOf(e)) editors << e;
+        QStringList names;
+        for (int i = 0; i < editors.size(); ++i) {
+            QString n = editors[i]->property("RegName").toString();
+            if (const QVariant bit = editors[i]->property("BitNumber"); bit.isValid() && bit.toInt() >= 0)
+                n += QStringLiteral("[%1]").arg(bit.toInt());
+            names << n;
+            if (i > 0) EXPECT_EQ(editors[i]->Top(), editors[i - 1]->Top() + editors[i - 1]->Height() + c.Gap) << i;
+        }
+        EXPECT_EQ(names, c.Names);
+        total += int(editors.size());
+    }
+    EXPECT_EQ(total, int(page->Editors().size()));
+    EXPECT_EQ(page->pnlSB->Width(), page->pnlSettingsMain->Width() + page->pnlSettingsProtWork->Width() + 15);
+}
+
 } // namespace
