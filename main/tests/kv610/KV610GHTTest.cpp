@@ -380,6 +380,29 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
     EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
     EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
     EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
+    // Every channel of the three lists shows its own page's values.
+    for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD")}) {
+        ShowConfigTab(config, tab);
+        TTabSheet* sheet = config->pgc->ActivePage();
+        TlstFrame* list = nullptr;
+        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        ASSERT_NE(list, nullptr) << tab.toStdString();
+        for (int item = 0; item < list->Count(); ++item) {
+            SCOPED_TRACE((tab + u' ' + QString::number(item + 1)).toStdString());
+            list->SetSelectIndex(item);
+            EXPECT_TRUE(WaitFor(3000, [&] {
+                int shown = 0;
+                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
+                    if (c->isVisible() && !c->RegName().isEmpty()) {
+                        if (c->ItemIndex() < 0) return false;
+                        ++shown;
+                    }
+                return shown > 0;
+            }));
+        }
+        KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
+    }
     ShowConfigTab(config, QStringLiteral("Управление ОР"));
     auto* frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigOR"));
     ASSERT_NE(frame, nullptr);

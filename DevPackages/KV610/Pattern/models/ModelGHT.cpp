@@ -240,6 +240,9 @@ const TKV610PatternModel& ModelGHT()
         };
         m.ConfigActiveTab = "tsBasic";
         m.LedCount = 14;
+        // The relay and LED diagrams are W4's, with its numbered texts.
+        m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+        m.DiagramTexts = ModelW4().DiagramTexts;
         // Creation order: basic, relays, inputs, LEDs, breaker, OR, LR, group, acknowledgement, duty menu,
         // BNN, KRV, oscillograph list, event journal, alarm journal, user names; the frames not made yet
         // join this list in their places.
