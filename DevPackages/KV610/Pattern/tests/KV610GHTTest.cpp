@@ -523,9 +523,12 @@ TEST_F(KV610GHT, TheBypassTabDrawsItsSchemeHoldsItsEditorsAndSavesTheModesOnce)
 {
     const auto lineDark = [](const QImage& I, QPoint P) { return qGray(I.pixel(P)) < 100; };
     const QPoint dots[] = {{580, 120}, {580, 160}, {440, 220}, {540, 240}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    // Without any register made: the drawing alone.
     QImage bare;
     {
         ::KV610GHT::TfrmConfigOR page;
+        page.Init(fInfo);
         page.pnlShem->SetAlign(alNone);
         page.pnlShem->SetBounds(0, 0, 953, 409);
         page.pnlShem->grab();
@@ -533,8 +536,6 @@ TEST_F(KV610GHT, TheBypassTabDrawsItsSchemeHoldsItsEditorsAndSavesTheModesOnce)
         for (QPoint p : dots) EXPECT_TRUE(lineDark(bare, p)) << p.x() << ',' << p.y();
         EXPECT_FALSE(lineDark(bare, QPoint(150, 20)));
     }
-
-    ASSERT_NO_FATAL_FAILURE(StartRelay());
     QList<int> writes;
     fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
                                  TLetterOwner) { writes << int(Start); };
