@@ -27,6 +27,8 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
+    // The model's items over the model's masks (NameMasks).
+    std::vector<TKV610BuiltItem> TableItems() const override;
 };
 
 } // namespace KV610Pattern

@@ -31,6 +31,8 @@ protected:
     // Raises "PO CPU version is not set" while the firmware version is unknown.
     std::vector<TKV610ListItem> Items() const override;
     QString ItemCaption(int Index, const QStringList& Parts) const override;
+    // The model's items, the last one only when the assignment object gives its full count of names.
+    std::vector<TKV610BuiltItem> TableItems() const override;
 };
 
 } // namespace KV610Pattern

@@ -39,9 +39,10 @@ void TfrmSettings::CreatelstPages()
         const QString item = numbered ? DB_KV610Forms->getLangValue(f.ListCaptionId)
                              : f.CaptionItem < items.size() ? items[f.CaptionItem]
                                                             : QString();
-        const QString tab = numbered ? DB_KV610Forms->getLangValue(f.TabCaptionId)
-                            : f.StageInTab ? item + QStringLiteral(" !")
-                                           : item;
+        const QString tab = f.TabCaptionLiteral ? QString::fromUtf8(f.TabCaptionLiteral)
+                            : numbered      ? DB_KV610Forms->getLangValue(f.TabCaptionId)
+                            : f.StageInTab  ? item + QStringLiteral(" !")
+                                            : item;
         TfrmSettingsChanel* chanel = f.CreateChanel(this, f.Masks);
         if (auto* own = qobject_cast<TSettingsChanel*>(chanel))
             own->Init(fDevInfo, GetGroupCount(), f.Stages, tab);

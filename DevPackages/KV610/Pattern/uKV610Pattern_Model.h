@@ -4,6 +4,8 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include "KV610/Pattern/uKV610Pattern_Tables.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -157,6 +159,8 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
+    // A literal tab caption ("!" the stage), shown in every language, in place of TabCaptionId's text.
+    const char* TabCaptionLiteral = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
@@ -175,8 +179,6 @@ struct TKV610PatternModel
     std::vector<TKV610ConfigTab> ConfigTabs;
     const char* ConfigActiveTab = "";
     std::vector<TKV610ConfigFrame> ConfigFrames;
-    // The LEDs the LED tab lists.
-    int LedCount = 16;
     // A new device window of the model; a device object of another class fails in the family window.
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
     // The model's device object, or none for the pattern's own.
@@ -194,6 +196,9 @@ struct TKV610PatternModel
     // error without a device object.
     std::vector<TKV610SettingsFunc> SettingsFuncs;
     const char* SettingsNoInfo = "OZ info not assigned";
+
+    // The item tables of the input, LED, DF and list units; empty tables leave the units' own.
+    KV610Pattern::TKV610ModelTables Tables;
     const TKV610SettingsFunc* SettingsFunc(const char* Name) const
     {
         for (const TKV610SettingsFunc& f : SettingsFuncs)
@@ -226,4 +231,14 @@ const TKV610PatternModel& ModelW5();
 const TKV610PatternModel& ModelGHT();
 // The record of model VS6 (transformer differential protection, three sides).
 const TKV610PatternModel& ModelVS6();
+// The tables of models GHT and VS6 (VS5: VS6's but for one box of the event-journal list).
+TKV610ModelTables TablesGHT();
+TKV610ModelTables TablesVS6(bool VS5 = false);
+// The records of models JR, LNa, GYD, Y5 and VS5 as far as their tables go: name, counts, assignment
+// masks and the tables of the input, LED, DF and list units; their packages complete them.
+const TKV610PatternModel& ModelJR();
+const TKV610PatternModel& ModelLNa();
+const TKV610PatternModel& ModelGYD();
+const TKV610PatternModel& ModelY5();
+const TKV610PatternModel& ModelVS5();
 } // namespace KV610Pattern

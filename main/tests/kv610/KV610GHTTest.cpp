@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TStrings.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -88,6 +89,9 @@ protected:
                     if (c->isVisible() && !c->RegName().isEmpty() && c->ItemIndex() >= 0) return true;
                 for (TKVSpinEdit* e : sheet->findChildren<TKVSpinEdit*>())
                     if (e->isVisible() && !e->Text().isEmpty()) return true;
+                // The user names: text editors, most names blank.
+                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) return true;
                 return false;
             });
             if (!shown) without << sheet->Caption();
@@ -97,8 +101,6 @@ protected:
         }
         return without;
     }
-    // The journal and user-name lists come with this model's list tables.
-    static QStringList ListTabsToCome() { return {"Журнал аварий", "Журнал событий", "Пользовательские имена"}; }
     // Expected among the requests from Before on, in this order, other polls between them.
     bool SentInOrder(qsizetype Before, const QStringList& Expected)
     {
@@ -376,7 +378,7 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
     TfrmDevConfig* config = OpenConfig(window);
     ASSERT_NE(config, nullptr);
     QMap<QString, int> lists;
-    EXPECT_EQ(TabsWithoutValues(config, lists), ListTabsToCome());
+    EXPECT_EQ(TabsWithoutValues(config, lists), QStringList());
     EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
     EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
     EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
@@ -403,6 +405,17 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
         }
         KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
     }
+    // The first distance/overcurrent stage's user name, the one the model database fills.
+    ShowConfigTab(config, QStringLiteral("Пользовательские имена"));
+    auto* names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->Count(), 17);
+    names->SetSelectIndex(3);
+    EXPECT_TRUE(WaitFor(3000, [&] {
+        for (TKVEdit* e : names->findChildren<TKVEdit*>())
+            if (e->isVisible() && e->RegName() == QStringLiteral("UseNameAlg_DZMTZ1")) return e->Text() == QStringLiteral("Ввод 1");
+        return false;
+    }));
     ShowConfigTab(config, QStringLiteral("Управление ОР"));
     auto* frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigOR"));
     ASSERT_NE(frame, nullptr);
@@ -429,7 +442,7 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabReadsTheRelayAndTheBypassTabWritesI
     TfrmDevConfig* config = OpenConfig(window);
     ASSERT_NE(config, nullptr);
     QMap<QString, int> lists;
-    EXPECT_EQ(TabsWithoutValues(config, lists), ListTabsToCome());
+    EXPECT_EQ(TabsWithoutValues(config, lists), QStringList());
 
     qsizetype before = fSlave.RelaySimRequests().size();
     ShowConfigTab(config, QStringLiteral("Управление ОР"));

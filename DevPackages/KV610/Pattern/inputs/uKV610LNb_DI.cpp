@@ -6,6 +6,7 @@
 #include "uDM.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_DIMode.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVPassword.h"
 
 #include <QScopeGuard>
@@ -31,7 +32,9 @@ void TfrmDI::FirstActive()
         SetVisible(true);
         if (fDevInfo && fDevInfo->KVPassword) fDevInfo->KVPassword->UpdatePageAccessInList();
     });
-    for (int n = 1; n <= InputCount; ++n) {
+    const TKV610ModelTables* tables = ModelTablesOf(fDevInfo);
+    const int count = tables ? tables->InputCount : InputCount;
+    for (int n = 1; n <= count; ++n) {
         Tdm* dm = AddItem(QStringLiteral("DI%1").arg(n));
         dm->DBAutoFill->SetChanelID(n);
         dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));

@@ -8,6 +8,7 @@
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_DIFunctionPage.h"
+#include "uKV610Pattern_Tables.h"
 #include "uLanguage.h"
 
 namespace KV610Pattern {
@@ -32,6 +33,7 @@ const QList<TDIFunctionItem>& TfrmDIFunctionLst::ItemTable()
 void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
+    if (!Tables) Tables = ModelTablesOf(Value);
     const QString form = QStringLiteral("TfrmDIFunctionLst");
     CaptionAr = LNbFormText(Value, form, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     GroupCaptions.clear();
@@ -47,10 +49,23 @@ void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
+    const QString format = QStringLiteral("%.2d");
+    if (Tables && !Tables->InputItems.empty()) {
+        for (const TKV610InputItem& item : Tables->InputItems) {
+            const TKV610BuiltItem b = BuildInputItem(item, ChanelID);
+            Tdm* dm = AddItem(b.Caption);
+            dm->DBAutoFill->SetChanelID(ChanelID);
+            dm->DBAutoFill->SetChanelIDMask(format);
+            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+            dm->RegGroups = b.Groups;
+            dm->RegGroupNames = b.GroupNames;
+            FillItemRegs(dm);
+        }
+        return;
+    }
     QStringList masks;
     if (fDevInfo)
         if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment)) masks = a->DIRegNameAr();
-    const QString format = QStringLiteral("%.2d");
     const QList<TDIFunctionItem>& table = ItemTable();
     for (int k = 0; k < table.size(); ++k) {
         Tdm* dm = AddItem(CaptionAr.value(k));

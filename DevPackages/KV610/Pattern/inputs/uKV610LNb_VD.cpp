@@ -5,22 +5,13 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
-#include "uKV610LNb_Info.h"
-#include "uKV610Pattern_Model.h"
 #include "uKV610LNb_VDMode.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVPassword.h"
 
 #include <QScopeGuard>
 
 namespace KV610Pattern {
-
-QString VDSharedRegName(TKV610_RootInfo* Info, int Index)
-{
-    if (Info)
-        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info->Appointment))
-            if (const QString n = a->VDRegNameAr().value(Index); !n.isEmpty()) return n;
-    return Index == 0 ? QStringLiteral("UST_VDs_ModeVD") : QStringLiteral("UST_VDs_ColorVD");
-}
 
 TfrmVD::TfrmVD(QObject* AOwner) : TlstFrame(AOwner)
 {
@@ -32,12 +23,6 @@ void TfrmVD::Init(TKV610_RootInfo* Info)
     fDevInfo = Info;
     if (Info) TlstFrame::Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());
     SetVisible(false);
-}
-
-int TfrmVD::LedCount() const
-{
-    if (auto* info = dynamic_cast<TKV610Pattern_Info*>(fDevInfo.data())) return info->Model().LedCount;
-    return 16;
 }
 
 void TfrmVD::FirstActive()
@@ -55,7 +40,9 @@ void TfrmVD::FirstActive()
                 if (!n.isEmpty()) shared << n;
             shared += a->VDResetRegNameAr().mid(2, 3);
         }
-    for (int n = 1, leds = LedCount(); n <= leds; ++n) {
+    const TKV610ModelTables* tables = ModelTablesOf(fDevInfo);
+    const int count = tables ? tables->LedCount : LedCount;
+    for (int n = 1; n <= count; ++n) {
         Tdm* dm = AddItem(QStringLiteral("VD%1").arg(n));
         dm->DBAutoFill->RegNameList()->Clear();
         for (const QString& name : std::as_const(shared))

@@ -1,6 +1,4 @@
 #include "uKV610LNb_VDConfig.h"
-
-#include "uKV610LNb_VD.h"
 #include "relays/uKV610Pattern_DiagramTexts.h"
 
 #include "ComCtrls.h"
@@ -16,6 +14,8 @@
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunction.h"
 #include "uKV610LNb_VDReset.h"
+#include "uKV610Pattern_Tables.h"
+#include "uKV610LNb_Appointment.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
@@ -91,6 +91,9 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
         const QString cls = QString::fromLatin1(schemes[i]->metaObject()->className()).section(QStringLiteral("::"), -1);
         const QString text = LNbFormText(Value, cls, QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));
         if (text != QLatin1String("Error")) fButtonCaptions[i] = text;
+        // A model may give the button a literal text of its own, "!" the LED number.
+        if (const TKV610ModelTables* t = ModelTablesOf(Value); t && t->LedFunctionButton)
+            fButtonCaptions[i] = QString::fromUtf8(t->LedFunctionButton);
         schemes[i]->Relayout();
     }
 }
@@ -106,7 +109,11 @@ void TfrmVDConfig::SetDM(Tdm* Value)
 {
     TKV610_TfrmPage::SetDM(Value);
     if (!Value) return;
-    const QString colour = VDSharedRegName(Info(), 1);
+    // The shared colour register: the second of the model's LED registers.
+    QString colour = QStringLiteral("UST_VDs_ColorVD");
+    if (Info())
+        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info()->Appointment); a && a->VDRegNameAr().size() > 1)
+            colour = a->VDRegNameAr()[1];
     TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(colour);
     for (TVDLedScheme* s : BlockSchemes()) {
         s->cbb->SetMBRegsAutoFill(Value->DBAutoFill);

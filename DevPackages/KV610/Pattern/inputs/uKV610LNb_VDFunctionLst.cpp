@@ -6,6 +6,7 @@
 #include "uDM.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunctionPage.h"
+#include "uKV610Pattern_Tables.h"
 
 namespace KV610Pattern {
 
@@ -47,6 +48,19 @@ void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
     const QString format = QStringLiteral("%.2d");
+    if (Tables && !Tables->LedItems.empty()) {
+        for (const TKV610BitItem& item : Tables->LedItems) {
+            const TKV610BuiltItem b = BuildLedItem(*Tables, item, ChanelID);
+            Tdm* dm = AddItem(b.Caption);
+            dm->DBAutoFill->SetChanelID(ChanelID);
+            dm->DBAutoFill->SetChanelIDMask(format);
+            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+            dm->RegGroups = b.Groups;
+            dm->RegGroupNames = b.GroupNames;
+            FillItemRegs(dm);
+        }
+        return;
+    }
     const QList<TVDFunctionItem>& table = ItemTable();
     for (int k = 0; k < table.size(); ++k) {
         Tdm* dm = AddItem(CaptionAr.value(k));

@@ -9,6 +9,8 @@
 
 namespace KV610Pattern {
 
+struct TKV610ModelTables;
+
 // One group of an item: (index into the LED's switch-on masks, bit suffix) in order.
 using TVDGroup = QList<QPair<int, const char*>>;
 struct TVDFunctionItem
@@ -30,6 +32,8 @@ public:
     // Keyed by the language element: "OZGroupCaption" …
     QHash<QString, QString> GroupCaptions;
     QStringList ToOnMasks; // the model's switch-on masks
+    // The model's item table; without one (or an empty one) the twelve items above.
+    const TKV610ModelTables* Tables = nullptr;
 
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon) override;
     // The dialog follows the size of each item's page.

@@ -12,8 +12,8 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
-#include "uKV610LNb_VD.h"
 #include "uKV610LNb_VDConfig.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVControlsLib.h"
 #include "uKVPassword.h"
 #include "uLanguage.h"
@@ -64,8 +64,20 @@ void TfrmVDMode::SetInfo(TKV610_RootInfo* Value)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
         CopyMask = lblNameCopy->Caption();
     }
+    // A model with literal function buttons takes the copy label by number.
+    if (const TKV610ModelTables* t = ModelTablesOf(Value); t && t->LedFunctionButton)
+        CopyMask = TKV610Caption(85).Text();
+    cbbMode->SetRegName(ModeRegName());
     KVPassword = Value ? Value->KVPassword : nullptr;
     frmVDConfig->SetInfo(Value);
+}
+
+QString TfrmVDMode::ModeRegName() const
+{
+    if (fDevInfo)
+        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment); a && !a->VDRegNameAr().isEmpty())
+            return a->VDRegNameAr().first();
+    return QStringLiteral("UST_VDs_ModeVD");
 }
 
 void TfrmVDMode::SetChanelId(int Value)
@@ -87,9 +99,8 @@ void TfrmVDMode::SetDM(Tdm* Value)
     cbbMode->SetMBRegsAutoFill(Value->DBAutoFill);
     cbbMode->SetMBLetterAutoFill(Value->DBLetter);
     cbbMode->SetBitNumber(Value->DBAutoFill->ChanelID() - 1);
-    const QString mode = VDSharedRegName(fDevInfo, 0);
-    cbbMode->SetRegName(mode);
-    if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(mode)) {
+    cbbMode->SetRegName(ModeRegName());
+    if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(ModeRegName())) {
         cbbMode->SetRegTypeInfo(*reg);
         cbbMode->SetRegValue(*reg);
         if (cbbMode->RegCaption())
