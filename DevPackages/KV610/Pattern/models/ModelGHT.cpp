@@ -14,6 +14,7 @@
 #include "KV610/Pattern/uKV610GHT_KRV.h"
 #include "KV610/Pattern/uKV610GHT_OscillConfLst.h"
 #include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
 #include "KV610/Pattern/uKV610GHT_Settings.h"
 #include "KV610/Pattern/uKV610LNb_SettingsChanels.h"
@@ -200,11 +201,8 @@ std::vector<TKV610SettingsFunc> MakeSettingsGHT()
     f.push_back(GHTFunc("KPM", 1797, 1797, 1, GHTMasks("UST_GRP!_ToAI_KPM_", {"Mode", "Ton"})));
     f.push_back(GHTFunc<KV610GHT::TfrmAPVSettingsPage>("APV", 636, 636, 1, KV610GHT::APVRegs()));
     f.push_back(GHTFunc("OMP", 1883, 1883, 1, GHTMasks("UST_GRP!_ToAI_OMP_", {"Xo", "Mz"})));
-    // Until the logic page of this model's DF variant is there, the DF settings stand in one column.
-    QStringList df;
-    for (int vs = 1; vs <= 16; ++vs) df << QStringLiteral("UST_GRP!_DF%_VS%1").arg(vs, 2, 10, QChar(u'0'));
-    df << GHTMasks("UST_GRP!_DF%_", {"InvVS", "MODE", "TSRB"});
-    f.push_back(GHTFunc("DF", 7, 162, 8, df));
+    // The DF logic page on the one inversion register of this model's table.
+    f.push_back(DFSettingsFunc(TablesGHT()));
     f.push_back(GHTFunc("Basic", 1879, 1879, 1,
                         GHTMasks("UST_GRP!_ToAI_Common_", {"Tvv2g", "Po2g", "Po3g", "SSCh", "SPCh"})));
     return f;

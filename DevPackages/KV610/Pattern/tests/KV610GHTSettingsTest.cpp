@@ -16,6 +16,7 @@
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "SQLite.h"
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
@@ -28,6 +29,7 @@
 #include "uKV610GHT_Info.h"
 #include "uKV610GHT_ModBusMap.h"
 #include "uKV610GHT_Settings.h"
+#include "uKV610LNb_DFSettingsPage.h"
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
@@ -52,13 +54,20 @@ protected:
         SetDeviceID(0);
         FormsOnKVLib::TearDown();
     }
-    void StartWindow()
+    // RemoveSql runs on the copy of the shipped model database first.
+    void StartWindow(const QString& RemoveSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
         ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
         const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        if (!RemoveSql.isEmpty()) {
+            TSQLiteConnection db;
+            db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
+            TSQLiteStatement st(db, RemoveSql);
+            st.Step();
+        }
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
                                 fProg.filePath(QStringLiteral("KV610Forms.db"))));
         Start();
@@ -361,6 +370,44 @@ TEST_F(KV610GHTSettings, TheReclosingPageSpreadsItsMasksOverThreeBoxes)
     }
     EXPECT_EQ(total, int(page->Editors().size()));
     EXPECT_EQ(page->pnlSB->Width(), page->pnlSettingsMain->Width() + page->pnlSettingsProtWork->Width() + 15);
+}
+
+// The DF page of the settings window on the shipped database: the logic and timer of the shown stage and
+// the sixteen bits of its one inversion register; without the first four signal registers the page cannot
+// be built and says so.
+TEST_F(KV610GHTSettings, TheDFPageBindsTheStagesLogicTimerAndInversionBits)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int df = Index("DF");
+    ASSERT_NO_FATAL_FAILURE(Show(df, 1, 1));
+    auto* page = qobject_cast<TfrmDFSettingsPage*>(fSettings->Page(df));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cbbLogic->RegName(), QStringLiteral("UST_GRP01_DF1_MODE"));
+    EXPECT_EQ(page->edtTWork->RegName(), QStringLiteral("UST_GRP01_DF1_TSRB"));
+    QStringList inversion;
+    for (TControl* c : page->LocationCntrlList())
+        if (auto* cb = qobject_cast<TKVComboBox*>(c)) inversion << QStringLiteral("%1[%2]").arg(cb->RegName()).arg(cb->BitNumber());
+    QStringList bits;
+    for (int b = 0; b <= 15; ++b) bits << QStringLiteral("UST_GRP01_DF1_InvVS[%1]").arg(b);
+    EXPECT_EQ(inversion, bits);
+    EXPECT_EQ(Tabs(df).first(), QStringLiteral("Д.Ф. 1"));
+}
+
+TEST_F(KV610GHTSettings, WithoutTheFirstSignalRegistersTheDFPageIsNotBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow(QStringLiteral(
+        "DELETE FROM AddressMap WHERE Name IN ('UST_GRP01_DF1_VS01', 'UST_GRP01_DF1_VS02', 'UST_GRP01_DF1_VS03', "
+        "'UST_GRP01_DF1_VS04')")));
+    const int df = Index("DF");
+    QString message;
+    try {
+        Show(df, 1, 1);
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    for (const auto& r : fBoxes->Requests())
+        if (message.isEmpty()) message = r.Text;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error SignalDI control create"))) << message.toStdString();
 }
 
 } // namespace
