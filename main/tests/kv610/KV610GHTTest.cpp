@@ -336,6 +336,16 @@ TEST_F(KV610GHTSettingsTab, TheEmulatedRelayShowsTheFirstDistanceOvercurrentStag
     KeepGrab(window, QStringLiteral("kv610-ght-settings-emul.png"));
     settings->GroupBtn->Button(1)->Click();
     EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("10.00"); })) << Imtz(page, 2).toStdString();
+    // The DF function's logic page: the stage's logic shown.
+    settings->frmLstPage->SetSelectIndex(12);
+    auto* df = Page(settings, 12);
+    ASSERT_NE(df, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* c : df->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_GRP02_DF1_MODE")) return c->Text() == QStringLiteral("И");
+        return false;
+    }));
+    KeepGrab(window, QStringLiteral("kv610-ght-settings-df-emul.png"));
     CloseWindow(window);
 }
 
