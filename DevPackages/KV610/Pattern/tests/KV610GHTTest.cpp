@@ -599,6 +599,37 @@ TEST_F(KV610GHT, TheBypassTabDrawsItsSchemeHoldsItsEditorsAndSavesTheModesOnce)
     EXPECT_EQ(narrow.grpOn->Caption(), QStringLiteral("Вкл. ЛР:"));
 }
 
+// Every numbered caption of the model's input, LED, journal and user-name tables is in the shipped family
+// table, a box caption with one part per box.
+TEST_F(KV610GHT, EveryTextTheModelsListsNameIsInTheFamilyTable)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const KV610Pattern::TKV610ModelTables& t = KV610Pattern::ModelGHT().Tables;
+    QStringList wrong;
+    const auto check = [&](const KV610Pattern::TKV610Caption& C, int Boxes) {
+        if (C.Id <= 0) return;
+        const QString text = DB_KV610Forms->getLangValue(C.Id);
+        if (text.isEmpty() || text == QStringLiteral("-") ||
+            (Boxes > 0 && text.split(u'|').size() != Boxes) || text.split(u'|').contains(QStringLiteral("-")))
+            wrong << QStringLiteral("%1:%2 '%3'").arg(C.Id).arg(Boxes).arg(text);
+    };
+    for (const auto& i : t.InputItems) {
+        check(i.Caption, 0);
+        check(i.Boxes, int(i.Masks.size()));
+    }
+    for (const auto* list : {&t.LedItems, &t.Event, &t.Alarm})
+        for (const auto& i : *list) {
+            check(i.Caption, 0);
+            check(i.Boxes, int(i.Groups.size()));
+        }
+    for (const auto& i : t.Names) {
+        check(i.Caption, 0);
+        check(i.Boxes, int(i.Groups.size()));
+    }
+    check(t.DF.TabCaption, 0);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+}
+
 TEST_F(KV610GHT, WindowsOfTheModelAndTheirConfigurationTabs)
 {
     ASSERT_NO_FATAL_FAILURE(StartModel());
