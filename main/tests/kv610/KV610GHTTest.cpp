@@ -392,8 +392,10 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
     EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
     EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
     EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
-    // Every channel of the three lists shows its own page's values.
-    for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD")}) {
+    // Every item of every list shows its own page's values.
+    for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD"),
+                               QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
+                               QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")}) {
         ShowConfigTab(config, tab);
         TTabSheet* sheet = config->pgc->ActivePage();
         TlstFrame* list = nullptr;
@@ -410,10 +412,12 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
                         if (c->ItemIndex() < 0) return false;
                         ++shown;
                     }
+                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
                 return shown > 0;
             }));
         }
-        KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
+        if (list->Count() > 20) KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
     }
     // The first distance/overcurrent stage's user name, the one the model database fills.
     ShowConfigTab(config, QStringLiteral("Пользовательские имена"));

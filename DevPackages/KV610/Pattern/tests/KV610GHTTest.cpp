@@ -630,6 +630,43 @@ TEST_F(KV610GHT, EveryTextTheModelsListsNameIsInTheFamilyTable)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
 
+// Every register the model's LED and journal lists show bit by bit is a bit register whose type names
+// every bit they show.
+TEST_F(KV610GHT, EveryRegisterTheListsShowBitByBitHasATypeWithThoseBits)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const KV610Pattern::TKV610ModelTables& t = KV610Pattern::ModelGHT().Tables;
+    QMap<QString, int> highest;
+    const auto note = [&](const QString& Reg, int Last) { highest[Reg] = std::max(highest.value(Reg, -1), Last); };
+    for (const auto& item : t.LedItems)
+        for (const auto& box : item.Groups)
+            for (const auto& run : box)
+                if (run.Reg && run.First >= 0)
+                    note(QString::fromLatin1(t.LedPrefix).replace(u'!', QStringLiteral("01")) + QLatin1String(run.Reg), run.Last);
+    for (const auto* list : {&t.Event, &t.Alarm}) {
+        for (const auto& item : *list) {
+            QString reg;
+            for (const auto& box : item.Groups)
+                for (const auto& run : box) {
+                    if (run.Reg) reg = QLatin1String(run.Reg);
+                    note(reg, run.Last);
+                }
+        }
+    }
+    ASSERT_GT(highest.size(), 30);
+    TFDConnection* db = fInfo->GetDevDBCon();
+    QStringList wrong;
+    for (auto it = highest.cbegin(); it != highest.cend(); ++it) {
+        std::unique_ptr<TDataSet> row;
+        db->ExecSQL(QStringLiteral("SELECT a.ValueType, (SELECT max(Count) FROM TypeBinary WHERE BinName = a.TypeName) "
+                                   "FROM AddressMap AS a WHERE a.Name = ?"),
+                    {it.key()}, row);
+        if (!row || row->Eof() || row->Fields(0)->AsString() != QStringLiteral("bit") || row->Fields(1)->AsInteger() < it.value())
+            wrong << QStringLiteral("%1[%2]").arg(it.key()).arg(it.value());
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+}
+
 TEST_F(KV610GHT, WindowsOfTheModelAndTheirConfigurationTabs)
 {
     ASSERT_NO_FATAL_FAILURE(StartModel());
