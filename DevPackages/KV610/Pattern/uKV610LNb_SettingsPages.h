@@ -54,6 +54,8 @@ struct TModeLayout
     int (*Column)(int M, int C) = nullptr;
     // The error for a mode or shape without a column; none: the family's text 1294.
     const char* InvalidText = nullptr;
+    // The shape selector's mask ending; "Name[b]" names a bit editor.
+    const char* Shape = "CH";
 };
 
 // The ZNZ and OBR tables, and the OZ one.

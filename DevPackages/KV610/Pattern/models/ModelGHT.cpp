@@ -4,9 +4,18 @@
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/uKV610GHT_ConfigOR.h"
+#include "KV610/Pattern/uKV610GHT_ConfigVV.h"
 #include "KV610/Pattern/uKV610GHT_GroupSettings.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610GHT_KRV.h"
 #include "KV610/Pattern/uKV610GHT_OscillConfLst.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
 #include "KV610/Pattern/uKV610GHT_Settings.h"
 #include "KV610/Pattern/uKV610LNb_SettingsChanels.h"
 #include "KV610/Pattern/uKV610LNb_BNN1.h"
@@ -170,7 +179,7 @@ TKV610SettingsFunc GHTFunc(const char* Name, int ListId, int TabId, int Stages, 
 std::vector<TKV610SettingsFunc> MakeSettingsGHT()
 {
     std::vector<TKV610SettingsFunc> f;
-    f.push_back(GHTFunc("DZ_MTZ", 1782, 1882, 8,
+    f.push_back(GHTFunc<KV610GHT::TfrmDZ_MTZSettingsPage>("DZ_MTZ", 1782, 1882, 8,
                         GHTMasks("UST_GRP!_ToAI_DZMTZ%_",
                                  {"Mode", "IsrbDZ", "IsrbMTZ", "Fmc", "Fsz", "T_SrDZ", "T_SrMTZ", "Zy", "Ry", "XyH",
                                   "XyK", "FL[3]", "FL[0]", "T_VvAU", "T_SrAU", "T_SrOU", "FL[5]", "FL[6]", "Usrb",
@@ -192,11 +201,8 @@ std::vector<TKV610SettingsFunc> MakeSettingsGHT()
     f.push_back(GHTFunc("KPM", 1797, 1797, 1, GHTMasks("UST_GRP!_ToAI_KPM_", {"Mode", "Ton"})));
     f.push_back(GHTFunc<KV610GHT::TfrmAPVSettingsPage>("APV", 636, 636, 1, KV610GHT::APVRegs()));
     f.push_back(GHTFunc("OMP", 1883, 1883, 1, GHTMasks("UST_GRP!_ToAI_OMP_", {"Xo", "Mz"})));
-    // Until the logic page of this model's DF variant is there, the DF settings stand in one column.
-    QStringList df;
-    for (int vs = 1; vs <= 16; ++vs) df << QStringLiteral("UST_GRP!_DF%_VS%1").arg(vs, 2, 10, QChar(u'0'));
-    df << GHTMasks("UST_GRP!_DF%_", {"InvVS", "MODE", "TSRB"});
-    f.push_back(GHTFunc("DF", 7, 162, 8, df));
+    // The DF logic page on the one inversion register of this model's table.
+    f.push_back(DFSettingsFunc(TablesGHT()));
     f.push_back(GHTFunc("Basic", 1879, 1879, 1,
                         GHTMasks("UST_GRP!_ToAI_Common_", {"Tvv2g", "Po2g", "Po3g", "SSCh", "SPCh"})));
     return f;
@@ -234,16 +240,28 @@ const TKV610PatternModel& ModelGHT()
             {"tsCustomName", "Пользовательские имена"},
         };
         m.ConfigActiveTab = "tsBasic";
+        // The relay and LED diagrams are W4's, with its numbered texts.
+        m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+        m.DiagramTexts = ModelW4().DiagramTexts;
         // Creation order: basic, relays, inputs, LEDs, breaker, OR, LR, group, acknowledgement, duty menu,
-        // BNN, KRV, oscillograph list, event journal, alarm journal, user names; the frames not made yet
-        // join this list in their places.
+        // BNN, KRV, oscillograph list, event journal, alarm journal, user names.
         m.ConfigFrames = {
             ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+            ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+            ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+            ConfigFrameOf<KV610GHT::TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+            ConfigFrameOf<KV610GHT::TfrmConfigOR>("tsConfigOR", "frmConfigOR"),
+            ConfigFrameOf<KV610GHT::TfrmConfigLR>("tsConfigLR", "frmConfigLR"),
             ConfigFrameOf<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+            ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
             ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
             ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
             ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
             ConfigFrameOf<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+            ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+            ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+            ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
         };
         // The measurement page: inputs and relays as the type code has them, no lists asked, one LED
         // colour register, the remote control without the breaker and no chart.
