@@ -118,8 +118,7 @@ TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, 
 
 // The protection functions in list order. A function's mode is one list register ("Выведена", "Введена",
 // "Сигнализация"): it stands once on its page, not as bits; the test mode and the current blocking are
-// bit 0 of their flag registers. The overcurrent stages (MTZ) are not in the list yet: their
-// channel is still to come.
+// bit 0 of their flag registers.
 std::vector<TKV610SettingsFunc> MakeSettingsVS6()
 {
     using TChanel = KV610Pattern::TSettingsChanel;
@@ -134,6 +133,9 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
                                        "Kt_nn"})));
     f.push_back(VS6Func<TChanel, TPage>("DN", 627, 627, 1,
                                         VS6Masks("UST_GRP!_ToAI_DN_", {"Mode", "TestMode[0]", "Isr", "Tsr"})));
+    f.push_back(VS6Func<TChanel, TPage>(
+        "MTZ", 618, 732, 6,
+        VS6Masks("UST_GRP!_ToAI_MTZ%_", {"Mode", "Isr", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU", "FL[1]"})));
     f.push_back(VS6Func<KV610VS6::TfrmTZSettingsChanel, TPage>(
         "TZ", 619, 733, 2,
         VS6Masks("UST_GRP!_ToAI_TZ%_",

@@ -607,7 +607,8 @@ TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
     QStringList list;
     for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
         list << fSettings->frmLstPage->lst->Items()->Get(i);
-    EXPECT_EQ(list.join(u'|').toStdString(), "ДО|ДТ|ДН|ТЗ|ТЗНП|ОБР|Д.Ф.|АПВ|УРОВ|Блокировки");
+    EXPECT_EQ(list.join(u'|').toStdString(), "ДО|ДТ|ДН|МТЗ|ТЗ|ТЗНП|ОБР|Д.Ф.|АПВ|УРОВ|Блокировки");
+    EXPECT_EQ(Tabs(Index("MTZ")).join(u'|').toStdString(), "МТЗ 1|МТЗ 2|МТЗ 3|МТЗ 4|МТЗ 5|МТЗ 6");
     EXPECT_EQ(Tabs(Index("TZ")).join(u'|').toStdString(), "ТЗ 1|ТЗ 2");
     EXPECT_EQ(Tabs(Index("DF")).size(), 8);
     EXPECT_EQ(Tabs(Index("DO")).join(u'|').toStdString(), "ДО");
@@ -622,7 +623,7 @@ TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
     ASSERT_NE(ido, nullptr);
     EXPECT_TRUE(SpinUntil([&] { return ido->Text() == QStringLiteral("6.00"); })) << ido->Text().toStdString();
     // Every function's stage finds its registers in the model database.
-    for (const char* func : {"DO", "DT", "DN", "TZ", "TZNP", "OBR", "DF", "APV", "UROV", "Bloc"})
+    for (const char* func : {"DO", "DT", "DN", "MTZ", "TZ", "TZNP", "OBR", "DF", "APV", "UROV", "Bloc"})
         EXPECT_FALSE(Names(Index(func), 2, 1).isEmpty()) << func;
 }
 
