@@ -16,6 +16,7 @@
 #include "uKV610LNb_frmTU.h"
 #include "uKV610LNb_frmVDStatus.h"
 #include "uKV610Pattern_Model.h"
+#include "uKV610VS6_frmProtectStatus.h"
 #include "uKVDevInfo.h"
 #include "uKVImages.h"
 #include "uKVLib.h"
@@ -69,6 +70,10 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmTeleMesurment = new TfrmTeleMesurment(this);
     frmTeleMesurment->InitKV610(Info);
     const TKV610MeasPage meas = fModel ? fModel->Meas : TKV610MeasPage{};
+    if (fModel && !fModel->Meas.ProtectRows.empty()) {
+        frmProtectStatus = new TKV610VS6_frmProtectStatus(fModel->Meas.ProtectRows, this);
+        frmProtectStatus->Init(Info);
+    }
     frmDIStatus = new TKV610LNb_DIStatus(this);
     frmDIStatus->FixedGroups = meas.DIGroups;
     frmDIStatus->ListsShown = meas.ListsShown;
@@ -93,9 +98,16 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const
 {
+    const QList<TForm*> all{frmTeleMesurment, frmProtectStatus, frmDIStatus, frmKLStatus, frmVDStatus,
+                            frmDateTime,      frmTU,            frmChart};
     QList<TForm*> forms;
-    for (TForm* f : std::initializer_list<TForm*>{frmTeleMesurment, frmDIStatus, frmKLStatus, frmVDStatus,
-                                                  frmDateTime, frmTU, frmChart})
+    if (fModel && !fModel->Meas.Buttons.isEmpty()) {
+        for (const QString& name : fModel->Meas.Buttons)
+            for (TForm* f : all)
+                if (f && f->Name() == name) forms << f;
+        return forms;
+    }
+    for (TForm* f : all)
         if (f) forms << f;
     return forms;
 }
@@ -105,8 +117,12 @@ void TfrmMeasurement::FirstActive()
     TKV610_frmMeasurment::FirstActive();
     if (!frmMDIWithBtn) return;
     if (frmTU) frmTU->FirstActive();
-    if (frmChart) frmChart->InitLNb(fDevInfo);
+    if (frmChart && fModel && !fModel->Meas.Phasors.empty())
+        frmChart->InitPhasors(fDevInfo, fModel->Meas.Phasors);
+    else if (frmChart)
+        frmChart->InitLNb(fDevInfo);
     const QHash<QObject*, QString> glyphs{{frmTeleMesurment.data(), QStringLiteral("ImgMesTeleMes")},
+                                          {frmProtectStatus.data(), QStringLiteral("ImgMesProtStatus")},
                                           {frmDIStatus.data(), QStringLiteral("ImgMesDI")},
                                           {frmKLStatus.data(), QStringLiteral("ImgMesKL")},
                                           {frmVDStatus.data(), QStringLiteral("ImgMesVD")},

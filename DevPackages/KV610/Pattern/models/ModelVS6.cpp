@@ -175,6 +175,8 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
     return f;
 }
 
+TKV610MeasPage MakeMeasVS6();
+
 TKV610PatternModel MakeModelVS6()
 {
     TKV610PatternModel m;
@@ -187,6 +189,7 @@ TKV610PatternModel MakeModelVS6()
     m.Appoint = MakeAppointVS6();
     m.SettingsFuncs = MakeSettingsVS6();
     m.SettingsNoInfo = "MTZ info not assigned";
+    m.Meas = MakeMeasVS6();
     m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS6_Info(Model); };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_VS6(Owner, Info); };
     m.EmulWindow = &gVS6EmulWindow;
@@ -201,4 +204,46 @@ const TKV610PatternModel& ModelVS6()
     return model;
 }
 
+} // namespace KV610Pattern
+
+namespace KV610Pattern {
+namespace {
+
+// The measurement page: 4 x 11 inputs and 4 x 10 relays with their assignment lists, the protection status
+// rows, the currents of the three sides on the chart, and the buttons in their order.
+TKV610MeasPage MakeMeasVS6()
+{
+    TKV610MeasPage meas;
+    meas.InWindow = true;
+    meas.DIGroups = 4;
+    meas.KLGroups = 4;
+    meas.ListsShown = true;
+    meas.RemoteAndChart = true;
+    meas.ReadsRatios = true;
+    meas.ProtectRows = {{"STATUS_DF1", 114},   {"STATUS_DF2", 115},   {"STATUS_DF3", 116},   {"STATUS_DF4", 117},
+                        {"STATUS_DF5", 118},   {"STATUS_DF6", 119},   {"STATUS_DF7", 120},   {"STATUS_DF8", 121},
+                        {"STATUS_MTZ1", 715},  {"STATUS_MTZ2", 716},  {"STATUS_MTZ3", 717},  {"STATUS_MTZ4", 718},
+                        {"STATUS_MTZ5", 719},  {"STATUS_MTZ6", 720},  {"STATUS_TZ1", 721},   {"STATUS_TZ2", 722},
+                        {"STATUS_TZNP1", 723}, {"STATUS_TZNP2", 724}, {"STATUS_OBR1", 142},  {"STATUS_OBR2", 143},
+                        {"STATUS_DO", 623},    {"STATUS_DT", 625},    {"STATUS_DN", 627},    {"STATUS_UROV", 638}};
+    constexpr std::uint32_t a = 52428, b = 4227072, c = 255, n = 33023;
+    meas.Phasors = {
+        {697, nullptr, 692, nullptr, "MEAS_Ia_vn", a},    {698, nullptr, 692, nullptr, "MEAS_Ib_vn", b},
+        {699, nullptr, 692, nullptr, "MEAS_Ic_vn", c},    {700, nullptr, 693, nullptr, "MEAS_Ia_cn", a},
+        {701, nullptr, 693, nullptr, "MEAS_Ib_cn", b},    {702, nullptr, 693, nullptr, "MEAS_Ic_cn", c},
+        {703, nullptr, 694, nullptr, "MEAS_Ia_nn", a},    {704, nullptr, 694, nullptr, "MEAS_Ib_nn", b},
+        {705, nullptr, 694, nullptr, "MEAS_Ic_nn", c},    {0, "In1", 0, "In", "MEAS_In1", n},
+        {0, "In2", 0, "In", "MEAS_In2", n},               {706, nullptr, 0, "3I0", "MEAS_3I0_vn", n},
+        {707, nullptr, 0, "3I0", "MEAS_3I0_cn", n},       {708, nullptr, 0, "3I0", "MEAS_3I0_nn", n},
+        {709, nullptr, 695, nullptr, "MEAS_Ia_vn_cf", a}, {710, nullptr, 695, nullptr, "MEAS_Ib_vn_cf", b},
+        {711, nullptr, 695, nullptr, "MEAS_Ic_vn_cf", c}, {712, nullptr, 696, nullptr, "MEAS_Ia_cn_cf", a},
+        {713, nullptr, 696, nullptr, "MEAS_Ib_cn_cf", b}, {714, nullptr, 696, nullptr, "MEAS_Ic_cn_cf", c},
+        {0, "Id_a", 0, "Id", "MEAS_Id_a", a},             {0, "Id_b", 0, "Id", "MEAS_Id_b", b},
+        {0, "Id_c", 0, "Id", "MEAS_Id_c", c}};
+    meas.Buttons = LatinNames({"frmTeleMesurment", "frmBrakingChart", "frmProtectStatus", "frmDIStatus", "frmKLStatus",
+                               "frmVDStatus", "frmDateTime", "frmTU", "frmChart"});
+    return meas;
+}
+
+} // namespace
 } // namespace KV610Pattern

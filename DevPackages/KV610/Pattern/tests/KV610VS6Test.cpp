@@ -37,6 +37,18 @@
 #include "uKV610VS6_ModBusMap.h"
 #include "uMBLetters.h"
 #include "ufrmKV610VS6.h"
+#include "AdvTreeView.h"
+#include "Grids.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "KV61/KV61Forms/uKV61_frmRoundChart.h"
+#include "Buttons.h"
+#include "uFormDateTime.h"
+#include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "uKV610VS6_frmProtectStatus.h"
+#include "uMDIWorkArea.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -703,6 +715,160 @@ TEST_F(KV610VS6Settings, TheReclosingAndBreakerFailurePagesFillTheirBoxes)
         EXPECT_EQ(page->Editors().first()->property("RegName").toString(), QString::fromLatin1(c.First));
         EXPECT_TRUE(page->pnlSettings->isVisibleTo(page));
     }
+}
+
+// The measurement page of the emulated relay: its windows in button order, the ratios read first, the
+// protection grid by the states the relay reports, 4 x 11 inputs with their lists, the clock, and the
+// chart of the three sides' currents.
+class KV610VS6Measurement : public KV610VS6Appoint
+{
+protected:
+    void TearDown() override
+    {
+        fPage.reset();
+        // Nothing the page did may have needed a message.
+        for (const TMessageBoxRequest& r : fBoxes.Requests()) ADD_FAILURE() << r.Text.toStdString();
+        KV610VS6Appoint::TearDown();
+    }
+    void StartPage()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartRelay());
+        ASSERT_TRUE(Idle());
+        fPage = std::make_unique<KV610Pattern::TfrmMeasurement>(nullptr, &KV610Pattern::ModelVS6());
+        fPage->resize(1200, 800);
+        fPage->Init(fInfo);
+        fPage->FirstActive();
+        fPage->show();
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    TScopedRecordingMessageBoxes fBoxes;
+    std::unique_ptr<KV610Pattern::TfrmMeasurement> fPage;
+};
+
+TEST_F(KV610VS6Measurement, TheWindowsStandInButtonOrderAndARefreshReadsTheRatiosFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    QStringList order;
+    for (TForm* f : fPage->ButtonOrder()) order << f->Name();
+    EXPECT_EQ(order.join(u' ').toStdString(),
+              "frmTeleMesurment frmProtectStatus frmDIStatus frmKLStatus frmVDStatus frmDateTime frmTU frmChart");
+    EXPECT_EQ(fPage->frmMDIWithBtn->ButtonCount(), 8);
+    EXPECT_FALSE(fPage->IsChange());
+    QList<std::uint32_t> reads;
+    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        reads << Start;
+    };
+    fPage->KVUpdate();
+    ASSERT_TRUE(Idle());
+    fInfo->Client->OnRead = nullptr;
+    ASSERT_FALSE(reads.isEmpty());
+    EXPECT_EQ(reads.first(), 40u); // UST_ToAI_KttVN
+    fPage->KVActive();
+    fPage->KVDeActive();
+    EXPECT_FALSE(fPage->frmMDIWithBtn->tmrAutoUpdate->isActive());
+}
+
+TEST_F(KV610VS6Measurement, TheProtectionGridShowsThePictureOfEachStateAndAcknowledges)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    TKV610VS6_frmProtectStatus* w = fPage->frmProtectStatus;
+    ASSERT_NE(w, nullptr);
+    // A state beyond the pictures shows nothing.
+    Relay({{"STATUS_DT_Kvit", "0007"}});
+    w->show();
+    w->KVUpdate();
+    ASSERT_TRUE(Idle());
+    QStringList rows;
+    for (int r = 1; r <= 24; ++r) rows << w->grd->Cells(0, r);
+    EXPECT_EQ(rows.join(u'|').toStdString(),
+              "Д.Ф.1|Д.Ф.2|Д.Ф.3|Д.Ф.4|Д.Ф.5|Д.Ф.6|Д.Ф.7|Д.Ф.8|МТЗ1|МТЗ2|МТЗ3|МТЗ4|МТЗ5|МТЗ6|ТЗ1|ТЗ2|ТЗНП1|ТЗНП2|"
+              "ОБР1|ОБР2|ДО|ДТ|ДН|УРОВ");
+    EXPECT_EQ(w->CellRegName(1, 1), QStringLiteral("STATUS_DF1_Start"));
+    EXPECT_EQ(w->CellRegName(24, 3), QStringLiteral("STATUS_UROV_Kvit"));
+    EXPECT_EQ(w->grd->ImageIdx(2, 9), 2);  // STATUS_MTZ1_Work 00 02
+    EXPECT_EQ(w->grd->ImageIdx(1, 1), 1);  // STATUS_DF1_Start 00 01
+    EXPECT_EQ(w->grd->ImageIdx(1, 9), 0);
+    EXPECT_EQ(w->grd->ImageIdx(3, 22), 0); // 7
+    for (int r = 1; r <= 24; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_TRUE(w->grd->Cells(c, r).isEmpty()) << r << ' ' << c;
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    w->btnKvit->Click();
+    ASSERT_TRUE(Idle());
+    fInfo->Client->OnWrite = nullptr;
+    EXPECT_EQ(writes, QList<std::uint32_t>{0x0860u});
+    EXPECT_EQ(fInfo->GetDevDBCon()
+                  ->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'TU_Kvit'"))
+                  .toString(),
+              QStringLiteral("FF00"));
+}
+
+TEST_F(KV610VS6Measurement, TheStatusWindowsClockAndChartFollowTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    for (QWidget* w : std::initializer_list<QWidget*>{fPage->frmDIStatus, fPage->frmKLStatus, fPage->frmDateTime, fPage->frmChart})
+        w->show();
+    fPage->KVUpdate();
+    ASSERT_TRUE(Idle());
+    const auto captions = [](QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(captions(fPage->frmDIStatus), "DI01 - DI11|DI12 - DI22|DI23 - DI33|DI34 - DI44");
+    EXPECT_EQ(captions(fPage->frmKLStatus), "KL01 - KL10|KL11 - KL20|KL21 - KL30|KL31 - KL40");
+    const auto on = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
+    };
+    EXPECT_TRUE(on(fPage->frmDIStatus, 1) && on(fPage->frmDIStatus, 5) && !on(fPage->frmDIStatus, 2));
+    EXPECT_TRUE(on(fPage->frmKLStatus, 2) && !on(fPage->frmKLStatus, 1));
+    const auto list = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        TComboBox* cbb = tile ? tile->ChannelComboBox() : nullptr;
+        return cbb ? cbb->Items()->ToStringList() : QStringList();
+    };
+    ASSERT_TRUE(SpinUntil([&] { return !list(fPage->frmDIStatus, 3).isEmpty() && Idle(); }));
+    EXPECT_EQ(list(fPage->frmDIStatus, 3), QStringList{cVS6None});
+    EXPECT_EQ(fPage->frmDateTime->lblDate->Caption(), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(fPage->frmDateTime->lblTime->Caption(), QStringLiteral("10:20:30"));
+
+    KV610Pattern::TfrmChart* chart = fPage->frmChart;
+    EXPECT_FALSE(chart->frmRoundChart->btnResetU->Visible());
+    const QStringList names = chart->DM->DBAutoFill->RegNameList()->ToStringList();
+    ASSERT_EQ(names.size(), 46);
+    EXPECT_EQ(names.mid(0, 3).join(u' ').toStdString(), "MEAS_Ia_vn MEAS_Ia_vn_Angle MEAS_Ib_vn");
+    EXPECT_EQ(names.last(), QStringLiteral("MEAS_Id_c_Angle"));
+    QStringList parents;
+    int leaves = 0;
+    QMap<QString, TColor> colours;
+    chart->TreeNodeEnum([&](TAdvTreeViewNode* Node) {
+        if (!Node->Parent()) parents << Node->Text(0);
+        if (KV61::TChanelInfo* info = Node->Count() == 0 ? TKV610_frmChart::InfoOf(Node) : nullptr) {
+            ++leaves;
+            colours[info->ValueRegName] = info->ChanelColor;
+        }
+    });
+    EXPECT_EQ(parents.join(u'|').toStdString(), "ВН|СН|НН|In|3I0|ВН (расч.)|СН (расч.)|Id");
+    EXPECT_EQ(leaves, 23);
+    const struct
+    {
+        const char* Reg;
+        int R, G, B;
+    } tints[] = {{"MEAS_Ia_vn", 204, 204, 0}, {"MEAS_Ib_cn", 0, 128, 64}, {"MEAS_Ic_nn", 255, 0, 0}, {"MEAS_In2", 255, 128, 0}};
+    for (const auto& t : tints) EXPECT_EQ(colours.value(QString::fromLatin1(t.Reg)), RGB(t.R, t.G, t.B)) << t.Reg;
+    chart->KVUpdate();
+    ASSERT_TRUE(Idle());
+    TAdvTreeViewNode* ib = chart->NodeByText(QStringLiteral("Ib ВН"));
+    ASSERT_NE(ib, nullptr);
+    EXPECT_EQ(ib->Text(1), QStringLiteral("1.00 < 240"));
 }
 
 } // namespace
