@@ -77,6 +77,7 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmDIStatus = new TKV610LNb_DIStatus(this);
     frmDIStatus->FixedGroups = meas.DIGroups;
     frmDIStatus->ListsShown = meas.ListsShown;
+    frmDIStatus->StatesAfterGlobal = meas.DIStatesAfterGlobal;
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
     frmKLStatus->FixedGroups = meas.KLGroups;

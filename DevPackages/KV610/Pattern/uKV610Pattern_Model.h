@@ -167,6 +167,8 @@ struct TKV610MeasPage
     std::vector<TKV610Phasor> Phasors;
     // The work area's windows by object name in button order, none: the pattern's order.
     QStringList Buttons;
+    // The input window's refresh reads the states after the whole-device assignment registers.
+    bool DIStatesAfterGlobal = false;
 };
 
 class TfrmSettingsChanel;

@@ -1,6 +1,6 @@
 // The KV610-VS6 package in the program: opened from the emulated-device list with its information page,
-// found by the scan over the relay simulator with its station and feeder, and its differential cut-off
-// setting written in emulation and over the line.
+// found by the scan over the relay simulator with its station and feeder, its differential cut-off
+// setting written in emulation and over the line, and its measurement page.
 
 #include "KV610PackagesFixture.h"
 
@@ -22,6 +22,15 @@
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
+#include "Grids.h"
+#include "TKVRegImage.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmProtectStatus.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "uBasicLib.h"
+#include "uFormDateTime.h"
+#include "uMDIWorkArea.h"
+
+#include <QMdiSubWindow>
 
 using namespace scantest;
 
@@ -223,5 +232,122 @@ TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("7.50"); })) << IdoText(page).toStdString();
     KeepGrab(window, QStringLiteral("kv610-vs6-settings-pty.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+class KV610VS6Measurement : public KV610VS6
+{
+protected:
+    // The measurement tab of a window, activated.
+    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        ShowTab(pgc, pgc->tsMeasurements);
+        return Window->findChild<TKV610_frmMeasurment*>();
+    }
+    static bool On(const QWidget* Window, const char* RegName)
+    {
+        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
+            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
+        return false;
+    }
+    // Two windows side by side for the picture.
+    static void SideBySide(TKV610_frmMeasurment* Page, std::initializer_list<TForm*> Forms)
+    {
+        auto* mdi = Page->findChild<TfrmMDIWithBtn*>();
+        int x = 0;
+        for (TForm* f : Forms)
+            if (QMdiSubWindow* sub = mdi ? mdi->frmMDIWorkArea->SubWindowOf(f) : nullptr) {
+                sub->move(x, 0);
+                x += sub->width();
+            }
+    }
+};
+
+} // namespace
+
+TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShowTheRelaysStates)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_EQ(mdi->ButtonCount(), 8);
+    auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+    ASSERT_TRUE(protect && di);
+    protect->show();
+    di->show();
+    page->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return protect->grd->ImageIdx(2, 9) == 2; })) << protect->grd->ImageIdx(2, 9);
+    EXPECT_EQ(protect->grd->Cells(0, 9), QStringLiteral("МТЗ1"));
+    EXPECT_EQ(protect->grd->Cells(0, 0 + 2), QStringLiteral("Д.Ф.2"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return On(di, "MEAS_DI01") && On(di, "MEAS_DI05"); }));
+    EXPECT_FALSE(On(di, "MEAS_DI02"));
+    SideBySide(page, {protect, di});
+    KeepGrab(window, QStringLiteral("kv610-vs6-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// Over a line: the input window asks the active group before input 7's assignments, the clock is written
+// as one request of function 0x47 and read again, the protection grid reads its 72 registers at once.
+TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    TMBClient* client = main->DevInfo()->Client;
+    const auto idle = [&] { return WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }); };
+    ASSERT_TRUE(idle());
+    auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    ASSERT_TRUE(di && clock && protect);
+
+    di->show();
+    ASSERT_TRUE(idle());
+    qsizetype before = fSlave.RelaySimRequests().size();
+    qobject_cast<IMDIMeasurment*>(di)->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 00 12 00 01 24 0F", "01 03 10 C0 00 1F 00 FE"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_FALSE(fSlave.RelaySimRequests().mid(before).isEmpty());
+    EXPECT_EQ(fSlave.RelaySimRequests().at(before), QStringLiteral("01 03 00 12 00 01 24 0F"));
+    ASSERT_TRUE(idle());
+
+    clock->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2026"); }))
+        << qPrintable(clock->lblDate->Caption());
+    EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:20:30"));
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2026, 3, 5), QTime(10, 20, 30)));
+    before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {"01 47 08 00 00 03 06 1A 03 05 0A 14 1E 10 17", "01 03 08 00 00 03 07 AB"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(idle());
+
+    before = fSlave.RelaySimRequests().size();
+    protect->show();
+    protect->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 08 10 00 48 46 59"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return protect->grd->ImageIdx(2, 9) == 2; })) << protect->grd->ImageIdx(2, 9);
+    SideBySide(page, {protect, di, clock});
+    KeepGrab(window, QStringLiteral("kv610-vs6-meas-pty.png"));
     CloseWindow(window);
 }

@@ -220,6 +220,7 @@ TKV610MeasPage MakeMeasVS6()
     meas.ListsShown = true;
     meas.RemoteAndChart = true;
     meas.ReadsRatios = true;
+    meas.DIStatesAfterGlobal = true;
     meas.ProtectRows = {{"STATUS_DF1", 114},   {"STATUS_DF2", 115},   {"STATUS_DF3", 116},   {"STATUS_DF4", 117},
                         {"STATUS_DF5", 118},   {"STATUS_DF6", 119},   {"STATUS_DF7", 120},   {"STATUS_DF8", 121},
                         {"STATUS_MTZ1", 715},  {"STATUS_MTZ2", 716},  {"STATUS_MTZ3", 717},  {"STATUS_MTZ4", 718},
