@@ -63,6 +63,8 @@ void TfrmVDMode::SetInfo(TKV610_RootInfo* Value)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
         CopyMask = lblNameCopy->Caption();
     }
+    // A model without its own caption of the frame takes the family's text.
+    if (CopyMask.isEmpty() && TKV610_RootInfo::DB_KV610_Connected()) CopyMask = DB_KV610Forms->getLangValue(85);
     KVPassword = Value ? Value->KVPassword : nullptr;
     frmVDConfig->SetInfo(Value);
 }

@@ -176,6 +176,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
 }
 
 TKV610MeasPage MakeMeasVS6();
+void AddConfigVS6(TKV610PatternModel& m);
 
 TKV610PatternModel MakeModelVS6()
 {
@@ -190,6 +191,7 @@ TKV610PatternModel MakeModelVS6()
     m.SettingsFuncs = MakeSettingsVS6();
     m.SettingsNoInfo = "MTZ info not assigned";
     m.Meas = MakeMeasVS6();
+    AddConfigVS6(m);
     m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS6_Info(Model); };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_VS6(Owner, Info); };
     m.EmulWindow = &gVS6EmulWindow;
@@ -205,6 +207,12 @@ const TKV610PatternModel& ModelVS6()
 }
 
 } // namespace KV610Pattern
+
+// The configuration window's frames.
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 
 namespace KV610Pattern {
 namespace {
@@ -244,6 +252,33 @@ TKV610MeasPage MakeMeasVS6()
     meas.Buttons = LatinNames({"frmTeleMesurment", "frmBrakingChart", "frmProtectStatus", "frmDIStatus", "frmKLStatus",
                                "frmVDStatus", "frmDateTime", "frmTU", "frmChart"});
     return meas;
+}
+
+// The configuration window's thirteen tabs and the frames made so far, in the order of creation.
+void AddConfigVS6(TKV610PatternModel& m)
+{
+    m.ConfigTabs = {
+        {"tsBasic", "Общие настройки"},
+        {"tsKL", "Выходы KL"},
+        {"tsDI", "Входы DI"},
+        {"tsVD", "Светодиоды VD"},
+        {"tsVV", "АУВ"},
+        {"tsGroupSetting", "Группа уставок"},
+        {"tsConfigKvit", "Квитирование"},
+        {"tsLogAlarm", "Журнал аварий"},
+        {"tsLogEvent", "Журнал событий"},
+        {"tsOscillConf", "Конфиг. осцилографа"},
+        {"tsNTZVOV", "НЦЭВО"},
+        {"tsCustomName", "Пользовательские имена"},
+        {"tsAdition", "Дополнительно"},
+    };
+    m.ConfigActiveTab = "tsBasic";
+    m.ConfigFrames = {
+        ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+        ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+        ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+    };
 }
 
 } // namespace

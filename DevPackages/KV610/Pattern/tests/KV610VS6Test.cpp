@@ -49,6 +49,14 @@
 #include "uKV610LNb_frmMeasurement.h"
 #include "uKV610VS6_frmProtectStatus.h"
 #include "uMDIWorkArea.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "TKVRegLable.h"
+#include "inputs/uKV610LNb_DI.h"
+#include "inputs/uKV610LNb_DIMode.h"
+#include "inputs/uKV610LNb_VD.h"
+#include "inputs/uKV610LNb_VDMode.h"
+#include "relays/uKV610LNb_KL.h"
+#include "uKV610LNb_frmConfig.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -869,6 +877,92 @@ TEST_F(KV610VS6Measurement, TheStatusWindowsClockAndChartFollowTheRelay)
     TAdvTreeViewNode* ib = chart->NodeByText(QStringLiteral("Ib ВН"));
     ASSERT_NE(ib, nullptr);
     EXPECT_EQ(ib->Text(1), QStringLiteral("1.00 < 240"));
+}
+
+// The configuration window: its thirteen tabs in order, and the relay, input and LED lists with the
+// registers each item reads.
+class KV610VS6Config : public KV610VS6Appoint
+{
+protected:
+    void TearDown() override
+    {
+        fConfig.reset();
+        for (const TMessageBoxRequest& r : fBoxes.Requests()) ADD_FAILURE() << r.Text.toStdString();
+        KV610VS6Appoint::TearDown();
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    static QStringList Items(TlstFrame* List)
+    {
+        QStringList out;
+        for (int i = 0; i < List->lst->Items()->Count(); ++i) out << List->lst->Items()->Get(i);
+        return out;
+    }
+    static QStringList Names(TlstFrame* List, int Index)
+    {
+        Tdm* dm = List->GetItemDM(Index);
+        QStringList out;
+        for (int i = 0; dm && i < dm->DBLetter->Regs()->Count(); ++i) out << dm->DBLetter->Regs()->Items(i)->Name();
+        return out;
+    }
+    template <class F> F* Open(const char* Field)
+    {
+        auto* f = qobject_cast<F*>(fConfig->Frame(QString::fromLatin1(Field)));
+        if (!f) return nullptr;
+        f->KVAccess(true);
+        f->FirstActive();
+        EXPECT_TRUE(Idle());
+        return f;
+    }
+
+    TScopedRecordingMessageBoxes fBoxes;
+    std::unique_ptr<KV610Pattern::TfrmConfig> fConfig;
+};
+
+TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    fConfig = std::make_unique<KV610Pattern::TfrmConfig>(KV610Pattern::ModelVS6());
+    fConfig->resize(1000, 700);
+    fConfig->Init(fInfo);
+    fConfig->FirstActive();
+    QStringList tabs;
+    for (int i = 0; i < fConfig->pgc->PageCount(); ++i)
+        if (fConfig->pgc->Pages(i)->TabVisible()) tabs << fConfig->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs.join(u'|').toStdString(),
+              "Общие настройки|Выходы KL|Входы DI|Светодиоды VD|АУВ|Группа уставок|Квитирование|Журнал аварий|"
+              "Журнал событий|Конфиг. осцилографа|НЦЭВО|Пользовательские имена|Дополнительно");
+    EXPECT_EQ(fConfig->tmrLoad->interval(), 10);
+
+    auto* kl = Open<KV610Pattern::TfrmKL>("frmKL");
+    ASSERT_NE(kl, nullptr);
+    const QStringList relays = Items(kl);
+    ASSERT_EQ(relays.size(), 40);
+    EXPECT_EQ(relays.first() + u' ' + relays.last(), QStringLiteral("KL1 KL40"));
+    EXPECT_EQ(Names(kl, 6).join(u' ').toStdString(), "UST_KL7_MODE UST_KL7_TPulse UST_KL7_TSRB UST_KL7_TOff UST_KL7_LOGIC");
+
+    auto* di = Open<KV610Pattern::TfrmDI>("frmDI");
+    ASSERT_NE(di, nullptr);
+    ASSERT_EQ(Items(di).size(), 44);
+    EXPECT_EQ(Items(di).last(), QStringLiteral("DI44"));
+    EXPECT_EQ(Names(di, 6), QStringList{QStringLiteral("UST_DI07_TDEMP")});
+    di->SetSelectIndex(6);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(di->frmDIMode->lblChnlName->Caption(), QStringLiteral("DI7"));
+    EXPECT_EQ(di->frmDIMode->lblNameCopy->Caption(), QStringLiteral("Вход DI7"));
+
+    auto* vd = Open<KV610Pattern::TfrmVD>("frmVD");
+    ASSERT_NE(vd, nullptr);
+    ASSERT_EQ(Items(vd).size(), 16);
+    EXPECT_EQ(Names(vd, 1).join(u' ').toStdString(),
+              "UST_VDs_ModeVD UST_VDs_ColorVD UST_VDs_OffKVT UST_VDs_OffByOnVV UST_VDs_OffByOffVV");
+    vd->SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(vd->frmVDMode->lblChnlName->Caption(), QStringLiteral("VD2"));
+    EXPECT_EQ(vd->frmVDMode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD2"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
--- The KV610-VS6 measurement registers, after KV610_VS6.sql: device clock, protection states, input, relay
--- and LED states, remote-control commands, the phasors of the three sides and the telemeasurement list.
--- The LEDs' modes, resets and colours follow the two common LED registers at 0x3602.
+-- The KV610-VS6 registers of the measurement and configuration pages, after KV610_VS6.sql: the relays'
+-- modes and times, the LEDs' modes, resets and colours, device clock, protection states, input, relay and
+-- LED states, remote-control commands, the phasors of the three sides and the telemeasurement list.
+-- The general settings at 0x0700; the LEDs' modes, resets and colours follow the two common LED registers at 0x3602.
 -- Blocks: clock 0x0800, protection states from 0x0810 (three registers a row), acknowledgement 0x0860,
 -- states from 0x0880 (inputs), 0x08B0 (relays), 0x08E0 (LEDs), commands from 0x0900, phasors from 0x0A00.
 PRAGMA encoding = 'UTF-8';
@@ -12,9 +13,12 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
     ('tnIA', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
     ('tnAngle', 0, 3599, 2, 0, 1, 0.1, '%.1f'),
     ('tnTms', 100, 10000, 2, 0, 1, 1, NULL),
-    ('tnState', 0, 1, 2, 0, 1, 1, NULL);
+    ('tnState', 0, 1, 2, 0, 1, 1, NULL),
+    ('tnGYST', 0, 10, 2, 0, 1, 1, NULL);
 
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstKLMode', 0, 'Импульсный', 'Pulse', 'Імпульсний'), ('lstKLMode', 1, 'Потенциальный', 'Potential', 'Потенціальний'),
+    ('lstKLMode', 2, 'С фиксацией', 'Latched', 'З фіксацією'), ('lstKLMode', 3, 'Двойной импульс', 'Double pulse', 'Подвійний імпульс'),
     ('lstVDMode', 0, 'Потенциал', 'Steady', 'Потенціал'), ('lstVDMode', 1, 'Фиксация', 'Latched', 'Фіксація'),
     ('lstVDColor', 0, 'Красный', 'Red', 'Червоний'), ('lstVDColor', 1, 'Зелёный', 'Green', 'Зелений'),
     ('lstProtState', 0, 'Нет', 'None', 'Немає'), ('lstProtState', 1, 'Пуск', 'Start', 'Пуск'),
@@ -24,7 +28,9 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
 -- Bits counted from the register's last byte: bit 0 of the register is bit 8 of the type's numbering.
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 7)
-SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+SELECT 'bfAddFlags', b, 'lstOffOn', 'Дополнительный флаг ' || b, 'Additional flag ' || b, 'Додатковий прапор ' || b
+    FROM bit WHERE b = 0
+UNION ALL SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
 UNION ALL SELECT 'bfVDColor09_16', 8 + b, 'lstVDColor', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit
 UNION ALL SELECT 'bfVDMode', b, 'lstVDMode', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
 UNION ALL SELECT 'bfVDMode', b + 8, 'lstVDMode', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit
@@ -33,6 +39,8 @@ UNION ALL SELECT 'bfDI33_44', b - 4, 'lstOffOn', 'DI' || (b + 37), 'DI' || (b + 
     WHERE b >= 4;
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('UST_ToAI_GYST', 1792, -1, 3, 16, 2, 1, 'num', 'tnGYST', 'Гистерезис', 'Hysteresis', 'Гістерезис'),
+    ('UST_ToAI_AddFags', 1793, -1, 3, 16, 2, 1, 'bit', 'bfAddFlags', 'Дополнительные флаги', 'Additional flags', 'Додаткові прапори'),
     ('UST_VDs_ModeVD', 13826, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим светодиодов', 'LED modes', 'Режим світлодіодів'),
     ('UST_VDs_ColorVD', 13827, -1, 3, 16, 2, 1, 'bit', 'bfVDs', 'Цвет светодиодов', 'LED colours', 'Колір світлодіодів'),
     ('UST_VDs_OffKVT', 13828, -1, 3, 16, 2, 1, 'bit', 'bfVDs', 'Сброс светодиодов квитированием', 'LED reset by acknowledgement', 'Скидання світлодіодів квитуванням'),
@@ -49,6 +57,16 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('TU_Q_Off', 2346, -1, 3, 16, 2, 1, 'none', '', 'ТУ отключить выключатель', 'Open breaker', 'ТК вимкнути вимикач'),
     ('STATUS_DI_33_44_RPO', 2347, -1, 3, 0, 2, 1, 'bit', 'bfDI33_44', 'Входы DI33-DI44', 'Inputs DI33-DI44', 'Входи DI33-DI44'),
     ('UST_OSC_TZAP', 2348, -1, 3, 16, 2, 1, 'num', 'tnTms', 'Время записи осциллограммы', 'Oscillogram recording time', 'Час запису осцилограми');
+
+-- Relay k's mode and times after its resets (offsets 118-121 of its block).
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40)
+SELECT printf('UST_KL%d_%s', n.k, r.Suffix), 8192 + 128 * (n.k - 1) + r.Off, n.k, 3, 16, 2, 1, r.vt, r.tn,
+       printf('KL%d: %s', n.k, r.Ru), printf('KL%d: %s', n.k, r.En), printf('KL%d: %s', n.k, r.Ru)
+FROM n, (SELECT 118 AS Off, 'MODE' AS Suffix, 'list' AS vt, 'lstKLMode' AS tn, 'Режим' AS Ru, 'Mode' AS En
+         UNION ALL SELECT 119, 'TPulse', 'num', 'tnT', 'Длительность импульса', 'Pulse length'
+         UNION ALL SELECT 120, 'TSRB', 'num', 'tnT', 'Задержка срабатывания', 'Pick-up delay'
+         UNION ALL SELECT 121, 'TOff', 'num', 'tnT', 'Задержка возврата', 'Drop-out delay') AS r;
 
 -- The protection rows in the order of the status window, three registers each.
 CREATE TEMP TABLE VS6StatusRow (Ord INTEGER PRIMARY KEY, Stem TEXT, Ru TEXT, En TEXT);
@@ -102,7 +120,7 @@ INSERT INTO VS6MeasValues VALUES
     ('Meas_DateTime_YearMonth', X'1A03'), ('Meas_DateTime_DayHour', X'050A'), ('Meas_DateTime_MinSec', X'141E'),
     ('STATUS_MTZ1_Work', X'0002'), ('STATUS_DF1_Start', X'0001'),
     ('MEAS_DI01', X'0001'), ('MEAS_DI05', X'0001'), ('MEAS_KL02', X'0001'), ('MEAS_VD03', X'0001'),
-    ('UST_OSC_TZAP', X'03E8'),
+    ('UST_OSC_TZAP', X'03E8'), ('UST_ToAI_GYST', X'0005'), ('UST_KL7_MODE', X'0001'), ('UST_KL7_TPulse', X'0032'),
     ('MEAS_Ia_vn', X'0064'), ('MEAS_Ib_vn', X'0064'), ('MEAS_Ib_vn_Angle', X'0960'),
     ('MEAS_Ic_vn', X'0064'), ('MEAS_Ic_vn_Angle', X'04B0'),
     ('MEAS_Ia_cn', X'0064'), ('MEAS_Ib_cn', X'0064'), ('MEAS_Ib_cn_Angle', X'0960'),
