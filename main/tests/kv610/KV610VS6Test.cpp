@@ -1,6 +1,6 @@
 // The KV610-VS6 package in the program: opened from the emulated-device list with its information page,
 // found by the scan over the relay simulator with its station and feeder, its differential cut-off
-// setting written in emulation and over the line, and its measurement page.
+// setting written in emulation and over the line, and its measurement and configuration pages.
 
 #include "KV610PackagesFixture.h"
 
@@ -29,6 +29,11 @@
 #include "uBasicLib.h"
 #include "uFormDateTime.h"
 #include "uMDIWorkArea.h"
+
+#include "TKVComboBox.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/uChanelFrame.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 
 #include <QMdiSubWindow>
 
@@ -349,5 +354,88 @@ TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWri
     ASSERT_TRUE(WaitFor(5000, [&] { return protect->grd->ImageIdx(2, 9) == 2; })) << protect->grd->ImageIdx(2, 9);
     SideBySide(page, {protect, di, clock});
     KeepGrab(window, QStringLiteral("kv610-vs6-meas-pty.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+class KV610VS6Config : public KV610VS6
+{
+protected:
+    // The configuration window with the tab Name shown, after the relay's password.
+    TfrmDevConfig* ShowConfigTab(QWidget* Window, const QString& Name)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsConfig);
+        auto* config = Window->findChild<TfrmDevConfig*>();
+        if (!config) return nullptr;
+        if (!WaitFor(3000, [&] { return config->findChild<TTabSheet*>(Name) != nullptr; })) return nullptr;
+        config->pgc->SetActivePage(config->findChild<TTabSheet*>(Name));
+        config->pgc->OnChange()(config->pgc);
+        return config;
+    }
+};
+
+} // namespace
+
+TEST_F(KV610VS6Config, FromTheEmulatedListTheConfigurationShowsItsTabsAndARelaysMode)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 640);
+    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsKL"));
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) tabs << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs.size(), 13) << tabs.join(u'|').toStdString();
+    EXPECT_EQ(tabs.value(4), QStringLiteral("АУВ"));
+    EXPECT_EQ(tabs.value(12), QStringLiteral("Дополнительно"));
+    auto* relays = config->findChild<TlstFrame*>(QStringLiteral("frmKL"));
+    ASSERT_NE(relays, nullptr);
+    TChnlFrame* mode = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (mode = relays->ChnlFrame()) != nullptr; }));
+    EXPECT_EQ(relays->Count(), 40);
+    relays->SetSelectIndex(6);
+    auto* box = mode->findChild<TKVComboBox*>(QStringLiteral("cbbMode"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->RegName(), QStringLiteral("UST_KL7_MODE"));
+    EXPECT_TRUE(WaitFor(3000, [&] { return box->Text() == QStringLiteral("Потенциальный"); })) << box->Text().toStdString();
+    KeepGrab(window, QStringLiteral("kv610-vs6-config-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610VS6Config, OverTheLineAnInputsDebounceTimeIsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 640);
+    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsDI"));
+    ASSERT_NE(config, nullptr);
+    auto* inputs = config->findChild<TlstFrame*>(QStringLiteral("frmDI"));
+    ASSERT_NE(inputs, nullptr);
+    TChnlFrame* mode = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (mode = inputs->ChnlFrame()) != nullptr; }));
+    auto* tdemf = mode->findChild<TKVSpinEdit*>(QStringLiteral("edtTDemf"));
+    ASSERT_NE(tdemf, nullptr);
+    inputs->SetSelectIndex(6);
+    ASSERT_TRUE(WaitFor(5000, [&] { return tdemf->RegName() == QStringLiteral("UST_DI07_TDEMP") && tdemf->Text() == QStringLiteral("0"); }))
+        << tdemf->RegName().toStdString() << ' ' << tdemf->Text().toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    tdemf->SetText(QStringLiteral("20"));
+    mode->ChekChange();
+    ASSERT_TRUE(mode->btnSave->Enabled());
+    mode->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 10 C0 00 01 02 00 14 A6 9E"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    KeepGrab(window, QStringLiteral("kv610-vs6-config-pty.png"));
     CloseWindow(window);
 }
