@@ -30,6 +30,9 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 7)
 SELECT 'bfAddFlags', b, 'lstOffOn', 'Дополнительный флаг ' || b, 'Additional flag ' || b, 'Додатковий прапор ' || b
     FROM bit WHERE b = 0
+UNION ALL SELECT 'bfResolutionTC', 0, 'lstOffOn', 'Квитирование по ТУ', 'Acknowledge by telecontrol', 'Квитування за ТК'
+UNION ALL SELECT 'bfResolutionTC', 1, 'lstOffOn', 'Разрешение ТУ', 'Telecontrol permitted', 'Дозвіл ТК'
+UNION ALL SELECT 'bfNCVMode', 0, 'lstOffOn', 'НЦЭВО', 'NCEVO', 'НЦЕВО'
 UNION ALL SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
 UNION ALL SELECT 'bfVDColor09_16', 8 + b, 'lstVDColor', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit
 UNION ALL SELECT 'bfVDMode', b, 'lstVDMode', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
@@ -41,6 +44,9 @@ UNION ALL SELECT 'bfDI33_44', b - 4, 'lstOffOn', 'DI' || (b + 37), 'DI' || (b + 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('UST_ToAI_GYST', 1792, -1, 3, 16, 2, 1, 'num', 'tnGYST', 'Гистерезис', 'Hysteresis', 'Гістерезис'),
     ('UST_ToAI_AddFags', 1793, -1, 3, 16, 2, 1, 'bit', 'bfAddFlags', 'Дополнительные флаги', 'Additional flags', 'Додаткові прапори'),
+    ('UST_ResolutionTC', 1794, -1, 3, 16, 2, 1, 'bit', 'bfResolutionTC', 'Разрешение ТУ', 'Telecontrol permission', 'Дозвіл ТК'),
+    ('UST_NCV_Mode', 1795, -1, 3, 16, 2, 1, 'bit', 'bfNCVMode', 'Режим НЦЭВО', 'NCEVO mode', 'Режим НЦЕВО'),
+    ('UST_NCV_Tsr', 1796, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время НЦЭВО', 'NCEVO time', 'Час НЦЕВО'),
     ('UST_VDs_ModeVD', 13826, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим светодиодов', 'LED modes', 'Режим світлодіодів'),
     ('UST_VDs_ColorVD', 13827, -1, 3, 16, 2, 1, 'bit', 'bfVDs', 'Цвет светодиодов', 'LED colours', 'Колір світлодіодів'),
     ('UST_VDs_OffKVT', 13828, -1, 3, 16, 2, 1, 'bit', 'bfVDs', 'Сброс светодиодов квитированием', 'LED reset by acknowledgement', 'Скидання світлодіодів квитуванням'),

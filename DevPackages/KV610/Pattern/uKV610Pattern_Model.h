@@ -213,6 +213,9 @@ struct TKV610PatternModel
     QPointer<QWidget>* EmulWindow = nullptr;
 
     TKV610RelayDialogs RelayDialogs;
+    // The input function list's items by numbered texts (the registers "!" the input, two digits), or none
+    // for the family's named items.
+    std::vector<TKV610RelayItem> DIFunctionItems;
     TKV610MeasPage Meas;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;

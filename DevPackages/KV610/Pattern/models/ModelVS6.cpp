@@ -213,6 +213,9 @@ const TKV610PatternModel& ModelVS6()
 #include "KV610/Pattern/inputs/uKV610LNb_VD.h"
 #include "KV610/Pattern/relays/uKV610LNb_KL.h"
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
+#include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
+#include "KV610/Pattern/uKV610W4_GroupSettings.h"
 
 namespace KV610Pattern {
 namespace {
@@ -273,11 +276,54 @@ void AddConfigVS6(TKV610PatternModel& m)
         {"tsAdition", "Дополнительно"},
     };
     m.ConfigActiveTab = "tsBasic";
+    // The function lists: items by numbered texts over the model's masks, each box one or more masks of
+    // the input's or relay's table (by position).
+    const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,
+                         std::initializer_list<std::initializer_list<int>> Boxes) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.Literal = Literal;
+        i.GroupCaptionId = Groups;
+        for (const auto& box : Boxes) {
+            QStringList masks;
+            for (int k : box) {
+                masks << Table.value(k);
+                if (!i.RegNames.contains(Table.value(k))) i.RegNames << Table.value(k);
+            }
+            i.Boxes << masks;
+        }
+        return i;
+    };
+    const QStringList& di = m.Appoint.DI;
+    m.DIFunctionItems = {item(di, 623, nullptr, 629, {{6}}),         item(di, 625, nullptr, 630, {{7}}),
+                         item(di, 627, nullptr, 631, {{8}}),         item(di, 618, nullptr, 632, {{2}, {10}}),
+                         item(di, 619, nullptr, 633, {{3}, {11}}),   item(di, 621, nullptr, 634, {{4}, {12}}),
+                         item(di, 19, nullptr, 635, {{5}, {13}}),    item(di, 636, nullptr, 637, {{14}}),
+                         item(di, 638, nullptr, 639, {{9}}),         item(di, 29, nullptr, 30, {{1}})};
+    const QStringList& kl = m.Appoint.KLToOn;
+    TKV610RelayDialogs& d = m.RelayDialogs;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    d.CopyLabelId = 70;
+    d.FunctionItems = {item(kl, 623, nullptr, 640, {{16}, {17}}),         item(kl, 625, nullptr, 640, {{18}, {19}}),
+                       item(kl, 627, nullptr, 640, {{20}, {21}}),         item(kl, 618, nullptr, 641, {{4}, {5}, {6}}),
+                       item(kl, 619, nullptr, 641, {{7}, {8}, {9}}),      item(kl, 621, nullptr, 641, {{10}, {11}, {12}}),
+                       item(kl, 19, nullptr, 641, {{13}, {14}, {15}}),    item(kl, 7, nullptr, 48, {{1}, {2}}),
+                       item(kl, 642, nullptr, 643, {{3}}),                item(kl, 0, "DI", 49, {{0}}),
+                       item(kl, 638, nullptr, 640, {{22}, {23}}),         item(kl, 29, nullptr, 644, {{24}}),
+                       item(kl, 645, nullptr, 646, {{26, 27}, {25, 28}}), item(kl, 636, nullptr, 647, {{29}})};
+    // The inputs item: four boxes of eleven inputs.
+    d.FunctionItems[9].Boxes.clear();
+    for (int from = 1; from <= 34; from += 11)
+        d.FunctionItems[9].Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
     m.ConfigFrames = {
         ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
         ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
         ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
         ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+        ConfigFrameOf<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+        ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
+        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
     };
 }
 

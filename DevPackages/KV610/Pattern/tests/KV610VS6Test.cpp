@@ -49,14 +49,22 @@
 #include "uKV610LNb_frmMeasurement.h"
 #include "uKV610VS6_frmProtectStatus.h"
 #include "uMDIWorkArea.h"
+#include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "TKVRegLable.h"
 #include "inputs/uKV610LNb_DI.h"
 #include "inputs/uKV610LNb_DIMode.h"
+#include "inputs/uKV610LNb_DIFunctionLst.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLListItems.h"
 #include "inputs/uKV610LNb_VD.h"
 #include "inputs/uKV610LNb_VDMode.h"
 #include "relays/uKV610LNb_KL.h"
 #include "uKV610LNb_frmConfig.h"
+#include "uKV610LNb_ConfigFrame.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -879,6 +887,64 @@ TEST_F(KV610VS6Measurement, TheStatusWindowsClockAndChartFollowTheRelay)
     EXPECT_EQ(ib->Text(1), QStringLiteral("1.00 < 240"));
 }
 
+// A device window in front of the work area.
+class TVS6FrontWindow : public TForm, public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevFormInfo)
+public:
+    TVS6FrontWindow(std::uint8_t Adres, QString Name) : fAdres(Adres), fName(std::move(Name)) {}
+    std::uint8_t DevAdres() override { return fAdres; }
+    QString DevName() override { return fName; }
+    void DoOnClose() override {}
+
+private:
+    std::uint8_t fAdres;
+    QString fName;
+};
+
+// The timer's tick polls only when this relay's window is in front and its client has nothing pending.
+TEST_F(KV610VS6Measurement, OnlyTheFrontWindowOfThisRelayWithNothingPendingIsPolled)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    fPage->frmProtectStatus->show();
+    QMdiArea area;
+    area.resize(400, 300);
+    area.show();
+    KVLib->SetMDIArea(&area);
+    const struct
+    {
+        const char* What;
+        int Adres; // -1: no window in front
+        const char* Name;
+        bool Pending, Polled;
+    } cases[] = {
+        {"no window", -1, "", false, false},
+        {"another address", 2, "KV610-VS6", false, false},
+        {"another model at this address", 1, "KV610-W4", false, false},
+        {"this relay with a request pending", 1, "KV610-VS6", true, false},
+        {"this relay idle", 1, "KV610-VS6", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::unique_ptr<TVS6FrontWindow> front;
+        if (c.Adres >= 0) {
+            front = std::make_unique<TVS6FrontWindow>(std::uint8_t(c.Adres), QString::fromLatin1(c.Name));
+            area.setActiveSubWindow(area.addSubWindow(front.get()));
+            front->show();
+        }
+        ASSERT_TRUE(Idle());
+        if (c.Pending) fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_UstInfo")});
+        const int before = fInfo->Client->CountPendingTransactions();
+        ASSERT_EQ(before, c.Pending ? 1 : 0);
+        fPage->OnAutoUpdate();
+        EXPECT_EQ(fInfo->Client->CountPendingTransactions() > before, c.Polled);
+        ASSERT_TRUE(Idle());
+        if (front) area.removeSubWindow(front.get());
+    }
+    KVLib->SetMDIArea(nullptr);
+}
+
 // The configuration window: its thirteen tabs in order, and the relay, input and LED lists with the
 // registers each item reads.
 class KV610VS6Config : public KV610VS6Appoint
@@ -963,6 +1029,72 @@ TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
     ASSERT_TRUE(Idle());
     EXPECT_EQ(vd->frmVDMode->lblChnlName->Caption(), QStringLiteral("VD2"));
     EXPECT_EQ(vd->frmVDMode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD2"));
+
+    // The general, group, acknowledgement and NCEVO pages find their registers in the model database.
+    for (const char* field : {"frmConfigBasic", "frmGroupSetting", "frmConfigKvit", "frmConfigNTZVOV"}) {
+        auto* page = qobject_cast<KV610Pattern::TConfigFrame*>(fConfig->Frame(QString::fromLatin1(field)));
+        ASSERT_NE(page, nullptr) << field;
+        const auto bound = [page] {
+            int n = 0;
+            for (QWidget* w : page->findChildren<QWidget*>()) n += w->property("RegName").toString().isEmpty() ? 0 : 1;
+            return n;
+        };
+        if (bound() == 0) page->FirstActive();
+        EXPECT_TRUE(Idle());
+        EXPECT_GT(bound(), 0) << field;
+    }
+}
+
+// The input and relay function lists: the model's items by numbered texts, the boxes each the expansion
+// of its masks for the channel.
+TEST_F(KV610VS6Config, TheFunctionListsOfAnInputAndARelayFollowTheModelsItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    const auto range = [](const char* Mask, int From, int To) {
+        QStringList out;
+        for (int k = From; k <= To; ++k) out << QString::fromLatin1(Mask).arg(k, 2, 10, QChar(u'0'));
+        return out;
+    };
+    const auto stages = [](const char* Mask, int Count) {
+        QStringList out;
+        for (int k = 1; k <= Count; ++k) out << QString::fromLatin1(Mask).arg(k);
+        return out;
+    };
+
+    KV610Pattern::TfrmDIFunctionLst inputs;
+    inputs.SetInfo(fInfo);
+    inputs.ChanelID = 7;
+    inputs.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    ASSERT_EQ(Items(&inputs).size(), 10);
+    EXPECT_EQ(Items(&inputs).join(u'|').toStdString(), "ДО|ДТ|ДН|МТЗ|ТЗ|ТЗНП|ОБР|АПВ|УРОВ|ТУ");
+    Tdm* mtz = inputs.GetItemDM(3);
+    ASSERT_NE(mtz, nullptr);
+    ASSERT_EQ(mtz->RegGroups.size(), 2);
+    EXPECT_EQ(mtz->RegGroups[0], stages("UST_DI07_LogUse_blocking_MTZ%1", 6));
+    EXPECT_EQ(mtz->RegGroups[1], stages("UST_DI07_LogUse_AcceP_MTZ%1", 6));
+    EXPECT_EQ(mtz->RegGroupNames, DB_KV610Forms->getLangValue(632));
+    EXPECT_EQ(inputs.GetItemDM(9)->RegGroups, QList<QStringList>{QStringList{QStringLiteral("UST_DI07_BLTU")}});
+
+    KV610Pattern::TfrmKLFunctionLst relays;
+    QString title;
+    ASSERT_TRUE(KV610Pattern::ModelRelayList(fInfo, false, title, relays.CaptionAr, relays.Items, relays.GroupCaptions));
+    relays.RequiredCaptionCount = -1;
+    relays.ChanelID = 3;
+    relays.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    ASSERT_EQ(Items(&relays).size(), 14);
+    EXPECT_EQ(Items(&relays).value(9), QStringLiteral("DI"));
+    const QList<QStringList> di = relays.GetItemDM(9)->RegGroups;
+    ASSERT_EQ(di.size(), 4);
+    EXPECT_EQ(di[0], range("UST_KL3_OnKL_DI%1", 1, 11));
+    EXPECT_EQ(di[3], range("UST_KL3_OnKL_DI%1", 34, 44));
+    EXPECT_EQ(Items(&relays).value(12), DB_KV610Forms->getLangValue(645));
+    EXPECT_EQ(relays.GetItemDM(12)->RegGroups,
+              (QList<QStringList>{{"UST_KL3_OnKL_CS_OFF", "UST_KL3_OnKL_CS_ErrOFF"}, {"UST_KL3_OnKL_CS_ON", "UST_KL3_OnKL_CS_RBM"}}));
+    EXPECT_EQ(relays.GetItemDM(3)->RegGroups.size(), 3);
+    EXPECT_EQ(relays.GetItemDM(3)->RegGroups[2], stages("UST_KL3_OnKL_AcceWP_MTZ%1", 6));
 }
 
 } // namespace
+
+#include "KV610VS6Test.moc"
