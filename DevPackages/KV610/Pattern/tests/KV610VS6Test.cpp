@@ -61,6 +61,8 @@
 #include "relays/uKV610LNb_KLFunctionLst.h"
 #include "relays/uKV610LNb_KLListItems.h"
 #include "inputs/uKV610LNb_VD.h"
+#include "TKVComboBox.h"
+#include "uBasicLib.h"
 #include "inputs/uKV610LNb_VDMode.h"
 #include "relays/uKV610LNb_KL.h"
 #include "uKV610LNb_frmConfig.h"
@@ -1093,6 +1095,54 @@ TEST_F(KV610VS6Config, TheFunctionListsOfAnInputAndARelayFollowTheModelsItems)
               (QList<QStringList>{{"UST_KL3_OnKL_CS_OFF", "UST_KL3_OnKL_CS_ErrOFF"}, {"UST_KL3_OnKL_CS_ON", "UST_KL3_OnKL_CS_RBM"}}));
     EXPECT_EQ(relays.GetItemDM(3)->RegGroups.size(), 3);
     EXPECT_EQ(relays.GetItemDM(3)->RegGroups[2], stages("UST_KL3_OnKL_AcceWP_MTZ%1", 6));
+}
+
+// An LED is one bit of the shared mode register: LED 2's mode box edits bit 1; a copy to LED 5 moves the
+// bit to bit 4 with LED 2's own registers, a copy to "все" sets it in every LED.
+TEST_F(KV610VS6Config, AnLedEditsItsBitOfTheModeRegisterAndCopiesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Relay({{"UST_VDs_ModeVD", "0200"}, {"UST_VDs_VD02_OFF_DI", "0005"}});
+    KV610Pattern::TfrmVD leds;
+    leds.resize(900, 500);
+    leds.Init(fInfo);
+    leds.KVAccess(true);
+    leds.FirstActive();
+    TBasicLib::SetAccessToAllCntrl(&leds, true);
+    ASSERT_TRUE(Idle());
+    leds.SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    KV610Pattern::TfrmVDMode* mode = leds.frmVDMode;
+    EXPECT_EQ(mode->cbbMode->RegName(), QStringLiteral("UST_VDs_ModeVD"));
+    EXPECT_EQ(mode->cbbMode->BitNumber(), 1);
+    EXPECT_EQ(mode->cbbMode->ItemIndex(), 1);
+    const auto emul = [&](const char* Reg) {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT lower(hex(EmulData)) FROM RegData WHERE RegName = ?"),
+                            {QString::fromLatin1(Reg)})
+            .toString()
+            .toStdString();
+    };
+    mode->cbbCopy->SetItemIndex(3);
+    ASSERT_EQ(mode->cbbCopy->Text(), QStringLiteral("VD5"));
+    fBoxes.Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(emul("UST_VDs_ModeVD"), "1200");
+    EXPECT_EQ(emul("UST_VDs_VD05_OFF_DI"), "0005");
+    EXPECT_EQ(emul("UST_VDs_VD04_OFF_DI"), "0000");
+
+    mode->KVUpdate();
+    ASSERT_TRUE(Idle());
+    mode->cbbCopy->SetItemIndex(mode->cbbCopy->Items()->Count() - 1);
+    fBoxes.Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(emul("UST_VDs_ModeVD"), "ffff");
+    EXPECT_EQ(emul("UST_VDs_VD16_OFF_DI"), "0005");
+    // The answered questions are not failures of this test.
+    fBoxes.Service().Requests.clear();
 }
 
 } // namespace
