@@ -60,6 +60,10 @@
 #include "inputs/uKV610LNb_DIFunctionLst.h"
 #include "relays/uKV610LNb_KLFunctionLst.h"
 #include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_KLReset.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "ModalDriver.h"
+#include <algorithm>
 #include "inputs/uKV610LNb_VD.h"
 #include "TKVComboBox.h"
 #include "uBasicLib.h"
@@ -1143,6 +1147,54 @@ TEST_F(KV610VS6Config, AnLedEditsItsBitOfTheModeRegisterAndCopiesIt)
     EXPECT_EQ(emul("UST_VDs_VD16_OFF_DI"), "0005");
     // The answered questions are not failures of this test.
     fBoxes.Service().Requests.clear();
+}
+
+// Relay 3's reset dialog: the reset input and LOGIC bits 3-5 in the main panel, the DF resets in the box;
+// saving writes the reset input, then LOGIC, then the DF resets.
+TEST_F(KV610VS6Config, TheResetDialogOfRelay3WritesItsInputLogicBitsAndDFResetsInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Tdm relay(nullptr);
+    relay.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    relay.DBAutoFill->SetChanelID(3);
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    bool seen = false;
+    WhenModal<TForm>([&](TForm* f) {
+        seen = true;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Сброс KL3"));
+        auto* page = f->findChild<TfrmFunctionPage*>(QStringLiteral("KLResetPage"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(Idle());
+        QList<TKVComboBox*> main = page->pnlMain->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly);
+        std::sort(main.begin(), main.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
+        ASSERT_EQ(main.size(), 4);
+        EXPECT_EQ(main[0]->RegName(), QStringLiteral("UST_KL3_OffKL_DI"));
+        EXPECT_EQ(main[1]->RegName() + u'/' + QString::number(main[1]->BitNumber()), QStringLiteral("UST_KL3_LOGIC/3"));
+        EXPECT_EQ(main[3]->BitNumber(), 5);
+        auto* grp = page->findChild<TGroupBox*>(QStringLiteral("grp"));
+        ASSERT_NE(grp, nullptr);
+        EXPECT_EQ(grp->Caption(), QStringLiteral("Сброс по доп. функциям"));
+        const QList<TKVComboBox*> df = grp->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(df.size(), 8);
+        EXPECT_EQ(df[0]->RegName(), QStringLiteral("UST_KL3_OffKL_DF"));
+        for (TKVComboBox* c : {main[0], main[1], df[0]}) {
+            c->SetItemIndex(1);
+            c->OnChange()(c);
+        }
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        EXPECT_TRUE(Idle());
+        f->Close();
+    });
+    KV610Pattern::ShowKLReset(nullptr, fInfo, &relay, true);
+    ASSERT_TRUE(seen);
+    fInfo->Client->OnWrite = nullptr;
+    // Relay 3's block from 0x2100: OffKL_DI +116, LOGIC +110, OffKL_DF +117.
+    EXPECT_EQ(writes, (QList<std::uint32_t>{0x2174, 0x216E, 0x2175}));
 }
 
 } // namespace
