@@ -1,7 +1,7 @@
 -- The KV610-VS6 registers of the measurement and configuration pages, after KV610_VS6.sql: the relays'
 -- modes and times, the LEDs' modes, resets and colours, device clock, protection states, input, relay and
 -- LED states, remote-control commands, the phasors of the three sides and the telemeasurement list.
--- The general settings at 0x0700; the LEDs' modes, resets and colours follow the two common LED registers at 0x3602.
+-- The general settings at 0x0700, the list masks from 0x0710; the LEDs' modes, resets and colours follow the two common LED registers at 0x3602.
 -- Blocks: clock 0x0800, protection states from 0x0810 (three registers a row), acknowledgement 0x0860,
 -- states from 0x0880 (inputs), 0x08B0 (relays), 0x08E0 (LEDs), commands from 0x0900, phasors from 0x0A00.
 PRAGMA encoding = 'UTF-8';
@@ -63,6 +63,37 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('TU_Q_Off', 2346, -1, 3, 16, 2, 1, 'none', '', 'ТУ отключить выключатель', 'Open breaker', 'ТК вимкнути вимикач'),
     ('STATUS_DI_33_44_RPO', 2347, -1, 3, 0, 2, 1, 'bit', 'bfDI33_44', 'Входы DI33-DI44', 'Inputs DI33-DI44', 'Входи DI33-DI44'),
     ('UST_OSC_TZAP', 2348, -1, 3, 16, 2, 1, 'num', 'tnTms', 'Время записи осциллограммы', 'Oscillogram recording time', 'Час запису осцилограми');
+
+-- The journal, oscillograph and breaker-control masks from 0x0710, bit registers sized for their highest
+-- bit (inputs with the breaker positions 47 bits, relays 40).
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 39)
+SELECT 'bfKLs', k, 'lstOffOn', 'KL' || (k + 1), 'KL' || (k + 1), 'KL' || (k + 1) FROM b;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('UST_LogEvent_MaskDI', 1808, -1, 3, 16, 2, 3, 'bit', 'Osc_bfsDIs_State', 'Журнал событий: входы', 'Event journal: inputs', 'Журнал подій: входи'),
+    ('UST_LogEvent_MaskKL', 1811, -1, 3, 16, 2, 3, 'bit', 'bfKLs', 'Журнал событий: реле', 'Event journal: relays', 'Журнал подій: реле'),
+    ('UST_LogEvent_MaskPAlg_DFs', 1814, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Журнал событий: пуск Д.Ф.', 'Event journal: LF start', 'Журнал подій: пуск Д.Ф.'),
+    ('UST_LogEvent_MaskPAlg_PRs_B1', 1815, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Журнал событий: пуск защит', 'Event journal: protection start', 'Журнал подій: пуск захистів'),
+    ('UST_LogEvent_MaskPAlg_PRs_B2', 1816, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Журнал событий: пуск защит', 'Event journal: protection start', 'Журнал подій: пуск захистів'),
+    ('UST_LogEvent_MaskAlg_DFs', 1817, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Журнал событий: работа Д.Ф.', 'Event journal: LF operation', 'Журнал подій: робота Д.Ф.'),
+    ('UST_LogEvent_MaskAlg_PRs_B1', 1818, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Журнал событий: работа защит', 'Event journal: protection operation', 'Журнал подій: робота захистів'),
+    ('UST_LogEvent_MaskAlg_PRs_B2', 1819, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Журнал событий: работа защит', 'Event journal: protection operation', 'Журнал подій: робота захистів'),
+    ('UST_MaskAIInfo_B1', 1820, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Журнал событий: аналоговая плата', 'Event journal: analog board', 'Журнал подій: аналогова плата'),
+    ('UST_MaskAIInfo_B2', 1821, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Журнал событий: аналоговая плата', 'Event journal: analog board', 'Журнал подій: аналогова плата'),
+    ('UST_LogFl_MaskAlg_DFs', 1822, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Журнал аварий: работа Д.Ф.', 'Alarm journal: LF operation', 'Журнал аварій: робота Д.Ф.'),
+    ('UST_LogFl_MaskAlg_PRs_B1', 1823, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Журнал аварий: работа защит', 'Alarm journal: protection operation', 'Журнал аварій: робота захистів'),
+    ('UST_LogFl_MaskAlg_PRs_B2', 1824, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Журнал аварий: работа защит', 'Alarm journal: protection operation', 'Журнал аварій: робота захистів'),
+    ('UST_OSC_StOnPAlg_DFs', 1825, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Пуск осциллографа: пуск Д.Ф.', 'Oscillograph start: LF start', 'Пуск осцилографа: пуск Д.Ф.'),
+    ('UST_OSC_StOnPAlg_PRs_B1', 1826, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Пуск осциллографа: пуск защит', 'Oscillograph start: protection start', 'Пуск осцилографа: пуск захистів'),
+    ('UST_OSC_StOnPAlg_PRs_B2', 1827, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Пуск осциллографа: пуск защит', 'Oscillograph start: protection start', 'Пуск осцилографа: пуск захистів'),
+    ('UST_OSC_StOnWAlg_DFs', 1828, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Пуск осциллографа: работа Д.Ф.', 'Oscillograph start: LF operation', 'Пуск осцилографа: робота Д.Ф.'),
+    ('UST_OSC_StOnWAlg_PRs_B1', 1829, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Пуск осциллографа: работа защит', 'Oscillograph start: protection operation', 'Пуск осцилографа: робота захистів'),
+    ('UST_OSC_StOnWAlg_PRs_B2', 1830, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Пуск осциллографа: работа защит', 'Oscillograph start: protection operation', 'Пуск осцилографа: робота захистів'),
+    ('UST_CVV_ON_Ss', 1831, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Включение ВВ: источники', 'Breaker close: sources', 'Увімкнення ВВ: джерела'),
+    ('UST_CVV_OFF_Ss', 1832, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Отключение ВВ: источники', 'Breaker open: sources', 'Вимкнення ВВ: джерела'),
+    ('UST_CVV_ErrOFF_OnWAlg_DFs', 1833, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Аварийное отключение ВВ: работа Д.Ф.', 'Breaker trip: LF operation', 'Аварійне вимкнення ВВ: робота Д.Ф.'),
+    ('UST_CVV_ErrOFF_OnWAlg_PRs_B1', 1834, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Аварийное отключение ВВ: работа защит', 'Breaker trip: protection operation', 'Аварійне вимкнення ВВ: робота захистів'),
+    ('UST_CVV_ErrOFF_OnWAlg_PRs_B2', 1835, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Аварийное отключение ВВ: работа защит', 'Breaker trip: protection operation', 'Аварійне вимкнення ВВ: робота захистів');
 
 -- Relay k's mode and times after its resets (offsets 118-121 of its block).
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)

@@ -63,6 +63,8 @@
 #include "relays/uKV610LNb_KLReset.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "ModalDriver.h"
+#include "TMBLib.h"
+#include <QSet>
 #include <algorithm>
 #include "inputs/uKV610LNb_VD.h"
 #include "TKVComboBox.h"
@@ -1195,6 +1197,39 @@ TEST_F(KV610VS6Config, TheResetDialogOfRelay3WritesItsInputLogicBitsAndDFResetsI
     fInfo->Client->OnWrite = nullptr;
     // Relay 3's block from 0x2100: OffKL_DI +116, LOGIC +110, OffKL_DF +117.
     EXPECT_EQ(writes, (QList<std::uint32_t>{0x2174, 0x216E, 0x2175}));
+}
+
+// Every mask of the model's tables names registers of the shipped database, and no two registers share an
+// address.
+TEST_F(KV610VS6Config, TheModelsTablesNameRegistersOfTheDatabaseAtDistinctAddresses)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    TFDConnection* db = fInfo->GetDevDBCon();
+    QSet<QString> names;
+    for (const QString& n : db->ExecSQLScalar(QStringLiteral("SELECT group_concat(Name, '|') FROM AddressMap")).toString().split(u'|'))
+        names.insert(n);
+    const TKV610AppointTables& t = KV610Pattern::ModelVS6().Appoint;
+    QStringList missing;
+    const auto check = [&](const QStringList& Masks, int Channel, const QString& Format) {
+        for (const QString& reg : TMBLib::RegStrDynArDecode(Masks, Channel, Format))
+            if (!names.contains(TMBLib::DeleteBitFromRegName(reg))) missing << reg;
+    };
+    check(t.VV + t.LogEvent + t.LogAlarm + t.OScillConfig + t.VD + KV610Pattern::ModelVS6().KTRegNames, -1,
+          QStringLiteral("%.2d"));
+    for (int n = 1; n <= 44; ++n) check(t.DI, n, QStringLiteral("%.2d"));
+    for (int n = 1; n <= 40; ++n)
+        check(t.KLToOn + t.KLLogicOut + t.KLReset +
+                  QStringList{"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff"},
+              n, QStringLiteral("%d"));
+    for (int n = 1; n <= 16; ++n) check(t.VDToOn.mid(0, 15) + t.VDReset, n, QStringLiteral("%.2d"));
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << ": " << missing.mid(0, 10).join(u' ').toStdString();
+    const QString overlaps = db->ExecSQLScalar(QStringLiteral(
+        "SELECT group_concat(Prev || '/' || Name, ' ') FROM (SELECT Name, Address, lag(Name) OVER w AS Prev, "
+        "lag(Address + max(1, Size / 2) * Count) OVER w AS PrevEnd FROM AddressMap WINDOW w AS (ORDER BY Address)) "
+        "WHERE Address < PrevEnd"))
+                                 .toString();
+    const QStringList pairs = overlaps.split(u' ', Qt::SkipEmptyParts);
+    EXPECT_TRUE(pairs.isEmpty()) << pairs.size() << ": " << pairs.mid(0, 10).join(u' ').toStdString();
 }
 
 } // namespace
