@@ -7,7 +7,7 @@
 -- KV610_W4.sql and KV610_W5.sql follow with each model's identity and own rows.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -83,7 +83,7 @@ FROM g, n, (SELECT 'not01_06' AS suffix, 16 AS off, 'bit' AS vt, 'bfsDFnotLo' AS
                    'Inversion of signals 1-8' AS en, 'Інверсія сигналів 1-8' AS ua
             UNION ALL SELECT 'not09_16', 17, 'bit', 'bfsDFnotHi', 'Инверсия сигналов 9-16', 'Inversion of signals 9-16', 'Інверсія сигналів 9-16'
             UNION ALL SELECT 'not', 18, 'bit', 'bfsDFnot', 'Инверсия сигналов', 'Signal inversion', 'Інверсія сигналів'
-            UNION ALL SELECT 'MODE', 19, 'bit', 'bfsDFMode', 'Режим', 'Mode', 'Режим'
+            UNION ALL SELECT 'MODE', 19, 'list', 'lstAndOr', 'Логика', 'Logic', 'Логіка'
             UNION ALL SELECT 'TSRB', 20, 'num', 'tnT', 'Время срабатывания', 'Operate time', 'Час спрацювання') AS p;
 
 -- Inputs 1-33: debounce time, then what each input blocks or accelerates. Offsets 13-15 are the DO, DT and
@@ -564,8 +564,6 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfBNN1Mode', 2, 'lstOffOn', 'По обратной последовательности', 'By negative sequence', 'За зворотною послідовністю'),
     ('bfBNN1Mode', 3, 'lstOffOn', 'По нулевой последовательности', 'By zero sequence', 'За нульовою послідовністю'),
     ('bfBNN2Mode', 0, 'lstOffOn', 'БНН2', 'VTS2', 'БНН2'),
-    ('bfsDFMode', 0, 'lstOffOn', 'Д.Ф. введена', 'Logic function enabled', 'Д.Ф. введена'),
-    ('bfsDFMode', 1, 'lstOffOn', 'Логика ИЛИ', 'OR logic', 'Логіка АБО'),
     ('bfsLogicKL', 0, 'lstAndOr', 'Логика', 'Logic', 'Логіка'),
     ('bfsLogicKL', 1, 'lstOffOn', 'Инверсия', 'Inversion', 'Інверсія'),
     ('bfsLogicKL', 2, 'lstOffOn', 'Назначение по ТУ', 'By telecontrol', 'Призначення за ТК'),
@@ -595,4 +593,120 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 7)
 SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
 UNION ALL SELECT 'bfVDColor09_16', 8 + b, 'lstVDColor', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit;
+-- The LEDs: five shared registers from 600 (bit n - 1 for LED n, bit b in byte b div 8, the first byte
+-- first), LED n's own switch-on and reset registers from 0x5000 + (n - 1) * 0x20.
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstVDMode', 0, 'Потенциальный', 'Potential', 'Потенційний'),
+    ('lstVDMode', 1, 'С фиксацией', 'Latching', 'З фіксацією');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 15),
+reg(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM reg WHERE r < 5)
+SELECT 'bfVDMode', b, 'lstVDMode', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bfVDColor', b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bfVDOffOn', b, 'lstOffOn', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bfVDDIsB' || r, b, 'lstOffOn', 'DI' || (8 * (r - 1) + b + 1), 'DI' || (8 * (r - 1) + b + 1),
+                 'DI' || (8 * (r - 1) + b + 1)
+          FROM reg, bit WHERE b < 8 AND 8 * (r - 1) + b < 33;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfVDDIsB5', 1, 'lstOffOn', 'НЦЭВО', 'NCEVO', 'НЦЕВО'),
+    ('bfVDVV', 0, 'lstOffOn', 'Вкл. ВВ', 'CB on', 'Увімк. ВВ'),
+    ('bfVDVV', 1, 'lstOffOn', 'Откл. ВВ', 'CB off', 'Вимк. ВВ'),
+    ('bfVDVV', 2, 'lstOffOn', 'РПВ', 'CB closed', 'РПВ'),
+    ('bfVDVV', 3, 'lstOffOn', 'РПО', 'CB open', 'РПО');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('UST_VDs_ModeVD', 600, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим', 'Mode', 'Режим'),
+    ('UST_VDs_ColorVD', 601, -1, 3, 16, 2, 1, 'bit', 'bfVDColor', 'Цвет', 'Colour', 'Колір'),
+    ('UST_VDs_OffKVT', 602, -1, 3, 16, 2, 1, 'bit', 'bfVDOffOn', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('UST_VDs_OffByOnVV', 603, -1, 3, 16, 2, 1, 'bit', 'bfVDOffOn', 'Сброс по включению ВВ', 'Reset by CB closing', 'Скидання за увімкненням ВВ'),
+    ('UST_VDs_OffByOffVV', 604, -1, 3, 16, 2, 1, 'bit', 'bfVDOffOn', 'Сброс по отключению ВВ', 'Reset by CB opening', 'Скидання за вимкненням ВВ');
+CREATE TEMP TABLE W4W5VDRegs (Off INTEGER, Suffix TEXT, Cnt INTEGER, VT TEXT, TN TEXT, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO W4W5VDRegs
+WITH RECURSIVE b(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM b WHERE k < 5)
+SELECT k - 1, 'ON_DIs_B' || k, 1, 'bit', 'bfVDDIsB' || k, 'Включение от входов ' || k, 'On by inputs ' || k,
+       'Увімкнення від входів ' || k FROM b;
+INSERT INTO W4W5VDRegs VALUES
+    (5, 'ON_Pusk_DFs', 1, 'bit', 'bfsDFs', 'Включение от пуска Д.Ф.', 'On by LF start', 'Увімкнення від пуску Д.Ф.'),
+    (6, 'ON_Pusk_PRs_Bs', 2, 'bit', 'bftProtectionsB1', 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    (8, 'ON_Working_DFs', 1, 'bit', 'bfsDFs', 'Включение от работы Д.Ф.', 'On by LF operation', 'Увімкнення від роботи Д.Ф.'),
+    (9, 'ON_Working_PRs_Bs', 2, 'bit', 'bftProtectionsB1', 'Работа защит', 'Protection operation', 'Робота захистів'),
+    (11, 'ON_AcceWP_B1', 1, 'bit', 'bftProtectionsB2', 'Ускорение МТЗ', 'OC acceleration', 'Прискорення МСЗ'),
+    (12, 'ON_VV', 1, 'bit', 'bfVDVV', 'Управление ВВ', 'Breaker control', 'Керування ВВ'),
+    (13, 'OFF_DI', 1, 'list', 'lstsOffDIs', 'Вход сброса', 'Reset input', 'Вхід скидання'),
+    (14, 'OFF_PuskDF', 1, 'bit', 'bfsDFs', 'Сброс по пуску Д.Ф.', 'Reset by LF start', 'Скидання за пуском Д.Ф.');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 16)
+SELECT printf('UST_VDs_VD%02d_', k) || r.Suffix, 20480 + 32 * (k - 1) + r.Off, k, 3, 16, 2, r.Cnt, r.VT, r.TN,
+       r.Ru, r.En, r.Ua
+FROM n, W4W5VDRegs r;
+
+-- The oscillograph start conditions, the event- and alarm-journal masks (protection bits 0-31 in one
+-- two-register mask) and the user-defined names from 0x6000, 16 characters each.
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnOscTRec', 100, 5000, 2, 0, 1, 1, NULL);
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 29)
+SELECT 'bfsKLs_State', k, 'lstOffOn', 'KL' || (k + 1), 'KL' || (k + 1), 'KL' || (k + 1) FROM b;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bftAIInfoBs', 0, 'lstOffOn', 'Неисправность ТН', 'VT fault', 'Несправність ТН'),
+    ('bftAIInfoBs', 1, 'lstOffOn', 'БНН1', 'VTS1', 'БНН1'),
+    ('bftAIInfoBs', 2, 'lstOffOn', 'БНН2', 'VTS2', 'БНН2');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('UST_OSC_StOnPAlg_DFs', 563, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Пуск осциллографа от пуска Д.Ф.', 'Oscillograph start by LF start', 'Пуск осцилографа від пуску Д.Ф.'),
+    ('UST_OSC_StOnPAlg_PRs_Bs', 564, -1, 3, 16, 2, 2, 'bit', 'bftProtectionsB1', 'Пуск осциллографа от пуска защит', 'Oscillograph start by protection start', 'Пуск осцилографа від пуску захистів'),
+    ('UST_OSC_StOnWAlg_DFs', 566, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Пуск осциллографа от работы Д.Ф.', 'Oscillograph start by LF operation', 'Пуск осцилографа від роботи Д.Ф.'),
+    ('UST_OSC_StOnWAlg_PRs_Bs', 567, -1, 3, 16, 2, 2, 'bit', 'bftProtectionsB1', 'Пуск осциллографа от работы защит', 'Oscillograph start by protection operation', 'Пуск осцилографа від роботи захистів'),
+    ('UST_OSC_TZAP', 569, -1, 3, 16, 2, 1, 'num', 'tnOscTRec', 'Время записи осциллограммы, мс', 'Oscillogram recording time, ms', 'Час запису осцилограми, мс'),
+    ('UST_LogEvent_MaskDI', 576, -1, 3, 16, 2, 3, 'bit', 'Osc_bfsDIs_State', 'Журнал событий: входы', 'Event journal: inputs', 'Журнал подій: входи'),
+    ('UST_LogEvent_MaskKL', 579, -1, 3, 16, 2, 2, 'bit', 'bfsKLs_State', 'Журнал событий: реле', 'Event journal: relays', 'Журнал подій: реле'),
+    ('UST_LogEvent_MaskPAlg_DFs', 581, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Журнал событий: пуск Д.Ф.', 'Event journal: LF start', 'Журнал подій: пуск Д.Ф.'),
+    ('UST_LogEvent_MaskPAlg_PRs_Bs', 582, -1, 3, 16, 2, 2, 'bit', 'bftProtectionsB1', 'Журнал событий: пуск защит', 'Event journal: protection start', 'Журнал подій: пуск захистів'),
+    ('UST_LogEvent_MaskAlg_DFs', 584, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Журнал событий: работа Д.Ф.', 'Event journal: LF operation', 'Журнал подій: робота Д.Ф.'),
+    ('UST_LogEvent_MaskAlg_PRs_Bs', 585, -1, 3, 16, 2, 2, 'bit', 'bftProtectionsB1', 'Журнал событий: работа защит', 'Event journal: protection operation', 'Журнал подій: робота захистів'),
+    ('UST_LogEvent_MaskAIInfo_Bs', 587, -1, 3, 16, 2, 1, 'bit', 'bftAIInfoBs', 'Журнал событий: блокировки', 'Event journal: blockings', 'Журнал подій: блокування'),
+    ('UST_LogFl_MaskAlg_DFs', 592, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Журнал аварий: работа Д.Ф.', 'Alarm journal: LF operation', 'Журнал аварій: робота Д.Ф.'),
+    ('UST_LogFl_MaskAlg_PRs_Bs', 593, -1, 3, 16, 2, 2, 'bit', 'bftProtectionsB1', 'Журнал аварий: работа защит', 'Alarm journal: protection operation', 'Журнал аварій: робота захистів');
+-- The names in the order of the name list's first 22 masks, expanded.
+CREATE TEMP TABLE W4W5Names (Pos INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO W4W5Names (Name, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 33)
+SELECT printf('UseNameAlg_DI%02d', k), 'Имя DI' || k, 'Name of DI' || k, 'Ім''я DI' || k FROM n
+UNION ALL SELECT printf('UseNameAlg_KL%02d', k), 'Имя KL' || k, 'Name of KL' || k, 'Ім''я KL' || k FROM n WHERE k <= 30
+UNION ALL SELECT 'UseNameAlg_DF' || k, 'Имя Д.Ф.' || k, 'Name of LF' || k, 'Ім''я Д.Ф.' || k FROM n WHERE k <= 8
+UNION ALL SELECT 'UseNameAlg_MTZ' || k, 'Имя МТЗ' || k, 'Name of OC' || k, 'Ім''я МСЗ' || k FROM n WHERE k <= 4
+UNION ALL SELECT 'UseNameAlg_KAM' || k, 'Имя КАМ' || k, 'Name of KAM' || k, 'Ім''я КАМ' || k FROM n WHERE k <= 3
+UNION ALL SELECT 'UseNameAlg_ZNZ' || k, 'Имя ЗНЗ' || k, 'Name of EF' || k, 'Ім''я ЗНЗ' || k FROM n WHERE k <= 3
+UNION ALL SELECT 'UseNameAlg_OBR' || k, 'Имя ОБР' || k, 'Name of BC' || k, 'Ім''я ОБР' || k FROM n WHERE k <= 2;
+INSERT INTO W4W5Names (Name, Ru, En, Ua) VALUES
+    ('UseNameAlg_DO', 'Имя ДО', 'Name of DO', 'Ім''я ДО'), ('UseNameAlg_DT', 'Имя ДТ', 'Name of DT', 'Ім''я ДТ'),
+    ('UseNameAlg_DN', 'Имя ДН', 'Name of DN', 'Ім''я ДН'), ('UseNameAlg_ZMT', 'Имя ЗМТ', 'Name of UC', 'Ім''я ЗМС'),
+    ('UseNameAlg_ZNR', 'Имя ЗНР', 'Name of PR', 'Ім''я ЗНР');
+INSERT INTO W4W5Names (Name, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 5)
+SELECT 'UseNameAlg_ZN' || k, 'Имя ЗН' || k, 'Name of UV' || k, 'Ім''я ЗН' || k FROM n
+UNION ALL SELECT 'UseNameAlg_ZC' || k, 'Имя ЗЧ' || k, 'Name of FP' || k, 'Ім''я ЗЧ' || k FROM n WHERE k <= 2;
+INSERT INTO W4W5Names (Name, Ru, En, Ua) VALUES
+    ('UseNameAlg_ZZP', 'Имя ЗЗП', 'Name of stall', 'Ім''я ЗЗП'), ('UseNameAlg_ZBR', 'Имя ЗБР', 'Name of jam', 'Ім''я ЗБР'),
+    ('UseNameAlg_Overheat', 'Имя защиты от перегрева', 'Name of overheat', 'Ім''я захисту від перегріву'),
+    ('UseNameAlg_ZCP', 'Имя ЗЧП', 'Name of frequent starts', 'Ім''я ЗЧП'),
+    ('UseNameAlg_UROV', 'Имя УРОВ', 'Name of BF', 'Ім''я ПРВВ'), ('UseNameAlg_PLS', 'Имя ЗВЦ', 'Name of open phase', 'Ім''я ЗВЦ'),
+    ('UseNameAlg_APV', 'Имя АПВ', 'Name of AR', 'Ім''я АПВ'), ('UseNameAlg_RRP', 'Имя ОБВ', 'Name of RRP', 'Ім''я ОБВ');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT Name, 24576 + 8 * (Pos - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ua FROM W4W5Names;
+
+-- Emulated and factory values of these rows: 10 ms debounce on every input, VD5 lit by the operation of
+-- bit 31, one minute and a second of recording, blank names but two.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, zeroblob(Size * Count), 1 FROM AddressMap
+WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'000A', DevUstData = X'000A' WHERE RegName LIKE 'UST\_DI__\_TDEMP' ESCAPE '\';
+UPDATE RegData SET EmulData = X'00000080', DevUstData = X'00000080' WHERE RegName = 'UST_VDs_VD05_ON_Working_PRs_Bs';
+UPDATE RegData SET EmulData = X'03E8', DevUstData = X'03E8' WHERE RegName = 'UST_OSC_TZAP';
+UPDATE RegData SET EmulData = CASE RegName
+        WHEN 'UseNameAlg_DI05' THEN X'C3E0E7EEE2E0FF20E7E0F9E8F2E02020'
+        WHEN 'UseNameAlg_MTZ1' THEN X'CCD2C720E2E2EEE4E020202020202020'
+        ELSE X'20202020202020202020202020202020' END
+WHERE RegName IN (SELECT Name FROM W4W5Names);
+UPDATE RegData SET DevUstData = EmulData WHERE RegName IN (SELECT Name FROM W4W5Names);
+DROP TABLE W4W5VDRegs;
+DROP TABLE W4W5Names;
 COMMIT;

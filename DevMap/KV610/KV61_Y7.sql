@@ -5,7 +5,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Raised with every change to the model's texts, so that copies in the data folder take the new rows.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
 
 CREATE TABLE Language (
     DevName     VARCHAR(50),
@@ -321,11 +321,31 @@ INSERT INTO Language (FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
         'Events to acknowledge|Blockings|Device condition', 'Події для квитування|Стан блокувань|Стан пристрою'),
     ('TfrmMeasurement', 'VUnits', 'Items', 'list', 'кВ|В', 'kV|V', 'кВ|В'),
     ('TfrmMeasurement', 'IUnits', 'Items', 'list', 'А|А', 'A|A', 'А|А'),
-    ('TfrmDIStatus', 'TfrmDIStatus', 'Caption', 'string', 'Входы', 'Inputs', 'Входи'),
-    ('TfrmKLStatus', 'TfrmKLStatus', 'Caption', 'string', 'Реле', 'Relays', 'Реле'),
-    ('TfrmVDStatus', 'TfrmVDStatus', 'Caption', 'string', 'Светодиоды', 'LEDs', 'Світлодіоди'),
-    ('TfrmCondition', 'TfrmCondition', 'Caption', 'string', 'Состояние', 'Condition', 'Стан'),
-    ('TfrmRPN', 'TfrmRPN', 'Caption', 'string', 'Положение РПН', 'Tap position', 'Положення РПН'),
-    ('TfrmTU', 'TfrmTU', 'Caption', 'string', 'Телеуправление', 'Remote control', 'Телекерування'),
-    ('TfrmMeasurement', 'TfrmMeasurement', 'Caption', 'string', 'Измерения', 'Measurements', 'Вимірювання');
+    ('TfrmDIStatus', '-', 'Caption', 'string', 'Состояние DI', 'DI states', 'Стан DI'),
+    ('TfrmDIStatus', 'lblBCDCaption', 'Caption', 'string', 'Положение привода РПН' || char(10) || 'по BCD матрице:',
+        'Drive position' || char(10) || 'by the BCD matrix:', 'Положення приводу РПН' || char(10) || 'за BCD матрицею:'),
+    ('TfrmKLStatus', '-', 'Caption', 'string', 'Состояние KL', 'KL states', 'Стан KL'),
+    ('TfrmVDStatus', '-', 'Caption', 'string', 'Состояние VD', 'VD states', 'Стан VD'),
+    ('TfrmCondition', '-', 'Caption', 'string', 'Состояние', 'Condition', 'Стан'),
+    ('TfrmRPN', '-', 'Caption', 'string', 'Положение РПН', 'Tap position', 'Положення РПН'),
+    ('TfrmTU', '-', 'Caption', 'string', 'ТУ', 'Remote control', 'ТК'),
+    ('TfrmTU', 'btnKL1', 'Caption', 'string', 'Вкл.', 'On', 'Увімк.'),
+    ('TfrmTU', 'btnKL2', 'Caption', 'string', 'Вкл.', 'On', 'Увімк.'),
+    ('TfrmTU', 'btnKvit', 'Caption', 'string', 'Квитировать', 'Acknowledge', 'Квитувати'),
+    ('TfrmTeleMeasurement', '-', 'Caption', 'string', 'Телеизмерения', 'Telemeasurements', 'Телевимірювання');
+-- The calibration table's exchange with ".kl" files.
+INSERT INTO Language (FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('TKalibLog_Exchange', 'SWorkType', 'Items', 'list', 'Нет|Сохранение|Загрузка', 'None|Saving|Loading',
+        'Немає|Збереження|Завантаження'),
+    ('TKalibLog_Exchange', 'SWork', 'Items', 'list',
+        'Ожидание|Чтение количества|Чтение записей|Сохранение в файл|Загрузка из файла|Запись в устройство',
+        'Waiting|Reading the count|Reading the records|Saving to the file|Loading the file|Writing to the device',
+        'Очікування|Читання кількості|Читання записів|Збереження у файл|Завантаження з файлу|Запис до пристрою'),
+    ('TKalibLog_Exchange', 'frmDataFlow', 'lblSavedSuc', 'string', 'Таблица сохранена', 'Table saved', 'Таблицю збережено'),
+    ('TKalibLog_Exchange', 'frmDataFlow', 'lblLoadSuc', 'string', 'Таблица записана в устройство',
+        'Table written to the device', 'Таблицю записано до пристрою'),
+    ('TKalibLog_Exchange', 'actSave', 'Caption', 'string', 'Сохранить колбр. коэф. логометра на ПК',
+        'Save the ratio meter calibration to the PC', 'Зберегти калібр. коеф. логометра на ПК'),
+    ('TKalibLog_Exchange', 'actLoad', 'Caption', 'string', 'Записать колибр. коэф. логометра в устройство',
+        'Write the ratio meter calibration to the device', 'Записати калібр. коеф. логометра до пристрою');
 COMMIT;

@@ -117,7 +117,7 @@ protected:
     }
 
     // The log and oscillogram pages read what the relay keeps as the user asks them to.
-    void Exercise(QWidget* Window, TTabSheet* Sheet)
+    virtual void Exercise(QWidget* Window, TTabSheet* Sheet)
     {
         for (TfrmLogTable* log : Sheet->findChildren<TfrmLogTable*>()) {
             if (!log->isVisible()) continue;

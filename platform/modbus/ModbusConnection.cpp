@@ -16,6 +16,14 @@ namespace {
 constexpr qint64 FastLineGapNs = 1'750'000;
 // A write the driver never reports finished is given up after its line time plus this.
 constexpr qint64 WriteStallNs = 1000 * NsPerMs;
+
+// A request to slave address 0 reaches every slave and none of them answers: no reply is awaited, the line
+// stays quiet for the receive time-out (the slaves' time to carry it out), then the broadcast completes as a
+// normal reply without bytes, never repeated.
+bool IsBroadcast(const TModbusTransaction& t)
+{
+    return !t.RequestBuffer().isEmpty() && t.RequestBuffer()[0] == 0;
+}
 } // namespace
 
 TModbusConnection::TModbusConnection(QObject* owner) : QObject(owner), fTimer(new QTimer(this))
@@ -184,7 +192,11 @@ void TModbusConnection::OnTimer()
         OnWriteFinished();
         return;
     case TState::Waiting:
-        AttemptFailed(srNone, QByteArray());
+        // The slaves had the receive time-out to carry a broadcast out; it is done, never repeated.
+        if (IsBroadcast(*fCurrent))
+            Finish(srNormalReply, 0, QByteArray());
+        else
+            AttemptFailed(srNone, QByteArray());
         return;
     case TState::Receiving:
         EndFrame(fRx);
@@ -217,8 +229,8 @@ void TModbusConnection::OnWriteFinished()
 void TModbusConnection::OnBytesArrived(const QByteArray& bytes)
 {
     fLineIdle.restart();
-    const bool awaited =
-        fCurrent && (fState == TState::Sending || fState == TState::Waiting || fState == TState::Receiving);
+    const bool awaited = fCurrent && !IsBroadcast(*fCurrent) &&
+                         (fState == TState::Sending || fState == TState::Waiting || fState == TState::Receiving);
     if (!awaited) {
         emit frameReceived(bytes, QDateTime::currentDateTime());
         return;

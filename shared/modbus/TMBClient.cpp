@@ -390,7 +390,9 @@ void TMBClient::CustomTransactionComplete(TModbusClient* Sender, TModbusTransact
     const QByteArray& frame = t.ReplyBuffer();
     const qsizetype dataEnd = frame.size() - CrcSize; // values never reach into the CRC
     TServerReply reply = t.Reply();
-    const bool normal = reply == srNormalReply;
+    // A broadcast completes without a reply frame: nothing to take values from, and nothing missing.
+    const bool broadcast = !t.RequestBuffer().isEmpty() && t.RequestBuffer()[0] == 0;
+    const bool normal = reply == srNormalReply && !broadcast;
     TBytes values;
     const auto take = [&](qsizetype from, qsizetype count) {
         if (from >= 0 && count >= 0 && from + count <= dataEnd)

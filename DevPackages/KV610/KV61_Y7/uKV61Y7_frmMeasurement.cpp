@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "SysUtils.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
@@ -16,6 +17,7 @@
 #include "uMBLetters.h"
 #include "uMDIWorkArea.h"
 #include "uDBAutoFill.h"
+#include "uLanguage.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -88,6 +90,7 @@ TfrmTeleMeasurement::TfrmTeleMeasurement(QObject* AOwner) : TfrmTeleMeasurment(A
 
 void TfrmTeleMeasurement::Init(TKV61Y7_Info* Info)
 {
+    if (KV61Y7_ModBusMap && KV61Y7_ModBusMap->Lang) KV61Y7_ModBusMap->Lang->LangLoadFormClassCaptions(this);
     fInfo = Info;
     if (!Info) return;
     const QStringList v = UnitText("VUnits").split(QLatin1Char('|'));
@@ -195,6 +198,7 @@ void TfrmMeasurement::Init(TKV61Y7_Info* Info)
                     if (Sender) Sender->DevDate = ClockValue(Sender->DBLetter);
                 });
     frmDateTime = clock;
+    clock->btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { OnDateTimeWrite(); }); }));
     frmTU = new TfrmTU(this);
     frmTU->Init(Info);
     frmCondition = new TfrmCondition(this);
@@ -247,6 +251,41 @@ void TfrmMeasurement::KVDeActive()
 void TfrmMeasurement::KVUpdate()
 {
     if (frmMDIWithBtn) frmMDIWithBtn->KVUpdate();
+}
+
+TBytes TfrmMeasurement::ClockWriteData(std::uint16_t Address, const QDateTime& Value)
+{
+    const QDate d = Value.date();
+    const QTime t = Value.time();
+    TBytes data;
+    for (int b : {Address >> 8, Address & 0xFF, 0x00, 0x04, 0x08, (d.year() - 2000) & 0xFF, d.month(), d.day(), t.hour(),
+                  t.minute(), t.second(), t.msec() >> 8, t.msec() & 0xFF})
+        data.append(char(b));
+    return data;
+}
+
+void TfrmMeasurement::OnDateTimeWrite()
+{
+    if (!fInfo || !frmDateTime) return;
+    const TMBReg* first = frmDateTime->DBLetter->Regs()->GetItemByName(ClockRegNames().first());
+    if (!first) return;
+    // The computer's clock is taken at the press, to the millisecond; typed values have whole seconds.
+    const QDateTime value = frmDateTime->rg->ItemIndex() == 0 ? frmDateTime->Now() : frmDateTime->ReadDate();
+    // Every relay on the line takes the time at once: a broadcast from a client of its own at address 0,
+    // kept until the line has sent it (in emulation nothing is sent).
+    auto* all = new TMBClient(this);
+    all->SetName(QString());
+    all->Assign(fInfo->Client);
+    all->SetAdres(0);
+    const QPointer<TMBClient> done = all;
+    const auto release = [done](auto&&...) {
+        if (done) done->deleteLater();
+    };
+    all->OnWriteList.Add(this, release);
+    all->OnClearWaitQueue.Add(this, release);
+    if (!all->InitCustomTransaction(0x10, ClockWriteData(std::uint16_t(first->Adress() & 0xFFFF), value), this))
+        delete all;
+    frmDateTime->KVUpdate();
 }
 
 void TfrmMeasurement::OnAutoUpdate()

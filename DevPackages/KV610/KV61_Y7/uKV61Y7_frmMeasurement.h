@@ -7,6 +7,10 @@
 
 #include "uFrmPage.h"
 #include "uTeleMeasurment.h"
+#include "DynArrays.h"
+
+#include <QDateTime>
+#include <cstdint>
 
 #include <QList>
 #include <QPointer>
@@ -62,6 +66,12 @@ public:
     QList<TForm*> ButtonOrder() const;
     // The timer's tick: a refresh only in this device's active window with nothing pending.
     void OnAutoUpdate();
+    // The clock window's "Запись в устройство": the chosen time broadcast to the clock registers, then the
+    // clock read again.
+    void OnDateTimeWrite();
+    // Function 16's data for the four clock registers from Address: year − 2000, month, day, hour, minute,
+    // second and the milliseconds as a word.
+    static TBytes ClockWriteData(std::uint16_t Address, const QDateTime& Value);
 
     QPointer<TfrmTeleMeasurement> frmTeleMeasurement;
     QPointer<TfrmRPN> frmRPN;

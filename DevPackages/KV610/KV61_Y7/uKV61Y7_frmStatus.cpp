@@ -13,6 +13,7 @@
 #include "uKV61Y7_ModBusMap.h"
 #include "uKV61Y7_frmDIStatus.h"
 #include "uKVPassword.h"
+#include "uLanguage.h"
 #include "uRegExpUtils.h"
 #include "ExceptionGuard.h"
 #include "uMBLetters.h"
@@ -57,6 +58,8 @@ TfrmStatus::~TfrmStatus()
 
 void TfrmStatus::Init(TKV61Y7_Info* Info)
 {
+    // The window's texts in the program's language, before the replacements rename its rows.
+    if (KV61Y7_ModBusMap && KV61Y7_ModBusMap->Lang) KV61Y7_ModBusMap->Lang->LangLoadFormClassCaptions(this);
     fInfo = Info;
     if (!Info) return;
     DBLetter->SetClient(Info->Client);
@@ -133,7 +136,7 @@ void TfrmStatus::SizeToRows(int Columns, int Rows, int Width)
 TfrmDIStatus::TfrmDIStatus(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_frmDIStatus"));
-    SetCaption(QStringLiteral("DI"));
+    SetCaption(QStringLiteral("Состояние DI"));
     fReplaceChild = QStringLiteral("DI");
     EmptyText = StatusText("TframeDI_cbb", "EmptyText", "Value", QStringLiteral("Не назначен"));
     for (int n = 0; n < 16; ++n)
@@ -155,12 +158,14 @@ TfrmDIStatus::TfrmDIStatus(QObject* AOwner) : TfrmStatus(AOwner)
     auto* bcdCaption = new TLabel(this);
     bcdCaption->SetName(QStringLiteral("lblBCDCaption"));
     bcdCaption->SetParent(pnlMain);
-    bcdCaption->SetBounds(112, 10 * ChanelHeight + 6, 260, ChanelHeight - 8);
-    bcdCaption->SetCaption(QStringLiteral("Положение по DI 10 … DI 15:"));
+    bcdCaption->SetAutoSize(false);
+    bcdCaption->SetWordWrap(true);
+    bcdCaption->SetBounds(112, 10 * ChanelHeight + 6, 260, 2 * ChanelHeight - 8);
+    bcdCaption->SetCaption(QStringLiteral("Положение привода РПН\nпо BCD матрице:"));
     lblBCD = new TLabel(this);
     lblBCD->SetName(QStringLiteral("lblBCD"));
     lblBCD->SetParent(pnlMain);
-    lblBCD->SetBounds(112, 11 * ChanelHeight + 6, 260, ChanelHeight - 8);
+    lblBCD->SetBounds(112, 12 * ChanelHeight + 6, 260, ChanelHeight - 8);
     lblBCD->SetCaption(QStringLiteral("-"));
     lblBCD->Font()->SetStyle(TFontStyles(fsBold));
     fExtraRegs = {QStringLiteral("CONFIG_TimeSet"), QStringLiteral("CONFIG_CntrlChanel"),
@@ -196,7 +201,7 @@ void TfrmDIStatus::AfterRead()
 TfrmKLStatus::TfrmKLStatus(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_frmKLStatus"));
-    SetCaption(QStringLiteral("KL"));
+    SetCaption(QStringLiteral("Состояние KL"));
     fReplaceChild = QStringLiteral("KL");
     for (int n = 0; n < 8; ++n)
         AddLampRow(new TKVRegKL(this), QStringLiteral("KL %1").arg(n + 1, 2, 10, QLatin1Char('0')),
@@ -207,7 +212,7 @@ TfrmKLStatus::TfrmKLStatus(QObject* AOwner) : TfrmStatus(AOwner)
 TfrmVDStatus::TfrmVDStatus(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_frmVDStatus"));
-    SetCaption(QStringLiteral("VD"));
+    SetCaption(QStringLiteral("Состояние VD"));
     for (int n = 0; n < 18; ++n) {
         auto* lamp = new TKVRegVD(this);
         const bool green = n == 0 || n == 1 || n == 2 || n == 7;
@@ -225,7 +230,7 @@ TfrmVDStatus::TfrmVDStatus(QObject* AOwner) : TfrmStatus(AOwner)
 TfrmRPN::TfrmRPN(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_RPN"));
-    SetCaption(QStringLiteral("Положение"));
+    SetCaption(QStringLiteral("Положение РПН"));
     auto label = [this](const char* Name, int Left, int Top, int Width) {
         auto* l = new TLabel(this);
         l->SetName(QString::fromLatin1(Name));
@@ -333,6 +338,8 @@ TfrmTU::TfrmTU(QObject* AOwner) : TfrmStatus(AOwner)
     btnKvit->SetBounds(6, 2 * ChanelHeight + 6, 248, ChanelHeight - 4);
     btnKvit->SetCaption(QStringLiteral("Квитировать"));
     btnKvit->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([&] { SendCommand(QStringLiteral("TU_Kvit")); }); }));
+    // The LED states come with the relay states, in one read.
+    fExtraRegs = {QStringLiteral("MEAS_VD")};
     SetClientWidth(260);
     SetClientHeight(3 * ChanelHeight + 10);
 }

@@ -3,6 +3,7 @@
 #include "ufrmKV61Y7_pgcLog.h"
 
 #include "uKV61Y7_Info.h"
+#include "uKV61Y7_KalibLog_Exchange.h"
 #include "uKV61Y7_ModBusMap.h"
 #include "uKV61Y7_frmConfig.h"
 #include "uKV61Y7_frmMeasurement.h"
@@ -254,6 +255,16 @@ void TfrmKV61Y7::CreateMainPgc()
 
 void TfrmKV61Y7::CreateFrames()
 {
+    // The calibration table's two runs, offered in the model's menu.
+    auto* kalib = new TKalibLog_Exchange(this);
+    kalib->Init(fInfo->Client, Password(), KV61Y7_ModBusMap);
+    KalibLog_Exchange = kalib;
+    for (auto [item, action] : {std::pair{mmSaveLog, kalib->actSave}, std::pair{mmLoadLog, kalib->actLoad}}) {
+        item->SetCaption(action->text());
+        item->SetOnClick(TNotifyEvent(std::function<void(QObject*)>([action = QPointer<QAction>(action)](QObject*) {
+            if (action) action->trigger();
+        })));
+    }
     auto place = [this](TfrmPage* Page, TTabSheet* Sheet) {
         Page->SetParent(Sheet);
         Page->SetAlign(alClient);
@@ -414,7 +425,10 @@ void TfrmKV61Y7::ClientWorkStart(QObject*)
     fInfo->WaitCursor->SetClient(fInfo->Client);
 }
 
-void TfrmKV61Y7::OnMBConError(QObject*) {}
+void TfrmKV61Y7::OnMBConError(QObject*)
+{
+    if (KalibLog_Exchange) KalibLog_Exchange->DBLetterExeptionAnswer();
+}
 
 void TfrmKV61Y7::OnInfoAllLetterRegsResive(QObject*)
 {

@@ -21,6 +21,7 @@ class QAction;
 class QToolBar;
 class TActionManager;
 class TDataFlow;
+class TKalibLog_Exchange;
 class TKV61Y7_Info;
 class TKVPassword;
 class TMainMenu;
@@ -68,6 +69,7 @@ public:
     QPointer<KV61Y7::TfrmSettings> frmSettings;
     QPointer<TfrmPage> frmMeasurement;
     QPointer<TfrmPage> frmpgcLog;
+    QPointer<TKalibLog_Exchange> KalibLog_Exchange;
 
     TKV61Y7_Info* Info() const { return fInfo; }
     TfrmMainPgc* MainPgc() const { return frmMainPgc; }

@@ -27,6 +27,7 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
+    std::vector<TKV610RelayItem> ModelRows() const override;
 };
 
 } // namespace KV610Pattern

@@ -1,4 +1,6 @@
 #include "uKV610LNb_DFSettingsPage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include "Canvas.h"
 #include "ExtCtrlsExt.h"
@@ -120,6 +122,12 @@ void TfrmDFSettingsPage::Init(TKV610_RootInfo* Info)
     TfrmSettingsPage::Init(Info);
     fLocationCntrlList.clear();
     fLogic = etAnd;
+    // A model with numbered texts names the two output labels by them.
+    if (const TKV610PatternModel* model = PatternModelOf(Info); model && !model->ConfigLists.DFLabelIds.isEmpty()) {
+        CaptionAr.clear();
+        for (int id : model->ConfigLists.DFLabelIds) CaptionAr << NumberedText(id);
+        return;
+    }
     QString text = QStringLiteral("Error");
     if (Info && DB_KV610_Connected())
         text = DB_KV610Forms->Lang->LangReadStr(Info->DevIdentName(), QStringLiteral("TfrmDFSettingsPage"),

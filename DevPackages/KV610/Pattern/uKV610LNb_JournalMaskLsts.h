@@ -22,6 +22,7 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
+    std::vector<TKV610RelayItem> ModelRows() const override;
 };
 
 class TfrmAlarmPage : public TKV610LNb_MaskPage
@@ -39,6 +40,7 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
+    std::vector<TKV610RelayItem> ModelRows() const override;
 };
 
 } // namespace KV610Pattern

@@ -17,6 +17,8 @@
 #include "uKVControlsLib.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QResizeEvent>
 
@@ -69,6 +71,11 @@ QString TKV610LNb_MaskList::ItemGroupCaptions(int, const TKV610ListItem& Item) c
     return ListText(Item.GroupKey, QStringLiteral("Value"));
 }
 
+std::vector<TKV610RelayItem> TKV610LNb_MaskList::ModelRows() const
+{
+    return {};
+}
+
 void TKV610LNb_MaskList::FirstActive()
 {
     TfrmFunctionLst::FirstActive();
@@ -98,6 +105,12 @@ void TKV610LNb_MaskList::resizeEvent(QResizeEvent* e)
 void TKV610LNb_MaskList::Build()
 {
     if (fBuilt || !fDevInfo) return;
+    if (const std::vector<TKV610RelayItem> rows = ModelRows(); !rows.empty()) {
+        fBuilt = true;
+        for (const TKV610RelayItem& row : rows) AddModelListItem(this, row);
+        SetSelectIndex(0);
+        return;
+    }
     std::vector<TKV610ListItem> items;
     try {
         items = Items();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TKV610_RootInfo;
+struct TKV610RelayItem;
 
 namespace KV610Pattern {
 
@@ -54,6 +55,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // The list's items; an exception leaves the list empty and the build for a later activation.
     virtual std::vector<TKV610ListItem> Items() const = 0;
+    // The model's own items with numbered texts, in place of Items and the caption texts; none by default.
+    virtual std::vector<TKV610RelayItem> ModelRows() const;
     // The caption of item Index (from 0): part Index of the list's caption text.
     virtual QString ItemCaption(int Index, const QStringList& Parts) const;
     // The group captions of item Index, joined by "|": the language text under the item's GroupKey.

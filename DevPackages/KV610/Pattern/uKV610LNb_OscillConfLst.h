@@ -31,6 +31,8 @@ protected:
     // Raises "PO CPU version is not set" while the firmware version is unknown.
     std::vector<TKV610ListItem> Items() const override;
     QString ItemCaption(int Index, const QStringList& Parts) const override;
+    // The model's items; the newer ones only when the oscillograph table holds its newer entry.
+    std::vector<TKV610RelayItem> ModelRows() const override;
 };
 
 } // namespace KV610Pattern

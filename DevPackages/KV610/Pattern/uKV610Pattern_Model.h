@@ -112,6 +112,8 @@ struct TKV610RelayItem
     int GroupCaptionId = 0;
     QStringList RegNames;
     QList<QStringList> Boxes;
+    // The group captions as they stand ("DI1-11|DI12-22|DI23-33"), in place of text GroupCaptionId.
+    const char* GroupLiteral = nullptr;
 };
 
 // The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items
@@ -124,6 +126,31 @@ struct TKV610RelayDialogs
     int CopyLabelId = 0;
     std::vector<TKV610RelayItem> FunctionItems;
     std::vector<TKV610RelayItem> LogicOutItems;
+};
+
+// The configuration window's input and LED frames, their dialogs and its four lists, for a model whose
+// frames take numbered texts: the items in list order ("!" the input or LED, "%" an index with its range
+// after "|", "[n]" one bit), each caption read just before its item is added. An empty table: the frame
+// takes the language table's named texts and the family's own items.
+struct TKV610ConfigLists
+{
+    std::vector<TKV610RelayItem> DIItems;
+    std::vector<TKV610RelayItem> VDItems;
+    // The LED frame's copy label and function button, the LED function dialog's title ("!" the LED).
+    int VDCopyLabelId = 0;
+    int VDFunctionButtonId = 0;
+    int VDFunctionTitleId = 0;
+    std::vector<TKV610RelayItem> OscillItems;
+    // Appended to OscillItems when the model's oscillograph table holds its newer entry.
+    std::vector<TKV610RelayItem> OscillNewerItems;
+    std::vector<TKV610RelayItem> LogEventItems;
+    std::vector<TKV610RelayItem> LogAlarmItems;
+    std::vector<TKV610RelayItem> CustomNameItems;
+    // Every name mask in journal order, the station and feeder names last; the journals and COMTRADE files
+    // name what they show from these.
+    QStringList CustomNameRegNames;
+    // The DF scheme's two output labels, two lines each: operation, then undelayed start.
+    QList<int> DFLabelIds;
 };
 
 // The measurement page: whether a window of the shared W4 window class carries it (a model whose
@@ -213,9 +240,7 @@ struct TKV610PatternModel
     QPointer<QWidget>* EmulWindow = nullptr;
 
     TKV610RelayDialogs RelayDialogs;
-    // The input function list's items by numbered texts (the registers "!" the input, two digits), or none
-    // for the family's named items.
-    std::vector<TKV610RelayItem> DIFunctionItems;
+    TKV610ConfigLists ConfigLists;
     TKV610MeasPage Meas;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;

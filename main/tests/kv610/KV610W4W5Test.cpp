@@ -42,8 +42,8 @@ protected:
         Config->pgc->SetActivePage(tab);
         Config->pgc->OnChange()(Config->pgc);
     }
-    // The configuration tab after the relay's password; the named page shown.
-    TPnlFrame* OpenConfigPage(QWidget* Window, const char* Tab, const char* Frame)
+    // The configuration tab after the relay's password; the named page (or frame of class T) shown.
+    template <class T = TPnlFrame> T* OpenConfigPage(QWidget* Window, const char* Tab, const char* Frame)
     {
         auto* pgc = Window->findChild<TfrmMainPgc*>();
         auto* main = qobject_cast<TfrmDevMain*>(Window);
@@ -54,9 +54,9 @@ protected:
         auto* config = Window->findChild<TfrmDevConfig*>();
         if (!config) return nullptr;
         const QString name = QString::fromLatin1(Frame);
-        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(name) != nullptr; })) return nullptr;
+        if (!WaitFor(3000, [&] { return config->findChild<T*>(name) != nullptr; })) return nullptr;
         ShowConfigTab(config, Tab);
-        return config->findChild<TPnlFrame*>(name);
+        return config->findChild<T*>(name);
     }
     static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
     {
@@ -549,5 +549,145 @@ TEST_F(KV610W4W5, OverTheLineTheInputWindowReadsAndTheClockIsWrittenAsOneRequest
         return next == prefixes.size();
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     KeepGrab(window, QStringLiteral("kv610-w4-measurement-pty.png"));
+    CloseWindow(window);
+}
+
+#include "TKVEdit.h"
+
+namespace {
+
+// A register-bound editor of Name on Page holding Text (trailing blanks aside).
+bool ShowsName(QWidget* Page, const QString& Text)
+{
+    for (TKVEdit* e : Page->findChildren<TKVEdit*>())
+        if (e->Text().trimmed() == Text) return true;
+    return false;
+}
+
+} // namespace
+
+// The emulated relays' input, LED and user-name tabs, filled from their databases; W5 lists no DO, DT and
+// DN functions or names.
+TEST_F(KV610W4W5, TheEmulatedRelaysShowTheirInputsLedsAndUserNames)
+{
+    for (const char* model : {"KV610-W4", "KV610-W5"}) {
+        SCOPED_TRACE(model);
+        const bool w4 = QLatin1String(model) == u"KV610-W4";
+        QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        window->resize(1100, 640);
+        auto* inputs = OpenConfigPage<TlstFrame>(window, "tsDI", "frmDI");
+        ASSERT_NE(inputs, nullptr);
+        TChnlFrame* mode = nullptr;
+        ASSERT_TRUE(WaitFor(3000, [&] { return (mode = inputs->ChnlFrame()) != nullptr; }));
+        ASSERT_EQ(inputs->Count(), 33);
+        EXPECT_EQ(inputs->lst->Items()->Strings(32), QStringLiteral("DI33"));
+        auto* tdemf = mode->findChild<TKVSpinEdit*>(QStringLiteral("edtTDemf"));
+        auto* functions = mode->findChild<TfrmFunctionLst*>(QStringLiteral("frmDIFunctionLst"));
+        ASSERT_TRUE(tdemf && functions);
+        EXPECT_TRUE(WaitFor(3000, [&] { return tdemf->Text() == QStringLiteral("10"); })) << tdemf->Text().toStdString();
+        EXPECT_EQ(functions->Count(), w4 ? 19 : 16);
+        EXPECT_EQ(functions->lst->Items()->Strings(0), QStringLiteral("МТЗ"));
+        if (w4) KeepGrab(window, QStringLiteral("kv610-w4-config-emul.png"));
+
+        auto* leds = OpenConfigPage<TlstFrame>(window, "tsVD", "frmVD");
+        ASSERT_NE(leds, nullptr);
+        ASSERT_TRUE(WaitFor(3000, [&] { return leds->ChnlFrame() != nullptr; }));
+        ASSERT_EQ(leds->Count(), 16);
+        EXPECT_EQ(leds->lst->Items()->Strings(15), QStringLiteral("VD16"));
+
+        auto* names = OpenConfigPage<TfrmFunctionLst>(window, "tsCustomName", "frmCustomNameLst");
+        ASSERT_NE(names, nullptr);
+        const int count = w4 ? 23 : 20;
+        ASSERT_TRUE(WaitFor(3000, [&] { return names->Count() == count; })) << names->Count();
+        names->SetSelectIndex(1);
+        EXPECT_EQ(names->lst->Items()->Strings(1), QStringLiteral("DI"));
+        EXPECT_TRUE(WaitFor(3000, [&] { return ShowsName(names, QStringLiteral("Газовая защита")); }));
+        KeepGrab(window, w4 ? QStringLiteral("kv610-w4-names-emul.png") : QStringLiteral("kv610-w5-names-emul.png"));
+        // The next model's window opens on the tab this one closed on: the information tab asks no password.
+        auto* pgc = window->findChild<TfrmMainPgc*>();
+        ShowTab(pgc, pgc->tsInfo);
+        CloseWindow(window);
+    }
+}
+
+// Over the line: DI5's debounce time written, confirmed and read back; VD5's first start bit written with
+// the two other registers of its function item whole, bit 31 of the operation register kept.
+TEST_F(KV610W4W5, InputAndLedSettingsAreWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 5, 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 640);
+    auto* inputs = OpenConfigPage<TlstFrame>(window, "tsDI", "frmDI");
+    ASSERT_NE(inputs, nullptr);
+    TChnlFrame* mode = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (mode = inputs->ChnlFrame()) != nullptr; }));
+    auto* tdemf = mode->findChild<TKVSpinEdit*>(QStringLiteral("edtTDemf"));
+    ASSERT_NE(tdemf, nullptr);
+    qsizetype before = fSlave.RelaySimRequests().size();
+    inputs->SetSelectIndex(4);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {"05 03 21 00 00 01 8F B2"}) && tdemf->Text() == QStringLiteral("10");
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_EQ(mode->lblChnlName->Caption(), QStringLiteral("DI5"));
+    WaitFor(300, [] { return false; });
+    before = fSlave.RelaySimRequests().size();
+    tdemf->SetText(QStringLiteral("20"));
+    mode->ChekChange();
+    ASSERT_TRUE(mode->btnSave->Enabled());
+    mode->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {"05 10 21 00 00 01 02 00 14 A5 9D", "05 03 21 00 00 01 8F B2",
+                                    "05 67 02 FE FF 00 14 3E"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(3000, [&] { return tdemf->Text() == QStringLiteral("20"); }));
+    KeepGrab(window, QStringLiteral("kv610-w4-config-pty.png"));
+
+    auto* leds = OpenConfigPage<TlstFrame>(window, "tsVD", "frmVD");
+    ASSERT_NE(leds, nullptr);
+    ASSERT_TRUE(WaitFor(3000, [&] { return leds->ChnlFrame() != nullptr; }));
+    leds->SetSelectIndex(4);
+    auto* button = leds->findChild<TButton*>(QStringLiteral("btnVDFunction"));
+    ASSERT_NE(button, nullptr);
+    WaitFor(500, [] { return false; });
+    QString title;
+    bool saved = false;
+    qsizetype opened = 0;
+    WhenModal<TForm>([&](TForm* dialog) {
+        title = dialog->Caption();
+        opened = fSlave.RelaySimRequests().size();
+        auto* items = dialog->findChild<TfrmFunctionLst*>();
+        TKVComboBox* bit0 = nullptr;
+        const bool read = items && WaitFor(3000, [&] {
+            for (TKVComboBox* b : dialog->findChildren<TKVComboBox*>())
+                if (b->RegName() == QLatin1String("UST_VDs_VD05_ON_Pusk_PRs_Bs") && b->BitNumber() == 0 &&
+                    b->isVisibleTo(dialog))
+                    bit0 = b;
+            for (const QString& r : fSlave.RelaySimRequests().mid(opened))
+                if (bit0 && r.startsWith(QStringLiteral("05 03 50 8"))) return true;
+            return false;
+        });
+        auto* page = items ? items->findChild<TfrmFunctionPage*>() : nullptr;
+        if (read && page) {
+            WaitFor(300, [] { return false; });
+            const qsizetype from = fSlave.RelaySimRequests().size();
+            bit0->SetItemIndex(1);
+            bit0->OnChange()(bit0);
+            page->btnSave->Click();
+            saved = WaitFor(5000, [&] {
+                return SentInOrder(from, {"05 10 50 86 00 02 04 01 00 00 00 93 2A",
+                                          "05 10 50 89 00 02 04 00 00 00 80 D3 36", "05 10 50 8B 00 01 02 00 00 DA 2E",
+                                          "05 67 02 FE FF 00 14 3E"});
+            });
+        }
+        dialog->SetModalResult(mrOk);
+    });
+    button->Click();
+    EXPECT_EQ(title, QStringLiteral("Назначение на VD5"));
+    EXPECT_TRUE(saved) << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
     CloseWindow(window);
 }

@@ -11,6 +11,7 @@
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
+#include "uFormDateTime.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uJumpAllow.h"
@@ -499,6 +500,12 @@ TEST_F(KV61Y7, TheMeasurementTabFromTheEmulatedListOpensItsEightWindowsWithTheEm
     })) << Text(page, "KV61Y7_frmDIStatus", "lblBCD").toStdString() << " " << PairValue(page, "MEAS_U1").toStdString()
         << " " << Text(page, "frmDateTime", "lblDate").toStdString();
     EXPECT_EQ(Text(page, "frmDateTime", "lblTime"), QStringLiteral("00:00:00.000"));
+    // In emulation the clock write goes nowhere: the emulated clock keeps its time.
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    ASSERT_NE(clock, nullptr);
+    clock->btnSave->Click();
+    WaitFor(300, [] { return false; });
+    EXPECT_EQ(Text(page, "frmDateTime", "lblDate"), QStringLiteral("01.01.2030"));
     KeepGrab(window, QStringLiteral("kv61-y7-measurement-emul.png"));
     CloseWindow(window);
 }
@@ -558,7 +565,31 @@ TEST_F(KV61Y7, OverTheLineTheMeasurementWindowsReadTheRelayAndTheCommandsAskTheP
         button(c.Button)->Click();
         ASSERT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().mid(sent).contains(QString::fromLatin1(c.Frame)); }))
             << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+        // The window reads the relay and LED states back after its command.
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            const QStringList after = fSlave.RelaySimRequests().mid(sent);
+            const qsizetype at = after.indexOf(QString::fromLatin1(c.Frame));
+            return at >= 0 && after.mid(at + 1).contains(QStringLiteral("01 03 01 01 00 02 94 37"));
+        })) << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
     }
+    // The clock set from the computer's time: one broadcast to every relay, no answer awaited, then the
+    // clock read again shows the relay's new time.
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    ASSERT_NE(clock, nullptr);
+    clock->Now = [] { return QDateTime(QDate(2031, 3, 5), QTime(10, 20, 30, 450)); };
+    clock->btnSinhron->Click();
+    clock->rg->SetItemIndex(0);
+    sent = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    const QString broadcast = QStringLiteral("00 10 01 10 00 04 08 1F 03 05 0A 14 1E 01 C2 BB EB");
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        const QStringList after = fSlave.RelaySimRequests().mid(sent);
+        const qsizetype at = after.indexOf(broadcast);
+        return at >= 0 && after.mid(at + 1).contains(QStringLiteral("01 03 01 10 00 04 44 30")) &&
+               clock->lblTime->Caption() == QStringLiteral("10:20:30.450");
+    })) << clock->lblTime->Caption().toStdString() << '\n' << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+    EXPECT_EQ(fSlave.RelaySimRequests().mid(sent).count(broadcast), 1);
+    EXPECT_EQ(clock->lblDate->Caption(), QStringLiteral("05.03.2031"));
     KeepGrab(window, QStringLiteral("kv61-y7-measurement-pty.png"));
     CloseWindow(window);
 }

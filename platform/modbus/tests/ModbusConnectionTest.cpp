@@ -10,6 +10,7 @@
 
 #include "TestBytes.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +162,37 @@ TEST_F(ModbusLine, RequestsLeaveInCallOrderWithTheirClientsAddress)
     EXPECT_EQ(senders, (QList<TModbusClient*>{&five, &seven}));
     EXPECT_EQ(done[0].Reply, srNormalReply);
     EXPECT_EQ(done[1].Reply, srNone);
+}
+
+// A broadcast is sent once and awaits no reply: it completes after the receive time-out as a normal reply without
+// bytes, a frame arriving meanwhile is not taken for its reply, and the request behind it goes out as usual.
+TEST_F(ModbusLine, ABroadcastIsSentOnceAndCompletesWithoutAReply)
+{
+    TModbusClient all;
+    Attach(all, 0);
+    QList<QByteArray> received;
+    QObject::connect(&connection, &TModbusConnection::frameReceived,
+                     [&](const QByteArray& f, const QDateTime&) { received.append(f); });
+    slave->Holding(0x110) = 0x1F03;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NE(all.InitCustomTransaction(0x10, Hex("01100004081F03050A141E01C2")), 0u);
+    client.InitCustomTransaction(3, Hex("01100001"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return slave->Requests().size() == 1; }));
+    slave->Transport()->Write(BuildRtuFrame(1, Hex("0302AAAA"))); // a stray frame, nobody's answer
+    ASSERT_TRUE(WaitDone(1));
+    EXPECT_GE(clock.elapsed(), 30);
+    EXPECT_EQ(senders[0], &all);
+    EXPECT_EQ(done[0].Reply, srNormalReply);
+    EXPECT_EQ(done[0].Attempts, 1);
+    EXPECT_TRUE(replies[0].isEmpty());
+
+    ASSERT_TRUE(WaitDone(2));
+    EXPECT_EQ(done[1].Reply, srNormalReply);
+    EXPECT_EQ(replies[1], BuildRtuFrame(1, Hex("03021F03")));
+    EXPECT_EQ(received, (QList<QByteArray>{BuildRtuFrame(1, Hex("0302AAAA")), replies[1]}));
+    EXPECT_EQ(master->Written(), (QList<QByteArray>{BuildRtuFrame(0, Hex("1001100004081F03050A141E01C2")),
+                                                    BuildRtuFrame(1, Hex("0301100001"))}));
 }
 
 TEST_F(ModbusLine, DiscardDropsQueueAndSwallowsTheLateReply)

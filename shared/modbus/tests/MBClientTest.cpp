@@ -381,6 +381,27 @@ TEST_F(ClientOnLoop, TwoClientsOnOneLineHearOnlyTheirOwnReplies)
     EXPECT_EQ(reads7[0].Reply, srNone);
 }
 
+// A broadcast write on its own client: heard as done, with no values and no error report.
+TEST_F(ClientOnLoop, ABroadcastWriteIsHeardDoneWithoutAReportOfAMissingAnswer)
+{
+    TMBClient all;
+    QList<THeard> readsAll, writesAll;
+    Listen(all, readsAll, writesAll);
+    all.SetAdres(0);
+    QList<TServerReply> raw;
+    all.OnCastomTrunsaction.Add(this, [&](TModbusClient*, TModbusTransaction& t, std::uint8_t) {
+        raw.append(t.Reply());
+    });
+    EXPECT_TRUE(all.InitCustomTransaction(0x10, Hex("01100001020102"), owner));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return writesAll.size() == 1; }));
+    EXPECT_EQ(writesAll[0].Reply, srNormalReply);
+    EXPECT_EQ(writesAll[0].Func, 0x10);
+    EXPECT_TRUE(writesAll[0].Values.isEmpty());
+    EXPECT_EQ(log, QStringList{QStringLiteral("write")});
+    EXPECT_TRUE(raw.isEmpty());
+    EXPECT_EQ(wire->Written(), QList<QByteArray>{BuildRtuFrame(0, Hex("1001100001020102"))});
+}
+
 // Writes and commands count from queueing until they end, the one on the wire included; reads and the
 // other client's writes do not.
 TEST_F(ClientOnLoop, PendingWritesAreThisClientsWritesAndCommandsUntilTheyEnd)

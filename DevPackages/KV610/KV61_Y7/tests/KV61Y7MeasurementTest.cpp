@@ -15,6 +15,7 @@
 #include "uKV61Y7_frmStatus.h"
 #include "uMBLetters.h"
 #include "uTeleMeasurment.h"
+#include "uProgSettings.h"
 #include "uMDIWorkArea.h"
 #include "ComCtrls.h"
 
@@ -208,6 +209,53 @@ TEST_F(KV61Y7Meas, ThePageHoldsItsWindowsInButtonOrderWithThePairsAndTheClock)
     ASSERT_TRUE(WaitUntil(3000, [&] { return clock.DevDate.isValid(); }));
     EXPECT_EQ(clock.lblDate->Caption(), QStringLiteral("01.01.2030"));
     EXPECT_EQ(clock.lblTime->Caption(), QStringLiteral("00:00:00.000"));
+}
+
+// The window captions and the remote-control buttons come from the model database in the program's language.
+TEST_F(KV61Y7Meas, TheWindowTextsFollowTheProgramsLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    const TLangInfo saved = ProgLanguage;
+    struct TCase
+    {
+        const char* Lang;
+        QStringList Captions; // tele-measurement, position, DI, KL, VD, remote control, condition
+        const char* On;
+        const char* Kvit;
+        const char* BCD;
+    };
+    for (const TCase& c :
+         {TCase{"Ru",
+                {"Телеизмерения", "Положение РПН", "Состояние DI", "Состояние KL", "Состояние VD", "ТУ", "Состояние"},
+                "Вкл.", "Квитировать", "Положение привода РПН\nпо BCD матрице:"},
+          TCase{"En",
+                {"Telemeasurements", "Tap position", "DI states", "KL states", "VD states", "Remote control",
+                 "Condition"},
+                "On", "Acknowledge", "Drive position\nby the BCD matrix:"}}) {
+        SCOPED_TRACE(c.Lang);
+        ProgLanguage.Ident = QString::fromLatin1(c.Lang);
+        KV61Y7::TfrmMeasurement page;
+        page.Init(fInfo);
+        QStringList captions;
+        for (TForm* f : std::initializer_list<TForm*>{page.frmTeleMeasurement, page.frmRPN, page.frmDIStatus,
+                                                      page.frmKLStatus, page.frmVDStatus, page.frmTU, page.frmCondition})
+            captions << f->Caption();
+        EXPECT_EQ(captions, c.Captions);
+        EXPECT_EQ(page.frmTU->btnKL[0]->Caption(), QString::fromUtf8(c.On));
+        EXPECT_EQ(page.frmTU->btnKL[1]->Caption(), QString::fromUtf8(c.On));
+        EXPECT_EQ(page.frmTU->btnKvit->Caption(), QString::fromUtf8(c.Kvit));
+        EXPECT_EQ(page.frmDIStatus->findChild<TLabel*>(QStringLiteral("lblBCDCaption"))->Caption(),
+                  QString::fromUtf8(c.BCD));
+    }
+    ProgLanguage = saved;
+}
+
+// Function 16's data for the clock: the register address, four registers in eight bytes, then the time.
+TEST(KV61Y7Clock, TheBroadcastCarriesTheTimeToTheMillisecond)
+{
+    const QDateTime t(QDate(2031, 3, 5), QTime(10, 20, 30, 450));
+    EXPECT_EQ(KV61Y7::TfrmMeasurement::ClockWriteData(0x110, t).toHex(' '),
+              QByteArray("01 10 00 04 08 1f 03 05 0a 14 1e 01 c2"));
 }
 
 TEST_F(KV61Y7Meas, AUnitTextOfOnePartStopsThePage)

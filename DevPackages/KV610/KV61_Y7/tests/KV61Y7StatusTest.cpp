@@ -228,8 +228,8 @@ TEST_F(KV61Y7MeasRows, ThePageTextsAreReadFromTheMapsLanguageTable)
     EXPECT_EQ(text("TfrmMeasurement", "VUnits", "Items").split(u'|'), QStringList({"кВ", "В"}));
     EXPECT_EQ(text("TfrmMeasurement", "IUnits", "Items").split(u'|'), QStringList({"А", "А"}));
     for (const char* form : {"TfrmDIStatus", "TfrmKLStatus", "TfrmVDStatus", "TfrmCondition", "TfrmRPN", "TfrmTU",
-                             "TfrmMeasurement"})
-        EXPECT_NE(text(form, form, "Caption"), QStringLiteral("Error")) << form;
+                             "TfrmTeleMeasurement"})
+        EXPECT_NE(text(form, "-", "Caption"), QStringLiteral("Error")) << form;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_DIMode.h"
 #include "uKVPassword.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QScopeGuard>
 
@@ -31,7 +33,9 @@ void TfrmDI::FirstActive()
         SetVisible(true);
         if (fDevInfo && fDevInfo->KVPassword) fDevInfo->KVPassword->UpdatePageAccessInList();
     });
-    for (int n = 1; n <= InputCount; ++n) {
+    const TKV610PatternModel* model = PatternModelOf(fDevInfo);
+    const int inputs = model && model->Appoint.DIChannels > 0 ? model->Appoint.DIChannels : InputCount;
+    for (int n = 1; n <= inputs; ++n) {
         Tdm* dm = AddItem(QStringLiteral("DI%1").arg(n));
         dm->DBAutoFill->SetChanelID(n);
         dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));

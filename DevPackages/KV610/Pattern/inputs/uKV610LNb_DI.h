@@ -20,7 +20,8 @@ class TfrmDI : public TlstFrame
 public:
     Q_INVOKABLE explicit TfrmDI(QObject* AOwner = nullptr);
 
-    // The list always shows this many inputs, whatever the device reports.
+    // The list always shows the model's inputs (this many without a model record), whatever the device
+    // reports.
     static constexpr int InputCount = 44;
     TfrmDIMode* frmDIMode = nullptr; // a child of the list
 

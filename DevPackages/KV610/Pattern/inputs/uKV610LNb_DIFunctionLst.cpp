@@ -7,9 +7,9 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
-#include "uKV610LNb_Info.h"
-#include "uKV610Pattern_Model.h"
 #include "uKV610LNb_DIFunctionPage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 #include "uLanguage.h"
 
 namespace KV610Pattern {
@@ -34,6 +34,17 @@ const QList<TDIFunctionItem>& TfrmDIFunctionLst::ItemTable()
 void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
+    // A model with its own items reads their numbered texts while they are built.
+    if (const TKV610PatternModel* model = PatternModelOf(Value); !model || model->ConfigLists.DIItems.empty()) {
+        ReadCaptions(Value);
+    }
+    if (!frmFunctionPage()) return;
+    KVPassword = Value ? Value->KVPassword : nullptr;
+    if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
+}
+
+void TfrmDIFunctionLst::ReadCaptions(TKV610_RootInfo* Value)
+{
     const QString form = QStringLiteral("TfrmDIFunctionLst");
     CaptionAr = LNbFormText(Value, form, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     GroupCaptions.clear();
@@ -41,41 +52,19 @@ void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
         const QString key = QString::fromLatin1(i.GroupKey);
         GroupCaptions.insert(key, LNbFormText(Value, form, key, QStringLiteral("Value")));
     }
-    if (!frmFunctionPage()) return;
-    KVPassword = Value ? Value->KVPassword : nullptr;
-    if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
 }
 
 void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
-    const QString format = QStringLiteral("%.2d");
-    // A model's own items by numbered texts.
-    const auto* pattern = dynamic_cast<TKV610Pattern_Info*>(fDevInfo.data());
-    if (pattern && !pattern->Model().DIFunctionItems.empty()) {
-        const bool texts = TKV610_RootInfo::DB_KV610_Connected();
-        const auto text = [texts](int Id) { return texts ? DB_KV610Forms->getLangValue(Id) : QString::number(Id); };
-        for (const TKV610RelayItem& i : pattern->Model().DIFunctionItems) {
-            Tdm* dm = AddItem(i.Literal ? QString::fromLatin1(i.Literal) : text(i.CaptionId));
-            dm->DBAutoFill->SetChanelID(ChanelID);
-            dm->DBAutoFill->SetChanelIDMask(format);
-            dm->RegGroups.clear();
-            for (const QString& name : i.RegNames) dm->DBAutoFill->RegNameList()->Add(name);
-            for (const QStringList& box : i.Boxes) {
-                QStringList names;
-                for (const QString& mask : box)
-                    names << TMBLib::RegNameDecode(mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"),
-                                                   ChanelID, format);
-                dm->RegGroups << names;
-            }
-            dm->RegGroupNames = LNbGroupNames(text(i.GroupCaptionId), dm->RegGroups.size());
-            FillItemRegs(dm);
-        }
+    if (const TKV610PatternModel* model = PatternModelOf(fDevInfo); model && !model->ConfigLists.DIItems.empty()) {
+        for (const TKV610RelayItem& item : model->ConfigLists.DIItems) AddModelListItem(this, item);
         return;
     }
     QStringList masks;
     if (fDevInfo)
         if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment)) masks = a->DIRegNameAr();
+    const QString format = QStringLiteral("%.2d");
     const QList<TDIFunctionItem>& table = ItemTable();
     for (int k = 0; k < table.size(); ++k) {
         Tdm* dm = AddItem(CaptionAr.value(k));

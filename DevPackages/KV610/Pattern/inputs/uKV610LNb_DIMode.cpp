@@ -16,6 +16,8 @@
 #include "uKVPassword.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QFont>
 
@@ -56,7 +58,9 @@ TfrmDIMode::TfrmDIMode(QObject* AOwner) : TChnlFrame(AOwner)
 void TfrmDIMode::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
-    if (Value && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
+    const TKV610PatternModel* model = PatternModelOf(Value);
+    const bool numbered = model && !model->ConfigLists.DIItems.empty();
+    if (Value && !numbered && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
     KVPassword = Value ? Value->KVPassword : nullptr;
     frmDIFunctionLst->SetInfo(Value);

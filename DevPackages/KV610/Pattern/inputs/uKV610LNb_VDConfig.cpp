@@ -1,5 +1,7 @@
 #include "uKV610LNb_VDConfig.h"
 #include "relays/uKV610Pattern_DiagramTexts.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
@@ -85,10 +87,13 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
     }
     // The button captions as loaded, "!" still in them; a missing text keeps the built-in one.
     const QList<TVDLedScheme*> schemes = BlockSchemes();
+    const TKV610PatternModel* model = PatternModelOf(Value);
     for (int i = 0; i < schemes.size() && i < fButtonCaptions.size(); ++i) {
         const QString cls = QString::fromLatin1(schemes[i]->metaObject()->className()).section(QStringLiteral("::"), -1);
         const QString text = LNbFormText(Value, cls, QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));
         if (text != QLatin1String("Error")) fButtonCaptions[i] = text;
+        if (model && model->ConfigLists.VDFunctionButtonId > 0)
+            fButtonCaptions[i] = NumberedText(model->ConfigLists.VDFunctionButtonId);
         schemes[i]->Relayout();
     }
 }

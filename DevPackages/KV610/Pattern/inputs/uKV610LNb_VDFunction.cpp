@@ -11,6 +11,8 @@
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunctionLst.h"
 #include "uLanguage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QShowEvent>
 
@@ -47,14 +49,21 @@ void ShowVDFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     if (!Info) throw Exception(QStringLiteral("Info not assigned"));
     const auto dlg = std::make_unique<TfrmVDFunction>(Owner);
     frmVDFunction = dlg.get();
-    if (TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
-        DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), dlg.get());
     TfrmVDFunctionLst* list = dlg->frmVDFunctionLst;
-    const QString form = QStringLiteral("TfrmVDFunctionLst");
-    list->CaptionAr = LNbFormText(Info, form, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
-    for (const TVDFunctionItem& i : TfrmVDFunctionLst::ItemTable()) {
-        const QString key = QString::fromLatin1(i.GroupKey);
-        list->GroupCaptions.insert(key, LNbFormText(Info, form, key, QStringLiteral("Value")));
+    const TKV610PatternModel* model = PatternModelOf(Info);
+    if (model && !model->ConfigLists.VDItems.empty()) {
+        // Numbered texts: the title here, the item texts while the items are built.
+        list->ModelItems = &model->ConfigLists.VDItems;
+        if (model->ConfigLists.VDFunctionTitleId > 0) dlg->SetCaption(NumberedText(model->ConfigLists.VDFunctionTitleId));
+    } else {
+        if (TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
+            DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), dlg.get());
+        const QString form = QStringLiteral("TfrmVDFunctionLst");
+        list->CaptionAr = LNbFormText(Info, form, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
+        for (const TVDFunctionItem& i : TfrmVDFunctionLst::ItemTable()) {
+            const QString key = QString::fromLatin1(i.GroupKey);
+            list->GroupCaptions.insert(key, LNbFormText(Info, form, key, QStringLiteral("Value")));
+        }
     }
     if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info->Appointment)) list->ToOnMasks = a->VDToOnRegNameAr();
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;

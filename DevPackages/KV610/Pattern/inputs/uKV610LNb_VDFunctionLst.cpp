@@ -6,6 +6,8 @@
 #include "uDM.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunctionPage.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 namespace KV610Pattern {
 
@@ -46,6 +48,10 @@ const QList<TVDFunctionItem>& TfrmVDFunctionLst::ItemTable()
 void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
+    if (ModelItems) {
+        for (const TKV610RelayItem& item : *ModelItems) AddModelListItem(this, item);
+        return;
+    }
     const QString format = QStringLiteral("%.2d");
     const QList<TVDFunctionItem>& table = ItemTable();
     for (int k = 0; k < table.size(); ++k) {

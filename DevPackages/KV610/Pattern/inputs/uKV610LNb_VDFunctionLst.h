@@ -7,6 +7,10 @@
 
 #include <QHash>
 
+#include <vector>
+
+struct TKV610RelayItem;
+
 namespace KV610Pattern {
 
 // One group of an item: (index into the LED's switch-on masks, bit suffix) in order.
@@ -30,6 +34,8 @@ public:
     // Keyed by the language element: "OZGroupCaption" …
     QHash<QString, QString> GroupCaptions;
     QStringList ToOnMasks; // the model's switch-on masks
+    // The model's own items with numbered texts, in place of the family's; none for the family's.
+    const std::vector<TKV610RelayItem>* ModelItems = nullptr;
 
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon) override;
     // The dialog follows the size of each item's page.

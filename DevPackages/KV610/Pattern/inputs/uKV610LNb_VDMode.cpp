@@ -17,6 +17,8 @@
 #include "uKVPassword.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QFont>
 
@@ -59,12 +61,13 @@ TfrmVDMode::TfrmVDMode(QObject* AOwner) : TChnlFrame(AOwner)
 void TfrmVDMode::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
-    if (Value && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang) {
+    // A model with numbered texts loads no class captions: the copy label is its text.
+    if (const TKV610PatternModel* model = PatternModelOf(Value); model && model->ConfigLists.VDCopyLabelId > 0) {
+        CopyMask = NumberedText(model->ConfigLists.VDCopyLabelId);
+    } else if (Value && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang) {
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
         CopyMask = lblNameCopy->Caption();
     }
-    // A model without its own caption of the frame takes the family's text.
-    if (CopyMask.isEmpty() && TKV610_RootInfo::DB_KV610_Connected()) CopyMask = DB_KV610Forms->getLangValue(85);
     KVPassword = Value ? Value->KVPassword : nullptr;
     frmVDConfig->SetInfo(Value);
 }

@@ -295,11 +295,14 @@ void AddConfigVS6(TKV610PatternModel& m)
         return i;
     };
     const QStringList& di = m.Appoint.DI;
-    m.DIFunctionItems = {item(di, 623, nullptr, 629, {{6}}),         item(di, 625, nullptr, 630, {{7}}),
-                         item(di, 627, nullptr, 631, {{8}}),         item(di, 618, nullptr, 632, {{2}, {10}}),
-                         item(di, 619, nullptr, 633, {{3}, {11}}),   item(di, 621, nullptr, 634, {{4}, {12}}),
-                         item(di, 19, nullptr, 635, {{5}, {13}}),    item(di, 636, nullptr, 637, {{14}}),
-                         item(di, 638, nullptr, 639, {{9}}),         item(di, 29, nullptr, 30, {{1}})};
+    m.ConfigLists.DIItems = {item(di, 623, nullptr, 629, {{6}}),       item(di, 625, nullptr, 630, {{7}}),
+                             item(di, 627, nullptr, 631, {{8}}),       item(di, 618, nullptr, 632, {{2}, {10}}),
+                             item(di, 619, nullptr, 633, {{3}, {11}}), item(di, 621, nullptr, 634, {{4}, {12}}),
+                             item(di, 19, nullptr, 635, {{5}, {13}}),  item(di, 636, nullptr, 637, {{14}}),
+                             item(di, 638, nullptr, 639, {{9}}),       item(di, 29, nullptr, 30, {{1}})};
+    // The LED frame's copy label and function buttons ("!" the LED).
+    m.ConfigLists.VDCopyLabelId = 85;
+    m.ConfigLists.VDFunctionButtonId = 86;
     const QStringList& kl = m.Appoint.KLToOn;
     TKV610RelayDialogs& d = m.RelayDialogs;
     d.FunctionTitleId = 40;

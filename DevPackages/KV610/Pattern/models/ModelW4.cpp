@@ -17,6 +17,13 @@
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/ufrmKV610W4.h"
 #include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
+#include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
+
+#include <algorithm>
 
 namespace KV610Pattern {
 
@@ -225,6 +232,242 @@ TKV610RelayDialogs MakeRelayDialogsW4(bool WithDODTDN)
     return d;
 }
 
+// An item of the configuration lists: its caption text (0: Literal), its group-caption text, its registers
+// and its boxes, each box the masks it shows in order.
+TKV610RelayItem ListItem(int Caption, int Groups, QStringList Regs, QList<QStringList> Boxes, const char* Literal = nullptr,
+                         const char* GroupLiteral = nullptr)
+{
+    TKV610RelayItem i;
+    i.CaptionId = Caption;
+    i.Literal = Literal;
+    i.GroupCaptionId = Groups;
+    i.GroupLiteral = GroupLiteral;
+    i.RegNames = std::move(Regs);
+    i.Boxes = std::move(Boxes);
+    return i;
+}
+
+// Bits From..To of Reg as one box mask ("R[%]|a|b"), or the single name "R[a]".
+QString Bits(const QString& Reg, int From, int To)
+{
+    return From == To ? QStringLiteral("%1[%2]").arg(Reg).arg(From) : QStringLiteral("%1[%]|%2|%3").arg(Reg).arg(From).arg(To);
+}
+
+// The same, each editor captioned with the bit's name.
+QString CaptionedBits(const QString& Reg, int From, int To)
+{
+    return From == To ? QStringLiteral("%1[%2]{@BitStr}").arg(Reg).arg(From)
+                      : QStringLiteral("%1[%]{@BitStr}|%2|%3").arg(Reg).arg(From).arg(To);
+}
+
+constexpr const char* cDIRanges = "DI1-11|DI12-22|DI23-33";
+constexpr const char* cKLRanges = "KL1-10|KL11-20|KL21-30";
+
+// The DO, DT and DN items, which W5 drops.
+bool IsDODTDN(const TKV610RelayItem& Item)
+{
+    return Item.CaptionId == 623 || Item.CaptionId == 625 || Item.CaptionId == 627;
+}
+
+void DropDODTDN(std::vector<TKV610RelayItem>& Items)
+{
+    Items.erase(std::remove_if(Items.begin(), Items.end(), IsDODTDN), Items.end());
+}
+
+// The protection rows shared by the oscillograph list and the event mask: caption, group caption, and the
+// bits of the pick-up and operation registers (-1: no box on that register).
+struct TProtRow
+{
+    int Caption, Groups, PFrom, PTo, WFrom, WTo;
+};
+const std::vector<TProtRow>& ProtRows()
+{
+    static const std::vector<TProtRow> rows{
+        {618, 663, 0, 3, 0, 3},       {2963, 2995, 4, 6, 4, 6},    {13, 43, 7, 9, 7, 9},
+        {19, 46, 10, 11, 10, 11},     {623, 660, 12, 12, 12, 12},  {625, 661, 13, 13, 13, 13},
+        {627, 662, 14, 14, 14, 14},   {2965, 2996, 15, 15, 15, 15}, {2967, 2997, 16, 16, 16, 16},
+        {1786, 1813, 17, 21, 17, 21}, {2969, 2998, 22, 23, 22, 23}, {21, 1365, 24, 25, -1, -1},
+        {2975, 3022, 26, 26, 26, 26}, {3023, 3024, 27, 27, -1, -1}, {638, 667, 28, 28, 28, 28},
+        {2979, 3004, 29, 29, 29, 29}, {167, 3025, 30, 31, -1, -1},  {2971, 3001, -1, -1, 24, 24},
+        {2973, 3002, -1, -1, 25, 25}, {2990, 3003, -1, -1, 27, 27}, {636, 985, -1, -1, 30, 30},
+        {2981, 3021, -1, -1, 31, 31},
+    };
+    return rows;
+}
+
+// The protection items over the pick-up register P and the operation register W, Tail after them in
+// every item's registers; the row of caption 167 shows its two bits in two boxes.
+std::vector<TKV610RelayItem> ProtItems(const QString& P, const QString& W, const QStringList& Tail)
+{
+    std::vector<TKV610RelayItem> items;
+    for (const TProtRow& r : ProtRows()) {
+        QStringList regs;
+        QList<QStringList> boxes;
+        if (r.PFrom >= 0) {
+            regs << P;
+            if (r.Caption == 167)
+                for (int b = r.PFrom; b <= r.PTo; ++b) boxes << QStringList{Bits(P, b, b)};
+            else
+                boxes << QStringList{Bits(P, r.PFrom, r.PTo)};
+        }
+        if (r.WFrom >= 0) {
+            regs << W;
+            boxes << QStringList{Bits(W, r.WFrom, r.WTo)};
+        }
+        items.push_back(ListItem(r.Caption, r.Groups, regs + Tail, boxes));
+    }
+    return items;
+}
+
+// Three boxes of the register's bits: 0-10, 11-21, 22-32 (Step 11) or 0-9, 10-19, 20-29 (Step 10).
+QList<QStringList> ThreeBoxes(const QString& Reg, int Step)
+{
+    QList<QStringList> boxes;
+    for (int k = 0; k < 3; ++k) boxes << QStringList{Bits(Reg, k * Step, (k + 1) * Step - 1)};
+    return boxes;
+}
+
+// The input and LED dialogs and the four lists of W4; W5 drops the input and list items of DO, DT and
+// DN (its LED list keeps them).
+TKV610ConfigLists MakeConfigListsW4(const TKV610AppointTables& Appoint, bool WithDODTDN)
+{
+    TKV610ConfigLists c;
+    const auto diMask = [](const char* Ending) { return QStringLiteral("UST_DI!_") + QLatin1String(Ending); };
+    const auto di = [&](int Caption, int Groups, std::initializer_list<const char*> Endings) {
+        QStringList masks;
+        QList<QStringList> boxes;
+        for (const char* e : Endings) {
+            masks << diMask(e);
+            boxes << QStringList{diMask(e)};
+        }
+        return ListItem(Caption, Groups, masks, boxes);
+    };
+    c.DIItems = {
+        di(618, 632, {"LogUse_blocking_MTZ%|1|4", "LogUse_AcceP_MTZ%|1|4"}),
+        di(2963, 2983, {"LogUse_blocking_KAM%|1|3"}), di(13, 26, {"LogUse_blocking_ZNZ%|1|3"}),
+        di(19, 25, {"LogUse_blocking_OBR%|1|2"}),     di(623, 629, {"LogUse_blocking_DO"}),
+        di(625, 630, {"LogUse_blocking_DT"}),         di(627, 631, {"LogUse_blocking_DN"}),
+        di(2965, 2984, {"LogUse_blocking_ZMT"}),      di(2967, 2985, {"LogUse_blocking_ZNR"}),
+        di(1786, 1804, {"LogUse_blocking_ZN%|1|5"}),  di(2969, 2986, {"LogUse_blocking_ZC%|1|2"}),
+        di(2987, 2988, {"LogUse_blocking_ZZPBR"}),    di(2975, 2989, {"LogUse_blocking_Overheat"}),
+        di(2990, 2991, {"LogUse_blocking_ZCP"}),      di(638, 639, {"LogUse_blocking_UROV"}),
+        di(2979, 2992, {"LogUse_blocking_PLS"}),      di(636, 637, {"LogUse_blocking_APV"}),
+        di(2981, 2993, {"LogUse_blocking_RRP"}),      di(29, 30, {"BLTU"}),
+    };
+
+    // The LED items over the model's eleven switch-on masks.
+    const QStringList& m = Appoint.VDToOn;
+    const auto vd = [&](int Caption, int Groups, std::initializer_list<int> Masks, int From, int To) {
+        QStringList regs;
+        QList<QStringList> boxes;
+        for (int k : Masks) {
+            regs << m.value(k);
+            boxes << QStringList{CaptionedBits(m.value(k), From, To)};
+        }
+        return ListItem(Caption, Groups, regs, boxes);
+    };
+    c.VDItems = {
+        vd(618, 3027, {6, 8, 9}, 0, 3), vd(2963, 2995, {6, 8}, 4, 6),  vd(13, 43, {6, 8}, 7, 9),
+        vd(623, 660, {6, 8}, 12, 12),   vd(625, 661, {6, 8}, 13, 13),  vd(627, 662, {6, 8}, 14, 14),
+        vd(2965, 2996, {6, 8}, 15, 15), vd(19, 46, {6, 8}, 10, 11),    vd(2967, 2997, {6, 8}, 16, 16),
+        vd(1786, 1813, {6, 8}, 17, 21), vd(2969, 2998, {6, 8}, 22, 23), vd(2979, 3004, {6, 8}, 29, 29),
+        vd(2981, 3021, {8}, 31, 31),    vd(2990, 3003, {8}, 27, 27),    vd(2971, 3001, {8}, 24, 24),
+        vd(2973, 3001, {8}, 25, 25),    vd(21, 1365, {6}, 24, 25),      vd(3023, 3024, {6}, 27, 27),
+        vd(638, 667, {6, 8}, 28, 28),   vd(636, 985, {8}, 30, 30),      vd(7, 48, {5, 7}, 0, 7),
+        vd(2479, 3028, {10}, 0, 3),
+    };
+    c.VDItems.push_back(ListItem(3029, 3030, {m.value(6), m.value(8)},
+                                 {{CaptionedBits(m.value(6), 26, 26), CaptionedBits(m.value(8), 26, 26)}}));
+    // The 33 inputs in three boxes of eleven, their bits captioned by the inputs' names.
+    const auto dib = [&](int Mask, const char* Suffix) { return m.value(Mask) + QLatin1String(Suffix); };
+    c.VDItems.push_back(ListItem(0, 3011, {m.value(0), m.value(1), m.value(2), m.value(3), m.value(4)},
+                                 {{dib(0, "[%]|0|7"), dib(1, "[%]|0|2")},
+                                  {dib(1, "[%]|3|7"), dib(2, "[%]|0|5")},
+                                  {dib(2, "[%]|6|7"), dib(3, "[%]|0|7"), dib(4, "[0]")}},
+                                 "DI"));
+    c.VDItems.push_back(ListItem(642, 3010, {m.value(4)}, {{dib(4, "[1]")}}));
+    c.VDItems.push_back(ListItem(3031, 640, {m.value(6)},
+                                 {{CaptionedBits(m.value(6), 30, 30)}, {CaptionedBits(m.value(6), 31, 31)}}));
+    c.VDCopyLabelId = 85;
+    c.VDFunctionButtonId = 86;
+    c.VDFunctionTitleId = 89;
+
+    // A: oscillograph start; every item records for the time of UST_OSC_TZAP.
+    const QString tzap = QStringLiteral("UST_OSC_TZAP");
+    const QString osc = QStringLiteral("UST_OSC_StOnDI");
+    const QString oscPDF = QStringLiteral("UST_OSC_StOnPAlg_DFs"), oscWDF = QStringLiteral("UST_OSC_StOnWAlg_DFs");
+    c.OscillItems = {ListItem(0, 0, {osc, tzap}, ThreeBoxes(osc, 11), "DI", cDIRanges),
+                     ListItem(7, 48, {oscPDF, oscWDF, tzap}, {{Bits(oscPDF, 0, 7)}, {Bits(oscWDF, 0, 7)}})};
+    for (TKV610RelayItem& i : ProtItems(QStringLiteral("UST_OSC_StOnPAlg_PRs_Bs"),
+                                        QStringLiteral("UST_OSC_StOnWAlg_PRs_Bs"), {tzap}))
+        c.OscillItems.push_back(std::move(i));
+    const QString tc = QStringLiteral("UST_ResolutionTC[1]");
+    c.OscillNewerItems = {ListItem(29, 29, {tzap, tc}, {{tc}})};
+
+    // B: the event journal.
+    const QString evDI = QStringLiteral("UST_LogEvent_MaskDI"), evKL = QStringLiteral("UST_LogEvent_MaskKL");
+    const QString evPDF = QStringLiteral("UST_LogEvent_MaskPAlg_DFs"), evWDF = QStringLiteral("UST_LogEvent_MaskAlg_DFs");
+    c.LogEventItems = {ListItem(0, 0, {evDI}, ThreeBoxes(evDI, 11), "DI", cDIRanges),
+                       ListItem(0, 0, {evKL}, ThreeBoxes(evKL, 10), "KL", cKLRanges),
+                       ListItem(7, 48, {evPDF, evWDF}, {{Bits(evPDF, 0, 7)}, {Bits(evWDF, 0, 7)}})};
+    for (TKV610RelayItem& i : ProtItems(QStringLiteral("UST_LogEvent_MaskPAlg_PRs_Bs"),
+                                        QStringLiteral("UST_LogEvent_MaskAlg_PRs_Bs"), {}))
+        c.LogEventItems.push_back(std::move(i));
+    const QString evAI = QStringLiteral("UST_LogEvent_MaskAIInfo_Bs");
+    c.LogEventItems.push_back(ListItem(3026, 824, {evAI}, {{Bits(evAI, 0, 2)}}));
+
+    // C: the alarm journal, one box each.
+    const QString fl = QStringLiteral("UST_LogFl_MaskAlg_PRs_Bs"), flDF = QStringLiteral("UST_LogFl_MaskAlg_DFs");
+    const auto alarm = [&](int Caption, int Groups, int From, int To) {
+        return ListItem(Caption, Groups, {fl}, {{Bits(fl, From, To)}});
+    };
+    c.LogAlarmItems = {
+        alarm(618, 651, 0, 3),     alarm(2963, 3014, 4, 6),   alarm(13, 3015, 7, 9),
+        ListItem(7, 1831, {flDF}, {{Bits(flDF, 0, 7)}}),
+        alarm(19, 654, 10, 11),    alarm(623, 648, 12, 12),   alarm(625, 649, 13, 13),
+        alarm(627, 650, 14, 14),   alarm(2965, 3016, 15, 15), alarm(2967, 3017, 16, 16),
+        alarm(1786, 1834, 17, 21), alarm(2969, 3018, 22, 23), alarm(2971, 3001, 24, 24),
+        alarm(2973, 3002, 25, 25), alarm(2975, 3019, 26, 26), alarm(2990, 3003, 27, 27),
+        alarm(638, 656, 28, 28),   alarm(2979, 3020, 29, 29), alarm(636, 985, 30, 30),
+        alarm(2981, 3021, 31, 31),
+    };
+
+    // D: the user-defined names; the journals and COMTRADE files name all 24 masks, DO, DT and DN too.
+    c.CustomNameRegNames = LatinNames(
+        {"UseNameAlg_DI%|1|33|2", "UseNameAlg_KL%|1|30|2", "UseNameAlg_DF%|1|8", "UseNameAlg_MTZ%|1|4",
+         "UseNameAlg_KAM%|1|3", "UseNameAlg_ZNZ%|1|3", "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT",
+         "UseNameAlg_DN", "UseNameAlg_ZMT", "UseNameAlg_ZNR", "UseNameAlg_ZN%|1|5", "UseNameAlg_ZC%|1|2",
+         "UseNameAlg_ZZP", "UseNameAlg_ZBR", "UseNameAlg_Overheat", "UseNameAlg_ZCP", "UseNameAlg_UROV",
+         "UseNameAlg_PLS", "UseNameAlg_APV", "UseNameAlg_RRP", "SET_LINK", "SET_STATION"});
+    const QStringList& n = c.CustomNameRegNames;
+    const auto names = [&](int Caption, int Groups, int Mask) { return ListItem(Caption, Groups, {n[Mask - 1]}, {{n[Mask - 1]}}); };
+    c.CustomNameItems = {
+        ListItem(616, 617, {n[22], n[23]}, {{n[22], n[23]}}),
+        ListItem(0, 0, {n[0]},
+                 {{QStringLiteral("UseNameAlg_DI%|1|11|2")}, {QStringLiteral("UseNameAlg_DI%|12|22|2")},
+                  {QStringLiteral("UseNameAlg_DI%|23|33|2")}},
+                 "DI", cDIRanges),
+        ListItem(0, 0, {n[1]},
+                 {{QStringLiteral("UseNameAlg_KL%|1|10|2")}, {QStringLiteral("UseNameAlg_KL%|11|20|2")},
+                  {QStringLiteral("UseNameAlg_KL%|21|30|2")}},
+                 "KL", cKLRanges),
+        names(7, 8, 3),        names(618, 10, 4),     names(2963, 2964, 5),  names(13, 14, 6),
+        names(19, 20, 7),      names(623, 624, 8),    names(625, 626, 9),    names(627, 628, 10),
+        names(2965, 2966, 11), names(2967, 2968, 12), names(1786, 1787, 13), names(2969, 2970, 14),
+        names(2971, 2972, 15), names(2973, 2974, 16), names(2975, 2976, 17), names(2977, 2978, 18),
+        names(638, 2447, 19),  names(2979, 2980, 20), names(636, 2452, 21),  names(2981, 2982, 22),
+    };
+    c.DFLabelIds = {166, 7, 167, 7};
+    if (!WithDODTDN) {
+        DropDODTDN(c.DIItems);
+        DropDODTDN(c.OscillItems);
+        DropDODTDN(c.LogEventItems);
+        DropDODTDN(c.LogAlarmItems);
+        DropDODTDN(c.CustomNameItems);
+    }
+    return c;
+}
+
 // The protection functions in list order with their list and tab caption texts and stages; DO, DT and
 // DN only in W4.
 std::vector<TKV610SettingsFunc> MakeSettingsW4(bool WithDODTDN)
@@ -340,6 +583,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     m.ConfigActiveTab = "tsConfigDuty";
     m.SettingsFuncs = MakeSettingsW4(WithDODTDN);
     m.RelayDialogs = MakeRelayDialogsW4(WithDODTDN);
+    m.ConfigLists = MakeConfigListsW4(m.Appoint, WithDODTDN);
     m.SettingsNoInfo = "Info not assigned";
     // Measurement: 3 x 11 inputs and 3 x 10 relays whatever the type code, every tile with its list, no
     // remote control or chart; W5 reads the transformer ratios before a refresh, W4 does not.
@@ -360,7 +604,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         {"frmVDTimePotential", LatinNames({"#56"})},
         {"frmVDTimeFixation", LatinNames({"#56"})},
     };
-    // Creation order; the input, LED, list and name frames join this list.
+    // Creation order.
     m.ConfigFrames = {
         ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
         ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
@@ -372,6 +616,12 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         {"tsConfigVV", "frmConfigVV",
          [WithDODTDN](QObject* Owner) -> TfrmPage* { return new KV610W4::TfrmConfigVV(WithDODTDN, Owner); }},
+        ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+        ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+        ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+        ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
     };
     return m;
 }

@@ -12,6 +12,8 @@
 
 class TKV610_RootInfo;
 class TfrmFunctionLst;
+struct TKV610PatternModel;
+struct TKV610RelayItem;
 
 namespace KV610Pattern {
 
@@ -43,6 +45,14 @@ QHash<QString, QString> RelayGroupCaptions(TKV610_RootInfo* Info, const QString&
 // (LogicOut: the logic-output list, else the function-assignment list); false for any other model.
 bool ModelRelayList(TKV610_RootInfo* Info, bool LogicOut, QString& Title, QStringList& Captions,
                     QList<TRelayListItem>& Items, QHash<QString, QString>& GroupCaptions);
+
+// The record of the device object's model, or none for a device object of another kind.
+const TKV610PatternModel* PatternModelOf(TKV610_RootInfo* Info);
+// A numbered text of the family table, "-" when it is missing; empty without the family database.
+QString NumberedText(int Id);
+// Adds one item of a model's table for the list's channel: its caption (text or literal) and its group
+// captions (text or literal, one part per box) read just before it is added.
+void AddModelListItem(TfrmFunctionLst* List, const TKV610RelayItem& Item);
 
 // The model's mask table of that kind (KLToOn, KLLogicOut, KLReset), empty for a device object of
 // another kind.

@@ -5,11 +5,13 @@
 #include "TMBLib.h"
 #include "uKV610Pattern_Model.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -131,6 +133,51 @@ TEST(KV610W4W5Database, ValuesAddressesAndMasksAgree)
     {
         SCOPED_TRACE("KV610-W5");
         CheckModel("KV610_W5.db", KV610Pattern::ModelW5());
+    }
+}
+
+// Every numbered text of the configuration lists is in the family forms database, a group-caption text of
+// an item with several boxes in one part per box; every register the items show is in the model database.
+TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
+{
+    TW4Database forms(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"));
+    ASSERT_TRUE(forms.IsOpen());
+    QHash<int, QString> texts;
+    forms.Query("SELECT id, Ru FROM LanguageStrings", [&](sqlite3_stmt* st) { texts.insert(sqlite3_column_int(st, 0), Text(st, 1)); });
+    for (const char* file : {"KV610_W4.db", "KV610_W5.db"}) {
+        SCOPED_TRACE(file);
+        const TKV610PatternModel& model = QLatin1String(file) == u"KV610_W4.db" ? KV610Pattern::ModelW4() : KV610Pattern::ModelW5();
+        const TKV610ConfigLists& c = model.ConfigLists;
+        TW4Database db(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(file));
+        ASSERT_TRUE(db.IsOpen());
+        QSet<QString> names;
+        db.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { names.insert(Text(st, 0)); });
+        QSet<int> missingTexts;
+        QStringList badGroups, missingRegs;
+        for (int id : QList<int>{c.VDCopyLabelId, c.VDFunctionButtonId, c.VDFunctionTitleId, 31, 162} + c.DFLabelIds)
+            if (!texts.contains(id)) missingTexts.insert(id);
+        for (const auto* table : {&c.DIItems, &c.VDItems, &c.OscillItems, &c.OscillNewerItems, &c.LogEventItems,
+                                  &c.LogAlarmItems, &c.CustomNameItems})
+            for (const TKV610RelayItem& i : *table) {
+                if (!i.Literal && !texts.contains(i.CaptionId)) missingTexts.insert(i.CaptionId);
+                if (!i.GroupLiteral && !texts.contains(i.GroupCaptionId)) missingTexts.insert(i.GroupCaptionId);
+                const QString groups = i.GroupLiteral ? QString::fromLatin1(i.GroupLiteral) : texts.value(i.GroupCaptionId);
+                if (i.Boxes.size() > 1 && groups.split(u'|').size() != i.Boxes.size())
+                    badGroups << QStringLiteral("%1:%2").arg(i.GroupCaptionId).arg(groups);
+                for (int ch : {1, 16})
+                    for (const QStringList& box : i.Boxes)
+                        for (const QString& reg : TMBLib::RegStrDynArDecode(box, ch, QStringLiteral("%.2d")))
+                            if (!names.contains(TMBLib::DeleteBitFromRegName(reg).section(u'{', 0, 0))) missingRegs << reg;
+            }
+        for (const QString& reg : TMBLib::RegStrDynArDecode(c.CustomNameRegNames, -1, QStringLiteral("%.2d")))
+            if (!names.contains(reg)) missingRegs << reg;
+        QList<int> ids = missingTexts.values();
+        std::sort(ids.begin(), ids.end());
+        QStringList idTexts;
+        for (int id : ids) idTexts << QString::number(id);
+        EXPECT_TRUE(ids.isEmpty()) << idTexts.join(u' ').toStdString();
+        EXPECT_TRUE(badGroups.isEmpty()) << badGroups.join(u' ').toStdString();
+        EXPECT_TRUE(missingRegs.isEmpty()) << missingRegs.size() << ": " << missingRegs.mid(0, 10).join(u' ').toStdString();
     }
 }
 

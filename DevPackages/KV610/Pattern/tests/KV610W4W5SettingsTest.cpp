@@ -428,3 +428,35 @@ TEST_P(KV610W4W5Settings, ClosingAStartDialogWithAnEditAsksAndDiscardingWritesNo
 }
 
 } // namespace
+
+#include "uKV610LNb_DFSettingsPage.h"
+
+namespace {
+
+// Group 2 and the fourth DF tab bind the page to that DF's registers; the output labels take their
+// numbered texts, and choosing OR redraws the element before anything is saved.
+TEST_P(KV610W4W5Settings, TheDFPageOfGroupTwoDFFourAndItsLabels)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int df = Index("DF");
+    ASSERT_NO_FATAL_FAILURE(Show(df, 2, 4));
+    auto* page = qobject_cast<TfrmDFSettingsPage*>(fSettings->Page(df));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cbbLogic->RegName(), QStringLiteral("UST_GRP02_DF4_MODE"));
+    EXPECT_EQ(page->edtTWork->RegName(), QStringLiteral("UST_GRP02_DF4_TSRB"));
+    QStringList inversion;
+    for (TControl* c : page->LocationCntrlList())
+        if (auto* cb = qobject_cast<TKVComboBox*>(c)) inversion << cb->RegName() + u'[' + QString::number(cb->BitNumber()) + u']';
+    ASSERT_EQ(inversion.size(), 16);
+    EXPECT_EQ(inversion[0], QStringLiteral("UST_GRP02_DF4_not01_06[0]"));
+    EXPECT_EQ(inversion[15], QStringLiteral("UST_GRP02_DF4_not09_16[7]"));
+    const QString df7 = DB_KV610Forms->getLangValue(7);
+    EXPECT_EQ(page->CaptionAr,
+              (QStringList{DB_KV610Forms->getLangValue(166), df7, DB_KV610Forms->getLangValue(167), df7}));
+    EXPECT_EQ(page->Logic(), etAnd);
+    page->cbbLogic->SetItemIndex(1);
+    page->OnChange(page->cbbLogic);
+    EXPECT_EQ(page->Logic(), etOr);
+}
+
+} // namespace
