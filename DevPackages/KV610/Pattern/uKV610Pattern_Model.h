@@ -28,7 +28,7 @@ struct TKV610ConfigTab
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration
-// window as owner.
+// window as owner, or gives none when the model cannot fill it yet.
 struct TKV610ConfigFrame
 {
     const char* Tab;   // the tab it is placed on

@@ -214,6 +214,9 @@ const TKV610PatternModel& ModelVS6()
 #include "KV610/Pattern/relays/uKV610LNb_KL.h"
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
+#include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610W4_GroupSettings.h"
 
@@ -255,6 +258,15 @@ TKV610MeasPage MakeMeasVS6()
     meas.Buttons = LatinNames({"frmTeleMesurment", "frmBrakingChart", "frmProtectStatus", "frmDIStatus", "frmKLStatus",
                                "frmVDStatus", "frmDateTime", "frmTU", "frmChart"});
     return meas;
+}
+
+// A list frame that is made once the record holds its items.
+template <class F>
+TKV610ConfigFrame VS6ListFrame(const char* Tab, const char* Field, std::vector<TKV610RelayItem> TKV610ConfigLists::*Items)
+{
+    return {Tab, Field, [Items](QObject* Owner) -> TfrmPage* {
+                return (ModelVS6().ConfigLists.*Items).empty() ? nullptr : new F(Owner);
+            }};
 }
 
 // The configuration window's thirteen tabs and the frames made so far, in the order of creation.
@@ -327,6 +339,10 @@ void AddConfigVS6(TKV610PatternModel& m)
         ConfigFrameOf<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
         ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
         ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        VS6ListFrame<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm", &TKV610ConfigLists::LogAlarmItems),
+        VS6ListFrame<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst", &TKV610ConfigLists::LogEventItems),
+        VS6ListFrame<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst", &TKV610ConfigLists::OscillItems),
+        VS6ListFrame<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst", &TKV610ConfigLists::CustomNameItems),
     };
 }
 

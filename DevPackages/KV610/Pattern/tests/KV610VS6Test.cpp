@@ -1038,6 +1038,14 @@ TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
     EXPECT_EQ(vd->frmVDMode->lblChnlName->Caption(), QStringLiteral("VD2"));
     EXPECT_EQ(vd->frmVDMode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD2"));
 
+    // The journal, oscillograph and name lists stand only with the model's items.
+    const TKV610ConfigLists& lists = KV610Pattern::ModelVS6().ConfigLists;
+    for (const auto& [field, empty] : {std::pair{"frmLogAlarm", lists.LogAlarmItems.empty()},
+                                       std::pair{"frmLogEventLst", lists.LogEventItems.empty()},
+                                       std::pair{"frmOscillConfLst", lists.OscillItems.empty()},
+                                       std::pair{"frmCustomNameLst", lists.CustomNameItems.empty()}})
+        EXPECT_EQ(fConfig->Frame(QString::fromLatin1(field)) == nullptr, empty) << field;
+
     // The general, group, acknowledgement and NCEVO pages find their registers in the model database.
     for (const char* field : {"frmConfigBasic", "frmGroupSetting", "frmConfigKvit", "frmConfigNTZVOV"}) {
         auto* page = qobject_cast<KV610Pattern::TConfigFrame*>(fConfig->Frame(QString::fromLatin1(field)));
