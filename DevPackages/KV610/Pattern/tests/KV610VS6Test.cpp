@@ -63,6 +63,8 @@
 #include "relays/uKV610LNb_KLReset.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "ModalDriver.h"
+#include "uJumpAllow.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "TMBLib.h"
 #include <QSet>
 #include <algorithm>
@@ -1238,6 +1240,40 @@ TEST_F(KV610VS6Config, TheModelsTablesNameRegistersOfTheDatabaseAtDistinctAddres
                                  .toString();
     const QStringList pairs = overlaps.split(u' ', Qt::SkipEmptyParts);
     EXPECT_TRUE(pairs.isEmpty()) << pairs.size() << ": " << pairs.mid(0, 10).join(u' ').toStdString();
+}
+
+// Leaving an input's function item with an unsaved edit asks; "Отмена" keeps the item selected.
+TEST_F(KV610VS6Config, LeavingAnEditedInputItemAndCancellingKeepsItSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    KV610Pattern::TfrmDI inputs;
+    inputs.resize(900, 500);
+    inputs.Init(fInfo);
+    inputs.KVAccess(true);
+    inputs.FirstActive();
+    TBasicLib::SetAccessToAllCntrl(&inputs, true);
+    ASSERT_TRUE(Idle());
+    inputs.SetSelectIndex(6);
+    ASSERT_TRUE(Idle());
+    KV610Pattern::TfrmDIFunctionLst* list = inputs.frmDIMode->frmDIFunctionLst;
+    list->SetSelectIndex(3);
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(list->frmFunctionPage()->GroupBoxes.size(), 2);
+    auto* combo = list->frmFunctionPage()->GroupBoxes[0]->findChildren<TKVComboBox*>().value(0);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->RegName().startsWith(QStringLiteral("UST_DI07_LogUse_blocking_MTZ"))) << combo->RegName().toStdString();
+    combo->SetItemIndex(1);
+    list->frmFunctionPage()->OnCntrlChange(combo);
+    EXPECT_TRUE(inputs.frmDIMode->btnSave->Enabled());
+    bool asked = false;
+    WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+        asked = true;
+        w->SetModalResult(mrCancel);
+    });
+    list->SetSelectIndex(4);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(list->SelectIndex(), 3);
 }
 
 } // namespace
