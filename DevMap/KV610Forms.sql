@@ -459,3 +459,11 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV24-SQ', 'CharNames', 'Char3', '3', 'Сильно зависимая', 'Very inverse', 'Сильно залежна'),
     ('KV24-SQ', 'CharNames', 'Char4', '4', 'РТВ-1', 'RTV-1', 'РТВ-1'),
     ('KV24-SQ', 'CharNames', 'Char5', '5', 'РТВ-4', 'RTV-4', 'РТВ-4');
+
+-- KV610-VS6 braking characteristic: what the window reports. An id written earlier keeps its text.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (690, 'Неизвестная группа соединения обмоток', 'Unknown winding connection group',
+     'Невідома група з''єднання обмоток'),
+    (691, 'Неизвестная группа соединения обмоток (расчет точек)', 'Unknown winding connection group (operating points)',
+     'Невідома група з''єднання обмоток (розрахунок точок)'),
+    (1198, 'Не задан коэффициент торможения', 'The restraint slope is not set', 'Не задано коефіцієнт гальмування');

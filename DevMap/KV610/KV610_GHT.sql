@@ -8,7 +8,7 @@
 -- Inside a block the registers follow in order, each taking as many registers as its bytes need.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -687,4 +687,55 @@ INSERT INTO Storage (Section, "Key", Value) VALUES
     ('KV_Init', 'DevCodeInfo_Ru', '{"DevCode":[{"NumbersPos":"3","Caption":"Платы KL","Values":{"1":"1 плата","2":"2 платы","3":"3 платы","4":"4 платы"}},{"NumbersPos":"4","Caption":"Платы DI","Values":{"1":"1 плата","2":"2 платы","3":"3 платы","4":"4 платы"}},{"NumbersPos":"5|6","Caption":"Плата связи","Values":{"1|1":"Нет","2|2":"Без GOOSE","2|3":"С GOOSE"}}]}'),
     ('KV_Init', 'DevCodeInfo_En', '{"DevCode":[{"NumbersPos":"3","Caption":"KL boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"4","Caption":"DI boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"5|6","Caption":"Communication board","Values":{"1|1":"None","2|2":"Without GOOSE","2|3":"With GOOSE"}}]}'),
     ('KV_Init', 'DevCodeInfo_Ua', '{"DevCode":[{"NumbersPos":"3","Caption":"Плати KL","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"4","Caption":"Плати DI","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"5|6","Caption":"Плата зв''язку","Values":{"1|1":"Немає","2|2":"Без GOOSE","2|3":"З GOOSE"}}]}');
+
+-- The measurement page: input, relay and LED states (0/1) from 0x400, 0x430 and 0x460, the relay commands
+-- from 0x470 and the other commands from 0x4A0 (written one at a time), the breaker position word, the
+-- device clock at 0x4B0 and the four measured values from 0x4C0.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
+SELECT printf('MEAS_DI%02d', k), 1023 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n
+UNION ALL SELECT printf('MEAS_KL%02d', k), 1071 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние KL' || k, 'State of KL' || k, 'Стан KL' || k FROM n WHERE k <= 40
+UNION ALL SELECT printf('MEAS_VD%02d', k), 1119 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние VD' || k, 'State of VD' || k, 'Стан VD' || k FROM n WHERE k <= 16
+UNION ALL SELECT printf('TU_KL%02d', k), 1135 + k, k, 3, 6, 2, 1, 'num', 'tnState', 'ТУ KL' || k, 'TC KL' || k, 'ТК KL' || k FROM n WHERE k <= 40;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('TU_Q_On', 1184, -1, 3, 6, 2, 1, 'num', 'tnState', 'Включить выключатель', 'Close the breaker', 'Увімкнути вимикач'),
+    ('TU_Q_Off', 1185, -1, 3, 6, 2, 1, 'num', 'tnState', 'Отключить выключатель', 'Open the breaker', 'Вимкнути вимикач'),
+    ('TU_Kvit', 1186, -1, 3, 6, 2, 1, 'num', 'tnState', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('TU_OscilStart', 1187, -1, 3, 6, 2, 1, 'num', 'tnState', 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа'),
+    ('STATUS_DI_33_44_RPO', 1188, -1, 3, 0, 2, 1, 'bit', 'bfStatusDI33_44', 'Состояние DI33-DI44, РПО', 'State of DI33-DI44, RPO', 'Стан DI33-DI44, РПО'),
+    ('Meas_DateTime_YearMonth', 1200, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 1201, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 1202, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
+    ('MEAS_If1', 1216, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'If1', 'If1', 'If1'),
+    ('MEAS_If2', 1217, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'If2', 'If2', 'If2'),
+    ('MEAS_Uf1', 1218, -1, 3, 0, 2, 1, 'num', 'tnMeasU', 'Uf1', 'Uf1', 'Uf1'),
+    ('MEAS_Ush', 1219, -1, 3, 0, 2, 1, 'num', 'tnMeasU', 'Ush', 'Ush', 'Ush');
+-- The telemeasurement list: the feeder currents with their CT ratios, the feeder and busbar voltages with
+-- their VT ratios.
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName,
+                            UnitPrim_Ru, UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua,
+                            UnitSecFormat, KUnit, Phase, Chanel, Visible)
+VALUES
+    (1, 1, 'MEAS_If1', 'If1', 'If1', 'If1', 'UST_ToAI_KT_KttF1', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 'A', 'I', 1),
+    (2, 2, 'MEAS_If2', 'If2', 'If2', 'If2', 'UST_ToAI_KT_KttF2', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 'A', 'I', 1),
+    (3, 3, 'MEAS_Uf1', 'Uf1', 'Uf1', 'Uf1', 'UST_ToAI_KT_KtnF1', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 'A', 'U', 1),
+    (4, 4, 'MEAS_Ush', 'Ush', 'Ush', 'Ush', 'UST_ToAI_KT_KtnSh', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 'A', 'U', 1);
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnState', 0, 1, 2, 0, 1, 1, NULL),
+    ('tnMeasI', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnMeasU', 0, 65535, 2, 0, 1, 0.1, '%.1f');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 15)
+SELECT 'bfStatusDI33_44', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+-- Emulated: DI02, KL05 and VD03 on, the remote command of KL05 on, 05.03.2024 10:20:30, LED 12 green,
+-- If1 1.00 A and Uf1 57.7 V.
+UPDATE RegData SET EmulData = CASE RegName
+        WHEN 'Meas_DateTime_YearMonth' THEN X'1803' WHEN 'Meas_DateTime_DayHour' THEN X'050A'
+        WHEN 'Meas_DateTime_MinSec' THEN X'141E' WHEN 'MEAS_If1' THEN X'0064' WHEN 'MEAS_Uf1' THEN X'0241'
+        ELSE X'0001' END
+WHERE RegName IN ('MEAS_DI02', 'MEAS_KL05', 'MEAS_VD03', 'TU_KL05', 'Meas_DateTime_YearMonth', 'Meas_DateTime_DayHour',
+                  'Meas_DateTime_MinSec', 'MEAS_If1', 'MEAS_Uf1');
+UPDATE RegData SET EmulData = X'0008', DevUstData = X'0008' WHERE RegName = 'UST_VD_Colors';
 COMMIT;

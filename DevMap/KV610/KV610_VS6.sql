@@ -317,3 +317,16 @@ UPDATE RegData SET EmulData = (SELECT Data FROM VS6Values WHERE VS6Values.RegNam
                    DevUstData = (SELECT Data FROM VS6Values WHERE VS6Values.RegName = RegData.RegName)
 WHERE RegName IN (SELECT RegName FROM VS6Values);
 COMMIT;
+
+-- The braking characteristic's settings of both groups (DT and DN), emulated and in the settings image:
+-- It0 1.00, Itorm 4.00, Idt0 0.30, Kt 0.50, side weights 1.00 / 0.50 / 0.25, Isr 0.20.
+BEGIN TRANSACTION;
+CREATE TEMP TABLE VS6BrakingValues (Reg TEXT PRIMARY KEY, Data BLOB);
+INSERT INTO VS6BrakingValues VALUES
+    ('DT_It0', X'0064'), ('DT_Itorm', X'0190'), ('DT_Idt0', X'001E'), ('DT_Kt', X'0032'),
+    ('DT_Kt_vn', X'0064'), ('DT_Kt_sn', X'0032'), ('DT_Kt_nn', X'0019'), ('DN_Isr', X'0014');
+UPDATE RegData SET EmulData = (SELECT Data FROM VS6BrakingValues WHERE substr(RegData.RegName, 16) = Reg),
+                   DevUstData = (SELECT Data FROM VS6BrakingValues WHERE substr(RegData.RegName, 16) = Reg)
+WHERE substr(RegName, 1, 15) IN ('UST_GRP01_ToAI_', 'UST_GRP02_ToAI_')
+  AND substr(RegName, 16) IN (SELECT Reg FROM VS6BrakingValues);
+COMMIT;

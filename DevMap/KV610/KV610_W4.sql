@@ -30,4 +30,7 @@ UPDATE RegData SET EmulData = (SELECT Data FROM W4W5SetRows r WHERE r.Name = Reg
 WHERE RegName IN (SELECT Name FROM W4W5SetRows WHERE W4Only = 1);
 UPDATE RegData SET EmulData = X'4B563631302D57342020202020202020' WHERE RegName = 'INFO_DEVNAME';
 UPDATE RegData SET EmulData = X'0001E241' WHERE RegName = 'INFO_SN';
+-- The alarm line's reserve after the twelve channels (the line is 74 bytes).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', '_Reserve2', 47, 27, 'none', '', 'Резерв', 'Reserve', 'Резерв');
 COMMIT;

@@ -7,7 +7,7 @@
 -- KV610_W4.sql and KV610_W5.sql follow with each model's identity and own rows.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -418,6 +418,7 @@ INSERT INTO W4W5Values VALUES
     ('UST_ToAI_BNN1_Iis', X'0005'),
     ('UST_ToAI_BNN1_Uzs', X'0064'),
     ('UST_ToAI_BNN1_Izs', X'0005'),
+    ('UST_GRP01_DF1_VS01', X'0003'), ('UST_GRP01_DF1_not', X'0100'),
     ('MEAS_DI02', X'0001'), ('MEAS_DI05', X'0001'), ('MEAS_KL03', X'0001'), ('MEAS_VD01', X'0001'),
     ('MEAS_VD09', X'0001'),
     ('UST_VDs_ColorVD01_08', X'0001'),

@@ -112,4 +112,18 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (2977, 'ЗЧП', 'Frequent starts', 'ЗЧП'), (2978, 'Имя ЗЧП', 'Frequent starts name', 'Ім''я ЗЧП'),
     (2447, 'Имя УРОВ', 'BF name', 'Ім''я ПРВВ'), (2980, 'Имя ЗВЦ', 'Open phase name', 'Ім''я ЗВЦ'),
     (2452, 'Имя АПВ', 'AR name', 'Ім''я АПВ'), (2982, 'Имя ОБВ', 'RRP name', 'Ім''я ОБВ');
+-- The journals' and the oscillogram page's texts: the event tree's columns, its changed-field lines (the
+-- field, its value before and after) and detail node, the second line of the warning about a replaced
+-- oscillogram and the wrong size of an analog sample.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (101, 'Событие', 'Event', 'Подія'),
+    (102, 'До', 'Before', 'До'),
+    (103, 'После', 'After', 'Після'),
+    (687, 'Ускор.', 'Accel.', 'Приск.'),
+    (104, '%S: %S → %S', '%S: %S → %S', '%S: %S → %S'),
+    (688, '%S: %S → %S, с ускорением', '%S: %S → %S, accelerated', '%S: %S → %S, з прискоренням'),
+    (105, 'Подробно', 'Details', 'Докладно'),
+    (153, 'Прочитайте список осциллограмм заново.', 'Read the oscillogram list again.',
+     'Прочитайте список осцилограм знову.'),
+    (154, 'Неверный размер аналогового значения', 'Wrong size of an analog sample', 'Невірний розмір аналогового значення');
 COMMIT;

@@ -116,6 +116,7 @@ protected:
         WaitFor(5000, [Window] { return Window->isEnabled() && !QApplication::activeModalWidget(); });
     }
 
+    virtual ~KV61WholeWindowWalk() = default;
     // The log and oscillogram pages read what the relay keeps as the user asks them to.
     virtual void Exercise(QWidget* Window, TTabSheet* Sheet)
     {

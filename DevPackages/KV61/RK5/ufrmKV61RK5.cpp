@@ -17,6 +17,7 @@
 #include "Menus.h"
 #include "TMBClient.h"
 #include "uFrmPageControl.h"
+#include "uKVDevWindow.h"
 #include "uKVImages.h"
 #include "uKVMessages.h"
 #include "uKVPassword.h"
@@ -27,9 +28,6 @@
 #include "Measurement/uKV61RK5_frmMeasurement.h"
 
 #include <QEvent>
-#include <QKeySequence>
-#include <QMdiSubWindow>
-#include <QMetaObject>
 #include <QToolBar>
 #include <iterator>
 #include <span>
@@ -154,23 +152,11 @@ TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo, const TKV61RK5Window
     SetKeyPreview(true);
     resize(cClientWidth, cClientHeight);
 
-    sb = new TStatusBar(this);
-    sb->SetName(QStringLiteral("sb"));
-    sb->SetParent(this);
-    sb->SetAlign(alBottom);
-    for (int width : {180, 150, 300, 150})
-        sb->AddPanel(width);
+    sb = KVDevWindow::AddStatusBar(this);
     CreateActions();
     CreateMenu();
     OnCloseQuery = [this](QObject*, bool& CanClose) { CanClose = FormCloseQuery(); };
-    OnClose = [this](QObject*, TCloseAction& Action) {
-        DoOnClose();
-        Action = caFree;
-        // The work area's frame goes with the window.
-        if (QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QMetaObject::invokeMethod(
-                sub, [sub] { if (sub) sub->close(); }, Qt::QueuedConnection);
-    };
+    KVDevWindow::FreeOnClose(this, [this] { DoOnClose(); });
 
     // The device object reports to the window while it is open.
     TKV61RK5_Info* info = fInfoRK5;
@@ -263,29 +249,17 @@ QString TfrmKV61RK5::ModelText(const QString& Form, const QString& Element, cons
 
 void TfrmKV61RK5::CreateActions()
 {
-    actmgr = new TActionManager(this);
-    actmgr->SetName(QStringLiteral("actmgr"));
-    actKVUpdate = actmgr->AddAction(QStringLiteral("actKVUpdate"), QStringLiteral("Обновить"),
-                                    QStringLiteral("ToolBar"), 0);
-    actKVUpdate->setToolTip(QStringLiteral("Обновить информацию на открытой вкладке"));
-    actAccess = actmgr->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("ToolBar"), 1);
-    actAccess->setToolTip(QStringLiteral("Разрешение изменения уставок"));
-    actAccess->setCheckable(true);
-    actConfiguratorView = actmgr->AddAction(QStringLiteral("actConfiguratorView"), QString());
-    actConfiguratorView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
-    actConfiguratorView->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(actConfiguratorView);
+    const auto actions =
+        KVDevWindow::AddToolActions(this, QStringLiteral("actKVUpdate"), QString::fromLatin1(fModel.ToolBarName));
+    actmgr = actions.Manager;
+    actKVUpdate = actions.Update;
+    actAccess = actions.Access;
+    actConfiguratorView = actions.ConfiguratorView;
+    // Handed to the main window's control bar on activation.
+    tbKV61RK5 = actions.ToolBar;
     connect(actKVUpdate, &QAction::triggered, this, GuardedSlot([this] { actKVUpdateExecute(); }));
     connect(actAccess, &QAction::triggered, this, GuardedSlot([this] { actAccessExecute(); }));
     connect(actConfiguratorView, &QAction::triggered, this, GuardedSlot([this] { actConfiguratorViewExecute(); }));
-
-    // Handed to the main window's control bar on activation.
-    tbKV61RK5 = new QToolBar(this);
-    tbKV61RK5->setObjectName(QString::fromLatin1(fModel.ToolBarName));
-    tbKV61RK5->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbKV61RK5->addAction(actKVUpdate);
-    tbKV61RK5->addAction(actAccess);
-    tbKV61RK5->hide();
 }
 
 void TfrmKV61RK5::CreateMainPgc()
@@ -367,43 +341,22 @@ void TfrmKV61RK5::showEvent(QShowEvent* e)
     fPlacementRestored = true;
     Guarded([this] { RestorePlacement(); });
     // In the work area the sub-window tells when the window becomes the active one.
-    if (QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                GuardedSlot([this](Qt::WindowStates Old, Qt::WindowStates New) {
-                    if (New.testFlag(Qt::WindowActive) && !Old.testFlag(Qt::WindowActive)) FormActivate();
-                }));
-        // It may have become active before the window showed.
-        QMetaObject::invokeMethod(
-            this,
-            [this, sub] {
-                if (sub && sub->windowState().testFlag(Qt::WindowActive)) Guarded([this] { FormActivate(); });
-            },
-            Qt::QueuedConnection);
-    }
+    KVDevWindow::WatchSubWindowActivation(this, [this] { FormActivate(); });
 }
 
 void TfrmKV61RK5::changeEvent(QEvent* e)
 {
     TForm::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Guarded([this] { FormActivate(); });
+    if (KVDevWindow::BecameActive(this, e)) Guarded([this] { FormActivate(); });
 }
 
 void TfrmKV61RK5::FormActivate()
 {
     if (fClosed) return;
-    QWidget* main = Application() ? Application()->MainWindow() : nullptr;
-    auto* controlBar = main ? qobject_cast<IfrmMain*>(main) : nullptr;
-    if (!controlBar)
-        throw Exception(ModelText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"), QStringLiteral("IControlBar")));
-    if (tbKV61RK5) controlBar->InsertToolBar(tbKV61RK5);
+    IfrmMain* controlBar = KVDevWindow::ControlBar(
+        ModelText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"), QStringLiteral("IControlBar")));
     if (!tbKV61RK5) return;
-    if (tbKV61RK5->parentWidget() && tbKV61RK5->parentWidget() != this) {
-        tbKV61RK5->show();
-        if (fInfoRK5)
-            controlBar->SelectDevInList(fInfoRK5->DeviceName(), fInfoRK5->GetAdres(), fInfoRK5->Spec(),
-                                        fInfoRK5->Emul());
-    }
+    KVDevWindow::HandToolBar(controlBar, this, tbKV61RK5, fInfoRK5.data(), fInfoRK5 && fInfoRK5->Emul());
     if (fPgcLoaded && frmMainPgcRK5) frmMainPgcRK5->KVUpdate();
 }
 
@@ -416,24 +369,13 @@ void TfrmKV61RK5::actKVUpdateExecute()
 
 void TfrmKV61RK5::actAccessExecute()
 {
-    TKVPassword* password = Password();
-    if (!password) return;
-    if (!password->Access()) {
-        password->ShowEnterPasswordForm();
-    } else if (TBasicLibRK5::KVChangeConfirm(frmMainPgcRK5 ? frmMainPgcRK5->ActivePageControl() : nullptr, QString())) {
-        password->SetAccess(false);
-        if (frmMainPgcRK5) frmMainPgcRK5->KVUpdate();
-    }
-    // The action shows the access, not the click: the entry may still be on its way.
-    actAccess->setChecked(password->Access());
+    KVDevWindow::ToggleAccess(Password(), actAccess, frmMainPgcRK5,
+                              [](QObject* Page) { return TBasicLibRK5::KVChangeConfirm(Page, QString()); });
 }
 
 void TfrmKV61RK5::OnAfterPaswordChange(QObject*)
 {
-    TKVPassword* password = Password();
-    const bool access = password && password->Access();
-    actAccess->setChecked(access);
-    actmgr->SetImageIndex(actAccess, access ? 2 : 1);
+    const bool access = KVDevWindow::ShowAccess(Password(), actmgr, actAccess);
     TBasicLibRK5::SetAccessToAllCntrl(frmConfigRK5, access);
     TBasicLibRK5::SetAccessToAllCntrl(frmSettingsRK5, access);
 }
@@ -445,11 +387,8 @@ void TfrmKV61RK5::actConfiguratorViewExecute()
 
 void TfrmKV61RK5::OnPgcChange(QObject*)
 {
-    TTabSheet* sheet = ActiveSheet();
-    TKVPassword* password = Password();
-    if (!sheet || !password || sheet->ControlCount() == 0) return;
     // Only the pages registered with the password ask for it.
-    password->FirstPassEnter(qobject_cast<TfrmPage*>(sheet->Controls(0)));
+    KVDevWindow::AskPasswordOnOpen(Password(), ActiveSheet());
 }
 
 void TfrmKV61RK5::OnPgcChanging(QObject*, bool&)
@@ -503,11 +442,7 @@ void TfrmKV61RK5::DoOnClose()
         info->frmMainPgcRK5 = nullptr;
     }
     FreeMainPgc();
-    if (tbKV61RK5 && tbKV61RK5->parentWidget() != this) {
-        // The tool bar went to the main window: it goes with this window.
-        tbKV61RK5->hide();
-        tbKV61RK5->deleteLater();
-    }
+    KVDevWindow::ReleaseToolBar(this, tbKV61RK5);
 }
 
 bool TfrmKV61RK5::event(QEvent* e)
@@ -527,25 +462,11 @@ bool TfrmKV61RK5::event(QEvent* e)
 
 void TfrmKV61RK5::RestorePlacement()
 {
-    // The work area sizes a new sub-window by its contents' hint, which a form of aligned controls does not
-    // give: the window comes back at its stored size, or at its initial client size inside the frame.
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* host = sub ? static_cast<QWidget*>(sub) : this;
-    QSize target = sub ? QSize(cClientWidth, cClientHeight) + (sub->size() - size()) : QSize(cClientWidth, cClientHeight);
-    if (KV61RK5_ModBusMap) {
-        const int w = KV61RK5_ModBusMap->StorageIntValueDef(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Width"), -1);
-        const int h = KV61RK5_ModBusMap->StorageIntValueDef(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Height"), -1);
-        if (w >= 200 && h >= 150 && w <= 10000 && h <= 10000) target = QSize(w, h);
-    }
-    host->resize(target);
+    KVDevWindow::RestoreSize(this, QSize(cClientWidth, cClientHeight), KV61RK5_ModBusMap,
+                             QString::fromLatin1(fModel.PlacementKey));
 }
 
 void TfrmKV61RK5::SavePlacement()
 {
-    if (!KV61RK5_ModBusMap || !isVisible()) return;
-    QWidget* host = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    Guarded([&] {
-        KV61RK5_ModBusMap->SetStorageIntValue(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Width"), host->width());
-        KV61RK5_ModBusMap->SetStorageIntValue(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Height"), host->height());
-    });
+    KVDevWindow::SaveSize(this, KV61RK5_ModBusMap, QString::fromLatin1(fModel.PlacementKey));
 }

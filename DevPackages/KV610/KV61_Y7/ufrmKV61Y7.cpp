@@ -17,6 +17,7 @@
 #include "TMBClient.h"
 #include "uBasicLib.h"
 #include "uFrmPageControl.h"
+#include "uKVDevWindow.h"
 #include "uKVImages.h"
 #include "uKVLibRoutines.h"
 #include "uKVPassword.h"
@@ -25,9 +26,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QKeySequence>
-#include <QMdiSubWindow>
-#include <QMetaObject>
 #include <QToolBar>
 
 namespace {
@@ -65,22 +63,11 @@ TfrmKV61Y7::TfrmKV61Y7(QObject* AOwner, QObject* DevInfo) : TForm(AOwner)
     resize(cClientWidth, cClientHeight);
     setMinimumSize(600, 400);
 
-    sb = new TStatusBar(this);
-    sb->SetName(QStringLiteral("sb"));
-    sb->SetParent(this);
-    sb->SetAlign(alBottom);
-    for (int width : {180, 150, 300, 150})
-        sb->AddPanel(width);
+    sb = KVDevWindow::AddStatusBar(this);
     CreateActions();
     CreateMenu();
     OnCloseQuery = [this](QObject*, bool& CanClose) { CanClose = FormCloseQuery(); };
-    OnClose = [this](QObject*, TCloseAction& Action) {
-        DoOnClose();
-        Action = caFree;
-        if (QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QMetaObject::invokeMethod(
-                sub, [sub] { if (sub) sub->close(); }, Qt::QueuedConnection);
-    };
+    KVDevWindow::FreeOnClose(this, [this] { DoOnClose(); });
 
     TKV61Y7_Info* info = fInfo;
     fAllRegsHandler = TNotifyEvent(this, &TfrmKV61Y7::OnInfoAllLetterRegsResive);
@@ -155,28 +142,15 @@ QString TfrmKV61Y7::Text(const QString& Element, const QString& Name) const
 
 void TfrmKV61Y7::CreateActions()
 {
-    actmgr = new TActionManager(this);
-    actmgr->SetName(QStringLiteral("actmgr"));
-    actPCUpdate = actmgr->AddAction(QStringLiteral("actPCUpdate"), QStringLiteral("Обновить"),
-                                    QStringLiteral("ToolBar"), 0);
-    actPCUpdate->setToolTip(QStringLiteral("Обновить информацию на открытой вкладке"));
-    actAccess = actmgr->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("ToolBar"), 1);
-    actAccess->setToolTip(QStringLiteral("Разрешение изменения уставок"));
-    actAccess->setCheckable(true);
-    actConfiguratorView = actmgr->AddAction(QStringLiteral("actConfiguratorView"), QString());
-    actConfiguratorView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
-    actConfiguratorView->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(actConfiguratorView);
+    const auto actions = KVDevWindow::AddToolActions(this, QStringLiteral("actPCUpdate"), QStringLiteral("tbKV61Y7"));
+    actmgr = actions.Manager;
+    actPCUpdate = actions.Update;
+    actAccess = actions.Access;
+    actConfiguratorView = actions.ConfiguratorView;
+    tbKV61Y7 = actions.ToolBar;
     connect(actPCUpdate, &QAction::triggered, this, GuardedSlot([this] { actPCUpdateExecute(); }));
     connect(actAccess, &QAction::triggered, this, GuardedSlot([this] { actAccessExecute(); }));
     connect(actConfiguratorView, &QAction::triggered, this, GuardedSlot([this] { actConfiguratorViewExecute(); }));
-
-    tbKV61Y7 = new QToolBar(this);
-    tbKV61Y7->setObjectName(QStringLiteral("tbKV61Y7"));
-    tbKV61Y7->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbKV61Y7->addAction(actPCUpdate);
-    tbKV61Y7->addAction(actAccess);
-    tbKV61Y7->hide();
 }
 
 void TfrmKV61Y7::CreateMenu()
@@ -333,39 +307,20 @@ void TfrmKV61Y7::showEvent(QShowEvent* e)
     if (fPlacementRestored) return;
     fPlacementRestored = true;
     Guarded([this] { RestorePlacement(); });
-    if (QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                GuardedSlot([this](Qt::WindowStates Old, Qt::WindowStates New) {
-                    if (New.testFlag(Qt::WindowActive) && !Old.testFlag(Qt::WindowActive)) FormActivate();
-                }));
-        QMetaObject::invokeMethod(
-            this,
-            [this, sub] {
-                if (sub && sub->windowState().testFlag(Qt::WindowActive)) Guarded([this] { FormActivate(); });
-            },
-            Qt::QueuedConnection);
-    }
+    KVDevWindow::WatchSubWindowActivation(this, [this] { FormActivate(); });
 }
 
 void TfrmKV61Y7::changeEvent(QEvent* e)
 {
     TForm::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()) Guarded([this] { FormActivate(); });
+    if (KVDevWindow::BecameActive(this, e)) Guarded([this] { FormActivate(); });
 }
 
 void TfrmKV61Y7::FormActivate()
 {
     if (fClosed) return;
-    QWidget* main = Application() ? Application()->MainWindow() : nullptr;
-    auto* controlBar = main ? qobject_cast<IfrmMain*>(main) : nullptr;
-    if (!controlBar) throw Exception(QStringLiteral("Main form must have IControlBar interface"));
-    if (tbKV61Y7) {
-        controlBar->InsertToolBar(tbKV61Y7);
-        if (tbKV61Y7->parentWidget() && tbKV61Y7->parentWidget() != this) {
-            tbKV61Y7->show();
-            if (fInfo) controlBar->SelectDevInList(fInfo->DeviceName(), fInfo->GetAdres(), fInfo->Spec(), fInfo->Emul());
-        }
-    }
+    IfrmMain* controlBar = KVDevWindow::ControlBar(QStringLiteral("Main form must have IControlBar interface"));
+    KVDevWindow::HandToolBar(controlBar, this, tbKV61Y7, fInfo.data(), fInfo && fInfo->Emul());
     if (fPgcLoaded && frmMainPgc) frmMainPgc->KVUpdate();
 }
 
@@ -378,23 +333,13 @@ void TfrmKV61Y7::actPCUpdateExecute()
 
 void TfrmKV61Y7::actAccessExecute()
 {
-    TKVPassword* password = Password();
-    if (!password) return;
-    if (!password->Access()) {
-        password->ShowEnterPasswordForm();
-    } else if (TBasicLib::KVChangeConfirm(frmMainPgc ? frmMainPgc->ActivePageControl() : nullptr, QString())) {
-        password->SetAccess(false);
-        if (frmMainPgc) frmMainPgc->KVUpdate();
-    }
-    actAccess->setChecked(password->Access());
+    KVDevWindow::ToggleAccess(Password(), actAccess, frmMainPgc,
+                              [](QObject* Page) { return TBasicLib::KVChangeConfirm(Page, QString()); });
 }
 
 void TfrmKV61Y7::OnAfterPaswordChange(QObject*)
 {
-    TKVPassword* password = Password();
-    const bool access = password && password->Access();
-    actAccess->setChecked(access);
-    actmgr->SetImageIndex(actAccess, access ? 2 : 1);
+    KVDevWindow::ShowAccess(Password(), actmgr, actAccess);
 }
 
 void TfrmKV61Y7::actConfiguratorViewExecute()
@@ -404,10 +349,7 @@ void TfrmKV61Y7::actConfiguratorViewExecute()
 
 void TfrmKV61Y7::OnPgcChange(QObject*)
 {
-    TTabSheet* sheet = ActiveSheet();
-    TKVPassword* password = Password();
-    if (!sheet || !password || sheet->ControlCount() == 0) return;
-    password->FirstPassEnter(qobject_cast<TfrmPage*>(sheet->Controls(0)));
+    KVDevWindow::AskPasswordOnOpen(Password(), ActiveSheet());
 }
 
 void TfrmKV61Y7::OnPgcChanging(QObject*, bool&)
@@ -454,33 +396,17 @@ void TfrmKV61Y7::DoOnClose()
         info->fOnMBConError = TNotifyEvent();
         if (TKVPassword* password = Password()) password->OnPasswordChange = TNotifyEvent();
     }
-    if (tbKV61Y7 && tbKV61Y7->parentWidget() != this) {
-        tbKV61Y7->hide();
-        tbKV61Y7->deleteLater();
-    }
+    KVDevWindow::ReleaseToolBar(this, tbKV61Y7);
 }
 
 // --- placement ---
 
 void TfrmKV61Y7::RestorePlacement()
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* host = sub ? static_cast<QWidget*>(sub) : this;
-    QSize target = sub ? QSize(cClientWidth, cClientHeight) + (sub->size() - size()) : QSize(cClientWidth, cClientHeight);
-    if (KV61Y7_ModBusMap) {
-        const int w = KV61Y7_ModBusMap->StorageIntValueDef(cPlacementKey + QStringLiteral("Width"), -1);
-        const int h = KV61Y7_ModBusMap->StorageIntValueDef(cPlacementKey + QStringLiteral("Height"), -1);
-        if (w >= 200 && h >= 150 && w <= 10000 && h <= 10000) target = QSize(w, h);
-    }
-    host->resize(target);
+    KVDevWindow::RestoreSize(this, QSize(cClientWidth, cClientHeight), KV61Y7_ModBusMap, cPlacementKey);
 }
 
 void TfrmKV61Y7::SavePlacement()
 {
-    if (!KV61Y7_ModBusMap || !isVisible()) return;
-    QWidget* host = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    Guarded([&] {
-        KV61Y7_ModBusMap->SetStorageIntValue(cPlacementKey + QStringLiteral("Width"), host->width());
-        KV61Y7_ModBusMap->SetStorageIntValue(cPlacementKey + QStringLiteral("Height"), host->height());
-    });
+    KVDevWindow::SaveSize(this, KV61Y7_ModBusMap, cPlacementKey);
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr double cNo = TCmplxValue::NoValue;
 constexpr double cMinCurrent = 0.1;
 constexpr double cMinVoltage = 1.2;
-constexpr int cRecordSize = 100;
 
 bool Has(double Value)
 {
@@ -140,18 +139,26 @@ std::vector<TCalcField> CalculateValues(const TInput& In)
     return out;
 }
 
-QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber)
+QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber, int Size, int DateAt)
 {
-    if (Record.size() != cRecordSize) return {};
+    if (Record.size() != Size || DateAt < 1 || DateAt + 8 > Size) return {};
     QByteArray line;
-    line.reserve(cRecordSize + 2);
+    line.reserve(Size + 2);
     line.append(char((RecordNumber >> 8) & 0xFF));
     line.append(char(RecordNumber & 0xFF));
     line.append(Record.at(0));
-    line.append(Record.mid(13, 8));
-    line.append(Record.mid(1, 12));
-    line.append(Record.mid(21));
+    line.append(Record.mid(DateAt, 8));
+    line.append(Record.mid(1, DateAt - 1));
+    line.append(Record.mid(DateAt + 8));
     return line;
+}
+
+QString F20UText(const QByteArray& Bytes)
+{
+    if (Bytes.size() < 2) return QStringLiteral("-");
+    const int v = (quint8(Bytes.at(0)) << 8) | quint8(Bytes.at(1));
+    if (v == 8000) return QStringLiteral("-");
+    return QString::number(v <= 32768 ? v : 32768 - v);
 }
 
 QString DateTimeText(const QByteArray& Bytes)

@@ -41,13 +41,18 @@ std::vector<TCalcField> CalculateValues(const TInput& Input);
 // A − B; no value unless both phasors are complete (a half-known phasor would give a wrong line value).
 TCmplxValue LineABValue(const TPhasor& A, const TPhasor& B);
 
-// The 102-byte line of a 100-byte device record: record number (high byte first), code, date and time,
-// the rest in place. A record of another length gives an empty line.
-QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber);
+// The line of a device record, two bytes longer: record number (high byte first), code, the eight date
+// bytes the record keeps at DateAt, the bytes between code and date, the rest in place. LNb's record
+// is 100 bytes with the date at 13, W4's 72 and W5's 82 with the date at 11. A record of another length
+// than Size gives an empty line.
+QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber, int Size = 100, int DateAt = 13);
 // "dd.mm.yyyy hh:nn:ss zzz" of the eight date bytes (year − 2000, month, day, hour, minute, second,
 // milliseconds high byte first); "Error" when they form no date.
 QString DateTimeText(const QByteArray& Bytes);
 // The fault lay beyond the protected zone: the distance bytes read FF FE.
 bool OutOfZone(const QByteArray& LkzBytes);
+// A value in sign and magnitude ("f20U"): v = first byte × 256 + second; 8000 (decimal) reads "-", up to
+// 32768 the value itself, above it 32768 − v; fewer than two bytes "-".
+QString F20UText(const QByteArray& Bytes);
 
 } // namespace KV610LNbAlarm

@@ -1,10 +1,17 @@
 #include "uKV610LNb_Comtrade.h"
 
 #include "Exception.h"
+#include "MBRegTypeItems.h"
 #include "TEncoding.h"
+#include "TMBLib.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
+
+#include <algorithm>
+#include <cmath>
 
 namespace KV610LNbComtrade {
 
@@ -25,7 +32,11 @@ QString Number(double Value)
 
 double ChannelK(const QString& Name, const TConfigInput& In)
 {
-    if (Name.contains(QLatin1String("3I0"))) return In.K_3I0;
+    if (In.SecondK) {
+        if (Name.contains(QLatin1String("3I"))) return In.K_I2;
+        if (Name.contains(QLatin1String("3U"))) return In.K_U2;
+    } else if (Name.contains(QLatin1String("3I0")))
+        return In.K_3I0;
     if (Name.contains(QLatin1Char('I'))) return In.K_I;
     if (Name.contains(QLatin1Char('U'))) return In.K_U;
     throw Exception(QStringLiteral("Chanel name error"));
@@ -33,8 +44,10 @@ double ChannelK(const QString& Name, const TConfigInput& In)
 
 int ChannelKT(const QString& Name, const TConfigInput& In)
 {
-    if (Name.contains(QLatin1String("3I0"))) return In.KTT0;
-    if (Name.contains(QLatin1String("3U0"))) return In.KTN0;
+    const QLatin1String i0(In.SecondK ? "3I" : "3I0");
+    const QLatin1String u0(In.SecondK ? "3U" : "3U0");
+    if (Name.contains(i0)) return In.KTT0;
+    if (Name.contains(u0)) return In.KTN0;
     if (Name.contains(QLatin1Char('I'))) return In.KTT;
     return In.KTN;
 }
@@ -73,10 +86,10 @@ QStringList ConfigLines(const TConfigInput& In, const QString& EmptyTemplateErro
         put(QLatin1Char('{') + reg + QLatin1Char('}'),
             value.isEmpty() ? QString() : QLatin1Char('(') + FieldText(value) + QLatin1Char(')'));
     for (const TChannel& ch : In.Channels) {
-        const double k = ChannelK(ch.Name, In);
+        const double k = std::isnan(ch.K) ? ChannelK(ch.Name, In) : ch.K;
         put(QLatin1Char('{') + ch.Name + QStringLiteral("_A}"), Number(ch.CF * k / cCalibScale));
         put(QLatin1Char('{') + ch.Name + QStringLiteral("_B}"), Number(k * (cZero - ch.CZ) * ch.CF / cCalibScale));
-        put(QLatin1Char('{') + ch.Name + QStringLiteral("_KT}"), QString::number(ChannelKT(ch.Name, In)));
+        put(QLatin1Char('{') + ch.Name + QStringLiteral("_KT}"), QString::number(ch.KT >= 0 ? ch.KT : ChannelKT(ch.Name, In)));
     }
     // A user name the model has no register for names nothing.
     static const QRegularExpression unnamed(QStringLiteral("\\{UseName[^{}]*\\}"), QRegularExpression::CaseInsensitiveOption);
@@ -92,17 +105,109 @@ QStringList ConfigLines(const TConfigInput& In, const QString& EmptyTemplateErro
 
 QString SampleLine(const QByteArray& Sample)
 {
-    if (Sample.size() < cSampleSize) return {};
+    std::vector<TSampleItem> items;
+    for (int i = 0; i < cAnalogCount; ++i)
+        items.push_back({true, cAnalogAt + 2 * i, 2, 0});
+    items.push_back({false, cInputsAt, 2, cInputCount});
+    return SampleLine(Sample, items, false, QString());
+}
+
+QString SampleLine(const QByteArray& Sample, const std::vector<TSampleItem>& Items, bool BitsFromFirstByte,
+                   const QString& SizeError)
+{
+    int end = 8;
+    for (const TSampleItem& item : Items) {
+        if (item.Analog && item.Size != 2) throw Exception(SizeError);
+        if (item.Offset < 0 || item.Size <= 0 || item.Bits > 8 * item.Size) return {};
+        end = std::max(end, item.Offset + item.Size);
+    }
+    if (Sample.size() < end) return {};
     const auto* b = reinterpret_cast<const uchar*>(Sample.constData());
     QStringList fields{QString::number(qFromLittleEndian<quint32>(b)), QString::number(qFromLittleEndian<quint32>(b + 4))};
-    for (int i = 0; i < cAnalogCount; ++i) {
-        const qint16 v = qFromLittleEndian<qint16>(b + cAnalogAt + 2 * i);
-        fields << (v == -32768 ? QStringLiteral("99999") : QString::number(v));
+    for (const TSampleItem& item : Items) {
+        if (item.Analog) {
+            const qint16 v = qFromLittleEndian<qint16>(b + item.Offset);
+            fields << (v == -32768 ? QStringLiteral("99999") : QString::number(v));
+            continue;
+        }
+        for (int n = 0; n < item.Bits; ++n) {
+            const int byte = BitsFromFirstByte ? item.Offset + n / 8 : item.Offset + item.Size - 1 - n / 8;
+            fields << QString::number((b[byte] >> (n % 8)) & 1);
+        }
     }
-    // Bit n is bit n mod 8 of the n div 8-th byte counted from the item's last byte.
-    for (int n = 0; n < cInputCount; ++n)
-        fields << QString::number((b[cInputsAt + 1 - n / 8] >> (n % 8)) & 1);
     return fields.join(QLatin1Char(','));
+}
+
+std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
+                                    const std::function<std::optional<double>(const QString&)>& Multiplier,
+                                    const std::function<std::optional<int>(const QString&)>& Reg)
+{
+    std::vector<TChannel> out;
+    for (const TKV610OscChannel& c : Table) {
+        const QString type = QString::fromLatin1(c.KType);
+        const std::optional<double> k = Multiplier(type);
+        if (!k) throw Exception(type + QStringLiteral("not in DB"));
+        out.push_back({QString::fromLatin1(c.Name), 0, 0, *k, -1});
+    }
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        const QString name = QString::fromLatin1(Table[i].KTReg);
+        const std::optional<int> kt = Reg(name);
+        if (!kt) throw Exception(QStringLiteral("Reg %1 not in DB").arg(name));
+        out[i].KT = *kt;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::optional<int> cf = Reg(QStringLiteral("CalibFactor_%1").arg(i + 1));
+        if (!cf) throw Exception(QStringLiteral("CalibFactor reg not in DB"));
+        const std::optional<int> cz = Reg(QStringLiteral("CalibZiro_%1").arg(i + 1));
+        if (!cz) throw Exception(QStringLiteral("CalibZiro reg not in DB"));
+        out[i].CF = *cf;
+        out[i].CZ = *cz;
+    }
+    return out;
+}
+
+QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
+                        const QString& AnalogLengthError)
+{
+    QStringList texts;
+    for (const TMBRegTypeStructure* item : Items) {
+        if (!item) continue;
+        const QByteArray part = item->Offset < 0 ? QByteArray() : Sample.mid(item->Offset, item->Size);
+        const auto* b = reinterpret_cast<const uchar*>(part.constData());
+        if (item->RegType() == rtBin) {
+            const auto* bin = dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem);
+            if (!bin || bin->Name().isEmpty())
+                throw Exception(QStringLiteral("Structur type info not assigned. Type name: ") + item->RegTypeName);
+            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), false);
+        } else if ((item->Name() == QLatin1String("dwNumber") || item->Name() == QLatin1String("dwTime")) &&
+                   part.size() == 4) {
+            texts << QString::number(qFromLittleEndian<quint32>(b));
+        } else if (item->RegTypeName == QLatin1String("fAI")) {
+            if (part.size() != 2) throw Exception(AnalogLengthError);
+            const qint16 v = qFromLittleEndian<qint16>(b);
+            texts << (v == -32768 ? QStringLiteral("99999") : QString::number(v));
+        } else {
+            texts << (item->MBRegTypeItem ? item->DataToValue(part).Srt : TMBLib::ByteArToHexStr(part));
+        }
+    }
+    return texts;
+}
+
+QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped)
+{
+    if (!Texts.isEmpty() && Texts.last().isEmpty()) Texts.removeLast();
+    QList<int> positions = Dropped;
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    for (int p : positions)
+        if (p >= 0 && p < Texts.size()) Texts.removeAt(p);
+    return Texts.join(QLatin1Char(','));
+}
+
+int NeedRecords(int Lenght, int PointsPerCycle)
+{
+    if (PointsPerCycle <= 0) return 0;
+    const double seconds = Lenght * 5 / 1000.0;
+    return int(std::nearbyint(seconds * 1000 * 6 / (PointsPerCycle * 5)));
 }
 
 QByteArray FileBytes(const QStringList& Lines)

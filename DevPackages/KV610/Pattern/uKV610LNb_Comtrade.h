@@ -1,15 +1,22 @@
 #pragma once
 
-// The COMTRADE pair of an LNb oscillogram: the configuration text made from the model's template and
-// the data lines made from the received samples. Records in, texts out; the page reads the registers
+// The COMTRADE pair of a KV610-pattern oscillogram: the configuration text made from the model's template
+// and the data lines made from the received samples. Records in, texts out; the page reads the registers
 // and writes the files.
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class TMBRegTypeStructure;
+struct TKV610OscChannel;
 
 namespace KV610LNbComtrade {
 
@@ -19,6 +26,9 @@ struct TChannel
     QString Name;
     int CF = 0; // "CalibFactor_<n>"
     int CZ = 0; // "CalibZiro_<n>"
+    // A model's table gives the factor and ratio; otherwise they follow from the name (LNb).
+    double K = std::numeric_limits<double>::quiet_NaN();
+    int KT = -1;
 };
 
 // The analog channels of the LNb oscillograph, in the order of a sample.
@@ -31,6 +41,10 @@ struct TConfigInput
     // User-defined name registers in list order: register name, its text.
     std::vector<std::pair<QString, QString>> UserNames;
     double K_I = 1, K_3I0 = 1, K_U = 1;
+    // W4 and W5: the zero-sequence channels ("3I", "3U") take the second current and voltage coefficient
+    // (K_I2, K_U2), the others K_I and K_U.
+    bool SecondK = false;
+    double K_I2 = 1, K_U2 = 1;
     int KTT = 0, KTT0 = 0, KTN = 0, KTN0 = 0;
     std::vector<TChannel> Channels;
     int EndSamp = 0;
@@ -46,6 +60,44 @@ QStringList ConfigLines(const TConfigInput& Input, const QString& EmptyTemplateE
 // bits. Empty for a sample shorter than that.
 QString SampleLine(const QByteArray& Sample);
 constexpr int cSampleSize = 30;
+
+// One item of a sample after its number and time: an analog value of Size bytes (2: little endian,
+// −32768 written 99999) or a binary item of Bits bits in Size bytes.
+struct TSampleItem
+{
+    bool Analog = true;
+    int Offset = 0;
+    int Size = 2;
+    int Bits = 0;
+};
+// A data line of a sample laid out by Items after dwNumber and dwTime (4 bytes each, little endian at 0
+// and 4). A binary item's bit n is bit n mod 8 of its n div 8-th byte, counted from its first byte when
+// BitsFromFirstByte, else from its last. Empty for a sample too short for its items; SizeError raised for
+// an analog item of other than 2 bytes.
+QString SampleLine(const QByteArray& Sample, const std::vector<TSampleItem>& Items, bool BitsFromFirstByte,
+                   const QString& SizeError);
+
+// The channels of a model's table with their calibration, factor and ratio. Multiplier gives a number
+// type's multiplier and Reg a register's value, each nothing when the database has none: a missing type
+// raises "<type>not in DB", a missing calibration "CalibFactor reg not in DB" or "CalibZiro reg not in DB",
+// a missing ratio "Reg <name> not in DB". The factors are read first, then the ratios, then the
+// calibration channel by channel.
+std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
+                                    const std::function<std::optional<double>(const QString&)>& Multiplier,
+                                    const std::function<std::optional<int>(const QString&)>& Reg);
+
+// The texts of one sample decoded item by item: a bit item its named bits "1"/"0" joined by "|", first
+// byte first ("Structur type info not assigned. Type name: <type>" without its type); "dwNumber" and
+// "dwTime" the four bytes as a little-endian unsigned number; an "fAI" item the signed little-endian
+// word, 00 80 written 99999 (AnalogLengthError unless it is 2 bytes); any other item as its type shows it.
+// An item reaching past the sample gets the bytes that are there.
+QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
+                        const QString& AnalogLengthError);
+// The data line of those texts: a trailing empty text and the Dropped positions (0-based) left out.
+QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped);
+// The data records of an oscillogram Lenght units of 5 ms long, PointsPerCycle samples a record, to the
+// nearest whole record.
+int NeedRecords(int Lenght, int PointsPerCycle);
 
 // "dd/mm/yyyy,hh:nn:ss.zzz000".
 QString TimeStamp(const QDateTime& Time);

@@ -46,8 +46,9 @@ private:
     QPointer<TWinControl> fControl;
 };
 
-[[noreturn]] void RaiseInvalidMode()
+[[noreturn]] void RaiseInvalidMode(const TModeLayout& Layout)
 {
+    if (Layout.InvalidText) throw Exception(QString::fromUtf8(Layout.InvalidText));
     throw Exception(DB_KV610Forms ? DB_KV610Forms->getLangValue(1294) : QStringLiteral("-"));
 }
 
@@ -226,7 +227,7 @@ void TSettingsModePage::LayoutByMode()
     if (!mode) return;
     TKVComboBox* shape = ComboByMask(prefix + QStringLiteral("CH"));
     const int column = fLayout.Column(mode->ItemIndex(), shape ? shape->ItemIndex() : -1);
-    if (column == -2) RaiseInvalidMode();
+    if (column == -2) RaiseInvalidMode(fLayout);
     if (column < 0) return;
     int fromTop = mode->Top() + mode->Height();
     TPageHold hold(sb);

@@ -28,7 +28,8 @@ void TKV610LNb_DIStatus::Init(TKV610_RootInfo* Info)
 void TKV610LNb_DIStatus::KVUpdate()
 {
     IAppointment* appoint = fInfo ? fInfo->GetAppointment() : nullptr;
-    if (!StatesAfterGlobal || !appoint) KVAutoUpdate();
+    if (!StatesAfterGlobal || !appoint || !AsksAssignments) KVAutoUpdate();
+    if (!AsksAssignments) return;
     ClearAllChanelsList();
     update();
     if (!appoint) return;

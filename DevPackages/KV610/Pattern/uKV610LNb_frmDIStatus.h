@@ -27,6 +27,8 @@ public:
     // A refresh reads the states only after the whole-device assignment registers (with the lists), not
     // before them.
     bool StatesAfterGlobal = false;
+    // Whether a refresh asks the device for the inputs' assignments (GHT asks none).
+    bool AsksAssignments = true;
 
 protected:
     // The type code may arrive after the window was made: the groups follow it at the first showing.

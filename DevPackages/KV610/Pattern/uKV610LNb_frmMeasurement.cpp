@@ -17,6 +17,7 @@
 #include "uKV610LNb_frmVDStatus.h"
 #include "uKV610Pattern_Model.h"
 #include "uKV610VS6_frmProtectStatus.h"
+#include "Measurement/uKV610VS6_frmBrakingChart.h"
 #include "uKVDevInfo.h"
 #include "uKVImages.h"
 #include "uKVLib.h"
@@ -29,6 +30,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,17 +77,27 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
         frmProtectStatus = new TKV610VS6_frmProtectStatus(fModel->Meas.ProtectRows, this);
         frmProtectStatus->Init(Info);
     }
+    if (fModel && fModel->Meas.BrakingChart) {
+        frmBrakingChart = new KV610VS6::TfrmBrakingChart(this);
+        frmBrakingChart->Init(Info);
+    }
     frmDIStatus = new TKV610LNb_DIStatus(this);
     frmDIStatus->FixedGroups = meas.DIGroups;
     frmDIStatus->ListsShown = meas.ListsShown;
     frmDIStatus->StatesAfterGlobal = meas.DIStatesAfterGlobal;
+    frmDIStatus->AsksAssignments = meas.AsksAssignments;
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
     frmKLStatus->FixedGroups = meas.KLGroups;
     frmKLStatus->ListsShown = meas.ListsShown;
+    frmKLStatus->btnType->SetVisible(meas.KLTypeButton);
     frmKLStatus->Init(Info);
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
     frmVDStatus->ListsShown = meas.ListsShown;
+    if (!meas.VDColourReg.isEmpty()) frmVDStatus->SetColourReg(meas.VDColourReg);
+    for (TfrmMeasIOStatus* w : {static_cast<TfrmMeasIOStatus*>(frmDIStatus), static_cast<TfrmMeasIOStatus*>(frmKLStatus),
+                                static_cast<TfrmMeasIOStatus*>(frmVDStatus)})
+        w->ReadsWhilePending = meas.ReadsWhilePending;
     frmVDStatus->Init(Info);
     frmDateTime = new TFormDateTime(this);
     frmDateTime->SetName(QStringLiteral("frmDateTime"));
@@ -94,13 +107,15 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     if (!meas.RemoteAndChart) return;
     frmTU = new TKV610LNb_frmTU(this);
     frmTU->InitKV610(Info);
-    frmChart = new TfrmChart(this);
+    if (!meas.TUBreaker) frmTU->HideBreaker();
+    if (meas.TURelaysByDevice) frmTU->SetDeviceRelays(std::max(Info->KLCount(), 0));
+    if (meas.Chart) frmChart = new TfrmChart(this);
 }
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const
 {
-    const QList<TForm*> all{frmTeleMesurment, frmProtectStatus, frmDIStatus, frmKLStatus, frmVDStatus,
-                            frmDateTime,      frmTU,            frmChart};
+    const QList<TForm*> all{frmTeleMesurment, frmBrakingChart, frmProtectStatus, frmDIStatus, frmKLStatus,
+                            frmVDStatus,      frmDateTime,     frmTU,            frmChart};
     QList<TForm*> forms;
     if (fModel && !fModel->Meas.Buttons.isEmpty()) {
         for (const QString& name : fModel->Meas.Buttons)
@@ -123,6 +138,7 @@ void TfrmMeasurement::FirstActive()
     else if (frmChart)
         frmChart->InitLNb(fDevInfo);
     const QHash<QObject*, QString> glyphs{{frmTeleMesurment.data(), QStringLiteral("ImgMesTeleMes")},
+                                          {frmBrakingChart.data(), QStringLiteral("ImgBrakingChart")},
                                           {frmProtectStatus.data(), QStringLiteral("ImgMesProtStatus")},
                                           {frmDIStatus.data(), QStringLiteral("ImgMesDI")},
                                           {frmKLStatus.data(), QStringLiteral("ImgMesKL")},
@@ -140,6 +156,7 @@ void TfrmMeasurement::FirstActive()
 void TfrmMeasurement::KVActive()
 {
     TKV610_frmMeasurment::KVActive();
+    if (frmBrakingChart) frmBrakingChart->KVUpdate();
     if (!frmMDIWithBtn) return;
     frmMDIWithBtn->KVUpdate();
     frmMDIWithBtn->SetAutoUpdateEnable();

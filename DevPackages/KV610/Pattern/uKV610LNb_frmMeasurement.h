@@ -22,6 +22,9 @@ class TFormDateTime;
 class TfrmMDIWithBtn;
 class TfrmTeleMesurment;
 class TKV610VS6_frmProtectStatus;
+namespace KV610VS6 {
+class TfrmBrakingChart;
+}
 struct TKV610PatternModel;
 
 namespace KV610Pattern {
@@ -63,6 +66,7 @@ public:
     QPointer<TfrmTeleMesurment> frmTeleMesurment;
     // Only for a model whose record names protection rows.
     QPointer<TKV610VS6_frmProtectStatus> frmProtectStatus;
+    QPointer<KV610VS6::TfrmBrakingChart> frmBrakingChart;
     QPointer<TKV610LNb_DIStatus> frmDIStatus;
     QPointer<TKV610LNb_frmKLStatus> frmKLStatus;
     QPointer<TKV610LNb_frmVDStatus> frmVDStatus;

@@ -79,12 +79,27 @@ void TKV610LNb_frmTU::KVUpdate()
     KVAutoUpdate();
 }
 
+void TKV610LNb_frmTU::HideBreaker()
+{
+    fBreaker = false;
+    grpQ->SetVisible(false);
+}
+
+void TKV610LNb_frmTU::SetDeviceRelays(int Count)
+{
+    fByDevice = true;
+    SetKLCount(Count);
+}
+
 void TKV610LNb_frmTU::KVAutoUpdate()
 {
     if (!DBLetter->Client()) return;
     QStringList names;
-    for (int n = 1; n <= cRelays; ++n) names << Format(QStringLiteral("TU_KL%.2d"), {n});
-    names << cQOn << cQOff << cOscilStart << cBreaker;
+    const int relays = fByDevice ? KLCount() : cRelays;
+    for (int n = 1; n <= relays; ++n) names << Format(QStringLiteral("TU_KL%.2d"), {n});
+    if (fBreaker) names << cQOn << cQOff;
+    names << cOscilStart;
+    if (fBreaker) names << cBreaker;
     DBLetter->ReadRegsByName(names);
 }
 
@@ -147,8 +162,11 @@ void TKV610LNb_frmTU::ApplyReg(TMBReg* Reg)
     const QString& name = Reg->Name();
     if (name.contains(QLatin1String("TU_KL"))) {
         const int number = Reg->ChanelIndex();
+        if (fByDevice && number > KLCount()) return;
         SetKLStatus(number, LowByte(Reg) == 1); // raises for a number without a button
         if (TGrpButtonItem* item = btnGroup->Item(number - 1)) item->SetImageIndex(LowByte(Reg));
+    } else if (!fBreaker && (name == cQOn || name == cQOff || name == cBreaker)) {
+        return;
     } else if (name == cQOn) {
         if (TGrpButtonItem* item = btnQGroup->Item(1)) item->SetImageIndex(LowByte(Reg));
     } else if (name == cQOff) {

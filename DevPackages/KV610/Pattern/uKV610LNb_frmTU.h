@@ -35,6 +35,13 @@ public:
 
     static constexpr int cRelays = 40;
 
+    // A model without breaker commands here (GHT): the breaker box hidden, its registers neither read nor
+    // applied.
+    void HideBreaker();
+    // The relay buttons as the device has relays (-1: none); the states of relays above that count are
+    // ignored instead of raising.
+    void SetDeviceRelays(int Count);
+
 protected:
     using TKV610_frmTU::SendComandKL;
     using TKV610_frmTU::SendComandQ;
@@ -45,6 +52,8 @@ protected:
     virtual QString RecordTimeText(double Seconds) const;
 
 private:
+    bool fBreaker = true;
+    bool fByDevice = false;
     void WriteCommand(const QString& RegName, bool On);
     void ApplyReg(TMBReg* Reg);
 };

@@ -44,8 +44,38 @@ void TKV610LNb_frmVDStatus::FirstInit()
     if (fInfo) TfrmMeasIOStatus::Init(fInfo);
 }
 
+void TKV610LNb_frmVDStatus::SetColourReg(const QString& Name)
+{
+    TStrings* names = DIStatusAutoFill->RegNameList();
+    for (const char* pair : cColourRegs) {
+        const int at = names->IndexOf(QString::fromLatin1(pair));
+        if (at >= 0) names->Delete(at);
+    }
+    if (!fColourReg.isEmpty()) {
+        const int at = names->IndexOf(fColourReg);
+        if (at >= 0) names->Delete(at);
+    }
+    fColourReg = Name;
+    names->Add(Name);
+}
+
+void TKV610LNb_frmVDStatus::ApplyOneColourReg()
+{
+    const TMBReg* reg = DIStatusLetter->Regs()->GetItemByName(fColourReg);
+    if (!reg) return;
+    const TBytes& data = reg->DataAr();
+    for (int n = 1; n <= cVDGroups * cVDInGroup; ++n) {
+        auto* tile = qobject_cast<TfrmMeasVDChanel*>(Chanel(n));
+        const int byte = (n - 1) / 8;
+        if (!tile || byte >= data.size()) continue;
+        const bool green = (std::uint8_t(data[byte]) >> ((n - 1) % 8)) & 1u;
+        tile->SetVDColor(green ? TKVRegVD::VDGreen : TKVRegVD::VDRed);
+    }
+}
+
 void TKV610LNb_frmVDStatus::ApplyColours()
 {
+    if (!fColourReg.isEmpty()) return ApplyOneColourReg();
     TMBRegs* regs = DIStatusLetter->Regs();
     for (int g = 0; g < cVDGroups && g < GroupList.size(); ++g) {
         const TMBReg* reg = regs->GetItemByName(QString::fromLatin1(cColourRegs[g]));

@@ -3,7 +3,8 @@
 // The LED status window of the KV610-LNb measurement page: two groups of eight LEDs whatever the device,
 // each 20 taller than the input and relay groups. After every complete read the colour registers
 // "UST_VDs_ColorVD01_08" and "UST_VDs_ColorVD09_16" give each LED its colour: bit j, counted from the
-// least significant bit of the register's last byte, 0 red and 1 green.
+// least significant bit of the register's last byte, 0 red and 1 green. A model may name one colour register
+// instead (GHT): bit n - 1 for LED n, counted from the register's first byte.
 
 #include "KV610/KV610Forms/Measurement/uKV610_frmMeasIOStatus.h"
 
@@ -26,13 +27,17 @@ public:
     bool ListsShown = false;
     // Applies the colour registers as last read (also the handler of a complete read).
     void ApplyColours();
+    // One colour register for all LEDs in place of the pair (before the first showing).
+    void SetColourReg(const QString& Name);
 
 protected:
     // The groups are built at the first showing, then bound and filled.
     void FirstInit() override;
 
 private:
+    void ApplyOneColourReg();
     QPointer<TKV610_RootInfo> fInfo;
+    QString fColourReg;
 };
 
 } // namespace KV610Pattern

@@ -4,6 +4,9 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include "KV610/Pattern/uKV610Pattern_Tables.h"
+
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,7 @@ struct TKV610ConfigTab
     const char* Name;    // the tab's object name ("tsBasic"), the key of its language caption
     const char* Caption; // the default caption, replaced by the language text
     bool Visible = true;
+    int ImageIndex = -1; // the tab's picture among the page control's images; -1 none
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration
@@ -59,6 +63,7 @@ struct TKV610AppointTables
     // Whether the table refuses a device whose CPU version has not been read; otherwise an unread version
     // counts as 0.
     bool OScillNeedsVersion = true;
+    const char* OScillNoVersion = "PO CPU version is not set";
 
     // The assignment read-back: how many inputs and relays it serves, the registers of the whole device
     // read for the input lists ("!" the active setting group), the per-input mask expanded with "$" as
@@ -196,6 +201,78 @@ struct TKV610MeasPage
     QStringList Buttons;
     // The input window's refresh reads the states after the whole-device assignment registers.
     bool DIStatesAfterGlobal = false;
+    // The braking characteristic window (VS6).
+    bool BrakingChart = false;
+    // With the remote control: whether the phasor chart joins it.
+    bool Chart = true;
+    // Whether the input window asks the device for its assignments after a refresh.
+    bool AsksAssignments = true;
+    // Whether the relay window shows "Назначения".
+    bool KLTypeButton = true;
+    // The LED colours: empty, the LNb pair of registers (bit j of each one's last byte); a name, that one
+    // register with bit n - 1 for LED n, counted from its first byte.
+    QString VDColourReg;
+    // The remote control: the relay buttons follow the device's relay count (a state above it is ignored),
+    // and whether the breaker box shows (without it the breaker registers are neither read nor applied).
+    bool TURelaysByDevice = false;
+    bool TUBreaker = true;
+    // The status windows read their group at every refresh, also while an earlier read is out.
+    bool ReadsWhilePending = false;
+};
+
+// The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
+// relay keeps it (its length and where its date stands), whether the alarm rows get the protection-zone
+// texts and the values computed from the recorded phasors, whether the tab has the analog-input
+// journal, and whether the event tree has the acceleration column and takes its texts by number.
+// UserNames: the user-name masks the journals read ("%" an index with its range after "|"), the first
+// two the inputs and relays; empty for LNb's list.
+struct TKV610LogPages
+{
+    bool InWindow = false;
+    int AlarmRecordBytes = 100;
+    int AlarmDateAt = 13;
+    bool AlarmCalc = true;
+    bool AIJournal = true;
+    bool EventAcceleration = false;
+    QStringList UserNames;
+    // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
+    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
+    QString AlarmFastList = QStringLiteral("lstAlarmLog_Fast_RegBit");
+    QString AlarmStateList;
+    // Flag bits counted from the first byte and wide text columns, as LNb (GHT); a record of another
+    // length than AlarmRecordBytes reported and left out.
+    bool AlarmFlagsFromFirstByte = false;
+    bool AlarmSkipsShort = false;
+};
+
+// One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
+// converts its samples and its transformer-ratio register.
+struct TKV610OscChannel
+{
+    const char* Name;
+    const char* KType;
+    const char* KTReg;
+};
+
+// The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
+// sample order and the ratio registers read before a save (empty: LNb's). W4Rules (W4 and W5): the
+// coefficient of a channel from four types ("tnOscil_K_I_1"/"_2", "tnOscil_K_U_1"/"_2"), a binary item's
+// bits counted from its first byte, every analog item checked for its size, the template under a name cut
+// to 22 characters and read as empty when absent, nothing written after a failed read-out and the failure
+// kept until the page's next register read has been ignored.
+struct TKV610OscPage
+{
+    bool InWindow = false;
+    QStringList Channels;
+    QStringList RatioRegs;
+    bool W4Rules = false;
+    // With W4's rules (GHT): the analog channels of a table, in sample order, each with its factor's type
+    // and its ratio register, in place of Channels' name rules; a sample decoded item by item over
+    // "sOscill", a bit item one field of its bits joined by "|", the positions Dropped left out of the
+    // data line; Calibrations (above 0) the channels whose calibration a save reads.
+    std::vector<TKV610OscChannel> Table;
+    QList<int> Dropped;
+    int Calibrations = 0;
 };
 
 class TfrmSettingsChanel;
@@ -214,16 +291,22 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
+    // A literal tab caption ("!" the stage), shown in every language, in place of TabCaptionId's text.
+    const char* TabCaptionLiteral = nullptr;
+    // A literal list caption, shown in every language, in place of ListCaptionId's text or the caption item.
+    const char* ListCaptionLiteral = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
+
 
 struct TKV610PatternModel
 {
     QString Name; // the model's name, "KV610-LNb"
     std::uint8_t SettingsGroupCount = 0;
-    // CPU firmware versions above this use the settings status column "DevUst_410".
+    // CPU firmware versions above this use the settings status column DevUstNewerColumn.
     std::uint16_t DevUst410After = 410;
+    const char* DevUstNewerColumn = "DevUst_410";
     QStringList KTRegNames; // the transformer-ratio registers
     // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
     // otherwise a register of no type has no value.
@@ -242,6 +325,8 @@ struct TKV610PatternModel
     TKV610RelayDialogs RelayDialogs;
     TKV610ConfigLists ConfigLists;
     TKV610MeasPage Meas;
+    TKV610LogPages Log;
+    TKV610OscPage Osc;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;
@@ -250,6 +335,9 @@ struct TKV610PatternModel
     // error without a device object.
     std::vector<TKV610SettingsFunc> SettingsFuncs;
     const char* SettingsNoInfo = "OZ info not assigned";
+
+    // The item tables of the input, LED, DF and list units; empty tables leave the units' own.
+    KV610Pattern::TKV610ModelTables Tables;
     const TKV610SettingsFunc* SettingsFunc(const char* Name) const
     {
         for (const TKV610SettingsFunc& f : SettingsFuncs)
@@ -282,4 +370,14 @@ const TKV610PatternModel& ModelW5();
 const TKV610PatternModel& ModelGHT();
 // The record of model VS6 (transformer differential protection, three sides).
 const TKV610PatternModel& ModelVS6();
+// The tables of models GHT and VS6 (VS5: VS6's but for one box of the event-journal list).
+TKV610ModelTables TablesGHT();
+TKV610ModelTables TablesVS6(bool VS5 = false);
+// The records of models JR, LNa, GYD, Y5 and VS5 as far as their tables go: name, counts, assignment
+// masks and the tables of the input, LED, DF and list units; their packages complete them.
+const TKV610PatternModel& ModelJR();
+const TKV610PatternModel& ModelLNa();
+const TKV610PatternModel& ModelGYD();
+const TKV610PatternModel& ModelY5();
+const TKV610PatternModel& ModelVS5();
 } // namespace KV610Pattern

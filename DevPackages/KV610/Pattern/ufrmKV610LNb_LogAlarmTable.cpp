@@ -1,6 +1,7 @@
 #include "ufrmKV610LNb_LogAlarmTable.h"
 
 #include "uKV610LNb_CustomNameLst.h"
+#include "uKV610Pattern_Model.h"
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -12,6 +13,7 @@
 #include "TField.h"
 #include "TKVRegLable.h"
 #include "TMBClient.h"
+#include "TMBLib.h"
 #include "TMBConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -30,7 +32,6 @@
 namespace KV610LNbAlarmPage {
 
 constexpr std::uint16_t cAlarmFile = 256;
-constexpr int cRecordBytes = 100;
 // Texts of the family forms database.
 constexpr int cWriteError = 100;
 constexpr int cAccelerated = 686;
@@ -58,7 +59,8 @@ KV610LNbAlarm::TPhasor Phasor(const TMBStructurDataSet& Cds, const QString& Name
 
 } // namespace KV610LNbAlarmPage
 
-TfrmKV610LNb_LogAlarmTable::TfrmKV610LNb_LogAlarmTable(QObject* AOwner) : TfrmKV610_LogAlarmTable(AOwner)
+TfrmKV610LNb_LogAlarmTable::TfrmKV610LNb_LogAlarmTable(QObject* AOwner, const TKV610PatternModel* Model)
+    : TfrmKV610_LogAlarmTable(AOwner), fModel(Model ? *Model : KV610Pattern::ModelLNb())
 {
     SetName(QStringLiteral("frmLogAlarmTable"));
     btnGet->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnGetClick(); }); }));
@@ -76,19 +78,28 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
     fClient = Info->GetClient();
     dm->Init(fClient, Info->GetMBTypeInfo(), Info->GetDevDBCon());
-    LoadTableColumns(QStringLiteral("sAlarmLog"), QStringLiteral("sLog_Alg_Work"),
-                     {QStringLiteral("lstAlarmLog_Fast_RegBit"), QStringLiteral("lstAlarmLog_OZ_RegBit")}, {}, {});
+    const bool lnb = fModel.Log.AlarmCalc;
+    QStringList lists{fModel.Log.AlarmFastList};
+    if (!fModel.Log.AlarmStateList.isEmpty()) lists << fModel.Log.AlarmStateList;
+    if (lnb) lists << QStringLiteral("lstAlarmLog_OZ_RegBit");
+    LoadTableColumns(QStringLiteral("sAlarmLog"), QStringLiteral("sLog_Alg_Work"), lists, {}, {});
     TMBStructurDataSet* cds = dm->mbCDS;
     MoveComputedColumnsLast();
-    // Bit n of a flag item is bit n mod 8 of its n div 8-th byte; flags read "1" or "0".
-    cds->SetHiFirst(false);
-    cds->SetDataSize(50);
+    // LNb: bit n of a flag item is bit n mod 8 of its n div 8-th byte, and the texts are long; W4 and W5
+    // keep the data set's numbering and sizes. Flags read "1" or "0".
+    if (lnb || fModel.Log.AlarmFlagsFromFirstByte) {
+        cds->SetHiFirst(false);
+        cds->SetDataSize(50);
+    }
     cds->SetBoolValAs10(true);
     cds->OnDataToValue = [](TMBStructurDataSet*, TMBRegTypeStructure* Item, const TBytes& Part, const TBytes&,
                             bool& Done) {
         TRegValue v;
         if (Item->Name() == QLatin1String("DateTime")) {
             v.Srt = KV610LNbAlarm::DateTimeText(Part);
+            Done = true;
+        } else if (Item->RegTypeName == QLatin1String("f20U")) {
+            v.Srt = KV610LNbAlarm::F20UText(Part);
             Done = true;
         } else if (Item->Name() == QLatin1String("ItemNumber") && Part.size() >= 2) {
             v.Int = ((quint8(Part[0]) << 8) | quint8(Part[1])) + 1;
@@ -97,21 +108,35 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
         }
         return v;
     };
-    dm->OnBeforAddRecord = [](TdmKV610_LogAlarmTable*, std::uint16_t RecordNumber, TBytes& Data) {
-        Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber);
+    dm->OnBeforAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t RecordNumber, TBytes& Data) {
+        const int size = int(Data.size());
+        Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber, fModel.Log.AlarmRecordBytes, fModel.Log.AlarmDateAt);
+        // A record the relay cut short is no journal entry.
+        if (Data.isEmpty() && fModel.Log.AlarmSkipsShort)
+            TfrmAppError::AddError(KV610LNbAlarmPage::Text(KV610LNbAlarmPage::cWriteError)
+                                   + (size < fModel.Log.AlarmRecordBytes ? QStringLiteral(" record too short")
+                                                                          : QStringLiteral(" record too long")));
     };
     dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes& Data) {
-        CompleteRow(Data.size() > 2 ? std::uint8_t(Data[2]) : -1);
+        const int code = Data.size() > 2 ? std::uint8_t(Data[2]) : -1;
+        if (Data.isEmpty()) {
+            // Left out: only counted.
+        } else if (fModel.Log.AlarmCalc) CompleteRow(code);
+        else CompleteRowByFastList(code);
         if (fExpected < 0) return;
         PBInc();
         if (--fExpected == 0) Finish();
     };
-    // The compensation factors of every group for the loop values, and the stages' user-defined names.
+    // The compensation factors of every group for the loop values (LNb), and the stages' user-defined names.
     TStrings* names = dm->DBAutoFill->RegNameList();
-    names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KRe|1|16|2"));
-    names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KIm|1|16|2"));
-    const QStringList userNames = KV610Pattern::TfrmCustomNameLst::RegNames();
+    if (lnb) {
+        names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KRe|1|16|2"));
+        names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KIm|1|16|2"));
+    }
+    const QStringList userNames =
+        fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames;
     for (int i = 2; i < userNames.size(); ++i) names->Add(userNames[i]);
+    fUserNameRegs = TMBLib::RegStrDynArDecode(userNames.mid(2), 0, QStringLiteral("%d"));
     dm->DBAutoFill->FillRegs();
     lblCount->OnRegValue = [this](QObject*, const TMBReg& Reg, bool&) {
         if (fWantLog) CountArrived(Reg.GetValueInt());
@@ -149,7 +174,8 @@ void TfrmKV610LNb_LogAlarmTable::KVUpdate()
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
     // Only the count between reads: a read of the journal keeps the line busy on its own.
     if (Reading() || !fClient) return;
-    if (dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
+    if (!fModel.Log.AlarmCalc) dm->DBLetter->ReadRegsByName({QStringLiteral("Log_Alarm_Count")});
+    else if (dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
 }
 
 void TfrmKV610LNb_LogAlarmTable::btnGetClick()
@@ -158,7 +184,9 @@ void TfrmKV610LNb_LogAlarmTable::btnGetClick()
     if (Reading() || !dm->DBLetter->Client() || dm->DBLetter->Regs()->Count() == 0) return;
     fWantLog = true;
     btnGet->SetEnabled(false);
-    dm->DBLetter->ReadAllRegs();
+    // W4 and W5: the stages' names for the code texts, then the count alone.
+    if (!fModel.Log.AlarmCalc) dm->DBLetter->ReadRegsByName(fUserNameRegs + QStringList{QStringLiteral("Log_Alarm_Count")});
+    else dm->DBLetter->ReadAllRegs();
 }
 
 void TfrmKV610LNb_LogAlarmTable::CountArrived(int Count)
@@ -167,8 +195,9 @@ void TfrmKV610LNb_LogAlarmTable::CountArrived(int Count)
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
     EmptyDataSet(dm->mbCDS);
     fExpected = std::max(0, Count);
-    PBStart(fExpected);
-    dm->ReadLogItems(KV610LNbAlarmPage::cAlarmFile, fExpected, KV610LNbAlarmPage::cRecordBytes);
+    // W4 and W5 count the bar's steps from the first record's arrival.
+    PBStart(fModel.Log.AlarmCalc ? fExpected : std::max(0, fExpected - 1));
+    dm->ReadLogItems(KV610LNbAlarmPage::cAlarmFile, fExpected, fModel.Log.AlarmRecordBytes);
     // File records go over a serial line only.
     if (fExpected == 0 || !KV610LNbAlarmPage::OnLine(fClient)) Finish();
 }
@@ -223,6 +252,59 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRow(int CodeValue)
     CalculateRow();
 }
 
+void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
+{
+    using namespace KV610LNbAlarmPage;
+    TMBStructurDataSet* cds = dmLogAlarmTable()->mbCDS;
+    cds->Last();
+    TField* code = cds->FindField(QStringLiteral("Code"));
+    if (code) {
+        // The code's text is followed by its stage's user-defined name.
+        if (const QString name = UserName(CodeValue); !name.isEmpty()) {
+            cds->Edit();
+            code->SetAsString(QStringLiteral("%1 (%2)").arg(code->AsString(), name));
+            cds->Post();
+        }
+    }
+    try {
+        if (!code) throw Exception(QStringLiteral("Code structure not assigned"));
+        TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
+        const auto field = [&](const QString& List) -> const TField* {
+            const QVariant name = db->ExecSQLScalar(
+                QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = ? AND Value = ?"), {List, CodeValue});
+            return CodeValue < 0 || name.toString().isEmpty() ? nullptr : cds->FindField(name.toString());
+        };
+        const auto append = [&](int Text) {
+            cds->Edit();
+            try {
+                code->SetAsString(code->AsString() + KV610LNbAlarmPage::Text(Text));
+                cds->Post();
+            } catch (const Exception&) {
+                cds->Cancel();
+                throw;
+            }
+        };
+        // The mode field the code names: "1" the overcurrent, "0" the distance mode.
+        if (db && !fModel.Log.AlarmStateList.isEmpty())
+            if (const TField* state = field(fModel.Log.AlarmStateList)) {
+                if (state->AsString() == QLatin1String("1")) append(cModeMTZ);
+                else if (state->AsString() == QLatin1String("0")) append(cModeDZ);
+            }
+        const QString listSql = QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = ?");
+        if (!db || !db->ExecSQLScalar(listSql, {fModel.Log.AlarmFastList}).isValid())
+            throw Exception(QStringLiteral("TypeList '%1' not assigned").arg(fModel.Log.AlarmFastList));
+        // The code names the bit that tells whether its stage operated accelerated.
+        const QString bit = CodeValue < 0 ? QString()
+                                          : db->ExecSQLScalar(listSql + QStringLiteral(" AND Value = ?"),
+                                                              {fModel.Log.AlarmFastList, CodeValue})
+                                                .toString();
+        const TField* fast = bit.isEmpty() ? nullptr : cds->FindField(bit);
+        if (fast && fast->AsString() == QLatin1String("1")) append(cAccelerated);
+    } catch (const Exception& e) {
+        TfrmAppError::AddError(KV610LNbAlarmPage::Text(cWriteError) + QLatin1Char(' ') + e.Message());
+    }
+}
+
 void TfrmKV610LNb_LogAlarmTable::CalculateRow()
 {
     using namespace KV610LNbAlarmPage;
@@ -258,12 +340,16 @@ void TfrmKV610LNb_LogAlarmTable::CalculateRow()
     }
 }
 
-void TfrmKV610LNb_LogAlarmTable::OnNeedHeders(TStrings* Lines)
+void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines)
 {
-    if (!Lines || !fDevInfo) return;
+    if (!Lines || !Info) return;
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
-    const QString values[] = {time, fDevInfo->DeviceName(), fDevInfo->Spec(), fDevInfo->Serial(),
-                              fDevInfo->SubStation(), fDevInfo->Fider()};
+    const QString values[] = {time, Info->DeviceName(), Info->Spec(), Info->Serial(), Info->SubStation(), Info->Fider()};
     for (int i = 0; i < 6; ++i)
         Lines->Add(KV610LNbAlarmPage::Text(94 + i) + QStringLiteral(" : ") + values[i]);
+}
+
+void TfrmKV610LNb_LogAlarmTable::OnNeedHeders(TStrings* Lines)
+{
+    KV610JournalHeaders(fDevInfo, Lines);
 }

@@ -1,23 +1,31 @@
 #pragma once
 
-// The LNb alarm journal page: fault records of file 256 (100 bytes each) decoded by "sAlarmLog" after
-// the bytes are put in the order the structure describes, the stage's mode and acceleration added to the
-// event text, and the line and loop values computed from the recorded phasors.
+// The alarm journal page of the KV610-pattern models: fault records of file 256 decoded by "sAlarmLog"
+// after the bytes are put in the order the structure describes, the stage's acceleration added to the
+// event text; for LNb (100-byte records) also the stage's mode and the line and loop values computed from
+// the recorded phasors, for W4 and W5 (72 and 82 bytes) the acceleration bit named by the event code.
 
 #include "DynArrays.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class TKV610_RootInfo;
 class TMBClient;
 class TStrings;
+struct TKV610PatternModel;
+
+// The lines the journal exports put above their tables: the export time and the device's name,
+// specification, serial number, substation and feeder, each "<text 94…99> : <value>".
+void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines);
 
 class TfrmKV610LNb_LogAlarmTable : public TfrmKV610_LogAlarmTable
 {
     Q_OBJECT
 public:
-    explicit TfrmKV610LNb_LogAlarmTable(QObject* AOwner = nullptr);
+    // Model: the model's record, LNb's when none.
+    explicit TfrmKV610LNb_LogAlarmTable(QObject* AOwner = nullptr, const TKV610PatternModel* Model = nullptr);
     ~TfrmKV610LNb_LogAlarmTable() override;
 
     void Init(TKV610_RootInfo* Info);
@@ -26,20 +34,24 @@ public:
     void btnGetClick();
     bool Reading() const { return fExpected >= 0 || fWantLog; }
     // The lines the exports put above the table.
-    void OnNeedHeders(TStrings* Lines);
+    void OnNeedHeders(TStrings* Lines) override;
 
 private:
     void MoveComputedColumnsLast();
     void CountArrived(int Count);
     // Code: the record's stage code, whose user-defined name follows the code's text.
     void CompleteRow(int Code);
+    // W4 and W5: the acceleration bit that "lstAlarmLog_Fast_RegBit" names for the code.
+    void CompleteRowByFastList(int Code);
     // The user-defined name of stage code Code ("sLog_Alg_Work" names its register); empty without one.
     QString UserName(int Code) const;
     void CalculateRow();
     void Finish();
 
+    const TKV610PatternModel& fModel;
     QPointer<TKV610_RootInfo> fDevInfo;
     QPointer<TMBClient> fClient;
     bool fWantLog = false;
     int fExpected = -1; // records still to come while a read runs
+    QStringList fUserNameRegs; // the stages' user-name registers, expanded
 };

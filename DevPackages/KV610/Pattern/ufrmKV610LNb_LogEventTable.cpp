@@ -20,6 +20,8 @@
 #include "uDBAutoFill.h"
 #include "uKV610LNb_AlarmCalc.h"
 #include "uKV610LNb_CustomNameLst.h"
+#include "uKV610Pattern_Model.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
@@ -32,6 +34,19 @@ namespace KV610LNbEventPage {
 
 constexpr std::uint16_t cEventFile = 768;
 constexpr int cItemRole = Qt::UserRole + 1;
+// Numbered texts of the family forms database (W4 and W5): the column titles, the changed-field lines,
+// the detail node.
+constexpr int cColumnTitles[] = {101, 102, 103, 687};
+constexpr int cJumpMask = 104;
+constexpr int cDetail = 105;
+constexpr int cJumpAccelMask = 688;
+// The event code whose changed fields tell an accelerated operation.
+constexpr int cAccelCode = 12;
+
+QString Text(int Id)
+{
+    return DB_KV610_Connected() ? DB_KV610Forms->getLangValue(Id) : QString();
+}
 
 bool OnLine(const TMBClient* Client)
 {
@@ -62,7 +77,8 @@ void SortEventTreeByItem(QTreeWidget* Tree)
     Tree->addTopLevelItems(items);
 }
 
-TfrmKV610LNb_LogEventTable::TfrmKV610LNb_LogEventTable(QObject* AOwner) : TfrmKV610_LogEventTable(AOwner)
+TfrmKV610LNb_LogEventTable::TfrmKV610LNb_LogEventTable(QObject* AOwner, const TKV610PatternModel* Model)
+    : TfrmKV610_LogEventTable(AOwner), fModel(Model ? *Model : KV610Pattern::ModelLNb())
 {
     SetName(QStringLiteral("frmLogIvent"));
     btnGet->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnGetClick(); }); }));
@@ -75,6 +91,20 @@ TfrmKV610LNb_LogEventTable::~TfrmKV610LNb_LogEventTable()
 
 void TfrmKV610LNb_LogEventTable::ColumnCreate()
 {
+    if (fModel.Log.EventAcceleration) {
+        using namespace KV610LNbEventPage;
+        CaptionAr.clear();
+        for (const int id : cColumnTitles)
+            CaptionAr << KV610LNbEventPage::Text(id);
+        DetailStr = KV610LNbEventPage::Text(cDetail);
+        JumpMaskStr = KV610LNbEventPage::Text(cJumpMask);
+        JumpAccelMaskStr = KV610LNbEventPage::Text(cJumpAccelMask);
+        tree->setColumnCount(4);
+        tree->setHeaderLabels(CaptionAr);
+        for (int c = 1; c < 4; ++c)
+            tree->setColumnWidth(c, 50);
+        return;
+    }
     const QString ident = fDevInfo ? fDevInfo->DevIdentName() : QString();
     QString captions;
     if (DB_KV610_Connected() && DB_KV610Forms->Lang)
@@ -131,8 +161,10 @@ void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
         if (!name.isEmpty()) dm->DBAutoFill->LoadStructurType(name, Info->GetMBTypeInfo(), 0);
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Count"));
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Change"));
-    // The stages' user-defined names caption a protection event's fields.
-    dm->DBAutoFill->RegNameList()->Add(KV610Pattern::TfrmCustomNameLst::RegNames()[3]);
+    // LNb: the stages' user-defined names caption a protection event's fields.
+    if (!fModel.Log.EventAcceleration)
+        dm->DBAutoFill->RegNameList()->Add(fModel.Log.UserNames.size() > 3 ? fModel.Log.UserNames[3]
+                                                                             : KV610Pattern::TfrmCustomNameLst::RegNames()[3]);
     dm->DBAutoFill->FillRegs();
     lblCount->SetRegName(QStringLiteral("Log_Event_Count"));
     lblCount->OnRegValue = [this](QObject* Sender, const TMBReg& Reg, bool& IsChange) {
@@ -151,6 +183,11 @@ void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
                                                  TLetterOwner Owner) {
             if (Owner == static_cast<const void*>(dm) && Reply != srNormalReply && fExpected >= 0) Finish();
         });
+}
+
+void TfrmKV610LNb_LogEventTable::OnNeedHeders(TStrings* Lines)
+{
+    if (fModel.Log.EventAcceleration) KV610JournalHeaders(fDevInfo, Lines);
 }
 
 void TfrmKV610LNb_LogEventTable::KVUpdate()
@@ -219,8 +256,20 @@ void TfrmKV610LNb_LogEventTable::OnAftermbCDSAddData(const TBytes& Data)
     temp->AddData(Data.mid(at, length));
     // An acknowledgement has no value before it: what it set shows against zero.
     temp->AddData(structur == QLatin1String("sLog_Kvit") ? TBytes(length, 0) : Data.mid(at + length, length));
-    dm->CopyDataFromTempCDS(dm->mbCDS->FieldByName(QStringLiteral("Item"))->AsInteger(),
-                            structur == QLatin1String("sLog_Alg_Work") && Data.size() >= at + 3 * length);
+    const int item = dm->mbCDS->FieldByName(QStringLiteral("Item"))->AsInteger();
+    if (!fModel.Log.EventAcceleration) {
+        dm->CopyDataFromTempCDS(item, structur == QLatin1String("sLog_Alg_Work") && Data.size() >= at + 3 * length);
+        return;
+    }
+    // A protection event keeps after its two values the stages that operated accelerated, in the low half
+    // of one byte: the third row of the detail table, beside the stage of the second byte.
+    const bool accel = structur == QLatin1String("sLog_Alg_Work") && Data.size() > at + 2 * length && length >= 2;
+    if (accel) {
+        TBytes third(length, 0);
+        third[1] = char(quint8(Data[at + 2 * length]) & 0x0F);
+        temp->AddData(third);
+    }
+    dm->CopyDataFromTempCDS(item, accel);
 }
 
 void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
@@ -238,16 +287,23 @@ void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
     top->setData(0, KV610LNbEventPage::cItemRole, item);
     TFDMemTable* detail = dmLogEventTable->cdsAdition;
     if (detail->Active() && detail->RecordCount() > 0) {
+        const bool accel = fModel.Log.EventAcceleration;
         QList<QStringList> rows;
-        for (detail->First(); !detail->Eof(); detail->Next())
+        for (detail->First(); !detail->Eof(); detail->Next()) {
             rows << QStringList{detail->FieldByName(QStringLiteral("Caption"))->AsString(),
                                 detail->FieldByName(QStringLiteral("Befor"))->AsString(),
                                 detail->FieldByName(QStringLiteral("After"))->AsString()};
-        if (fStructur == QLatin1String("sLog_Alg_Work"))
+            if (accel) rows.last() << detail->FieldByName(QStringLiteral("Acceleration"))->AsString();
+        }
+        if (!accel && fStructur == QLatin1String("sLog_Alg_Work"))
             for (int i = 0; i < rows.size(); ++i)
                 rows[i][0] = StageCaption(i, rows[i][0]);
+        const bool accelCode = accel && cds->FieldByName(QStringLiteral("Code_Int"))->AsInteger() == KV610LNbEventPage::cAccelCode;
         for (const QStringList& r : rows)
-            if (r[1] != r[2]) new QTreeWidgetItem(top, {SafeFormat(JumpMaskStr, r)});
+            if (r[1] != r[2])
+                new QTreeWidgetItem(top, {SafeFormat(accelCode && r.value(3) == QLatin1String("1") ? JumpAccelMaskStr
+                                                                                                  : JumpMaskStr,
+                                                     r)});
         auto* details = new QTreeWidgetItem(top, {DetailStr});
         for (const QStringList& r : rows)
             new QTreeWidgetItem(details, r);

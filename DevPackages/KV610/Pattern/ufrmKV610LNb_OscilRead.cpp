@@ -22,6 +22,9 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Comtrade.h"
+#include "uKV610Pattern_Model.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "uMBLetters.h"
 #include "uProgSettings.h"
 
@@ -32,6 +35,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <cmath>
+#include <optional>
 
 namespace KV610LNbOscPage {
 
@@ -42,6 +46,8 @@ constexpr int cNoOscil = 150;
 constexpr int cNoneSelected = 151;
 constexpr int cReplaced = 152;
 constexpr int cReplaced2 = 1292;
+constexpr int cReplaced2W4 = 153;
+constexpr int cSampleSizeW4 = 154;
 constexpr int cNoTemplate = 155;
 constexpr int cEmptyTemplate = 156;
 // The information record: file number, index, start (8 bytes), length in 5 ms units.
@@ -63,8 +69,9 @@ QDateTime StartOf(const TBytes& Info)
 
 } // namespace KV610LNbOscPage
 
-TfrmKV610LNb_OscilRead::TfrmKV610LNb_OscilRead(QObject* AOwner)
-    : TfrmKV610_OscilRead(AOwner), dlgSave(new TSaveDialog(this)), dmList(new Tdm(this)), dmSave(new Tdm(this))
+TfrmKV610LNb_OscilRead::TfrmKV610LNb_OscilRead(QObject* AOwner, const TKV610PatternModel* Model)
+    : TfrmKV610_OscilRead(AOwner), dlgSave(new TSaveDialog(this)), dmList(new Tdm(this)), dmSave(new Tdm(this)),
+      fModel(Model ? *Model : KV610Pattern::ModelLNb())
 {
     SetName(QStringLiteral("frmGetOscil"));
     grd->SetTypyInfoName(QStringLiteral("sOscilInfo"));
@@ -104,6 +111,50 @@ QStringList TfrmKV610LNb_OscilRead::AditionRegName()
     return names;
 }
 
+QStringList TfrmKV610LNb_OscilRead::Channels() const
+{
+    if (ByTable()) {
+        QStringList names;
+        for (const TKV610OscChannel& c : fModel.Osc.Table)
+            names << QString::fromLatin1(c.Name);
+        return names;
+    }
+    return fModel.Osc.Channels.isEmpty() ? KV610LNbComtrade::ChannelNames() : fModel.Osc.Channels;
+}
+
+bool TfrmKV610LNb_OscilRead::ByTable() const
+{
+    return !fModel.Osc.Table.empty();
+}
+
+QStringList TfrmKV610LNb_OscilRead::SaveRegNames() const
+{
+    QStringList names = ModelAditionRegName();
+    names << (fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames);
+    return names;
+}
+
+int TfrmKV610LNb_OscilRead::InfoWord(const TBytes& Info, const char* Name, int Fallback) const
+{
+    int at = Fallback;
+    if (OscilRead)
+        for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
+            if (item && item->Name() == QLatin1String(Name)) at = item->Offset;
+    return at < 0 ? 0 : KV610LNbOscPage::Word(Info, at);
+}
+
+QStringList TfrmKV610LNb_OscilRead::ModelAditionRegName() const
+{
+    if (fModel.Osc.RatioRegs.isEmpty()) return AditionRegName();
+    QStringList names = fModel.Osc.RatioRegs;
+    const int count = fModel.Osc.Calibrations > 0 ? fModel.Osc.Calibrations : int(Channels().size());
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("CalibFactor_%1").arg(n);
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("CalibZiro_%1").arg(n);
+    return names;
+}
+
 QString TfrmKV610LNb_OscilRead::Text(int Id) const
 {
     return DB_KV610_Connected() ? DB_KV610Forms->getLangValue(Id) : QString::number(Id);
@@ -121,11 +172,9 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     dmList->DBAutoFill->RegNameList()->Add(QStringLiteral("Oscil_Indicat"));
     dmList->DBAutoFill->FillRegs();
     dmList->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnInfoDBLetterReadAllRegs(); }); };
-    for (const QString& name : AditionRegName())
-        dmSave->DBAutoFill->RegNameList()->Add(name);
     // The user-defined names go into the configuration's tokens.
-    for (const QString& mask : KV610Pattern::TfrmCustomNameLst::RegNames())
-        dmSave->DBAutoFill->RegNameList()->Add(mask);
+    for (const QString& name : SaveRegNames())
+        dmSave->DBAutoFill->RegNameList()->Add(name);
     dmSave->DBAutoFill->FillRegs();
     dmSave->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnDataDBLetterReadAllRegs(); }); };
     for (Tdm* dm : {dmList, dmSave})
@@ -178,6 +227,7 @@ void TfrmKV610LNb_OscilRead::FirstActive()
     dmList->DBAutoFill->LoadStructurType(QStringLiteral("sOscill"), types, 0);
     OscilRead->StructureInfoAr = types->TypeStructurs()->ItemsByStructurName(QStringLiteral("sOscilInfo"));
     OscilRead->StructureDataAr = types->TypeStructurs()->ItemsByStructurName(QStringLiteral("sOscill"));
+    if (fModel.Osc.W4Rules && !ByTable()) LoadSampleItems();
     // The fixed column numbers the rows; its caption heads it.
     if (grd->FixedColCaptions()->Count() == 0) grd->FixedColCaptions()->Add(QStringLiteral("П.п."));
     OscilInit(types);
@@ -186,6 +236,28 @@ void TfrmKV610LNb_OscilRead::FirstActive()
         grd->Table()->setColumnHidden(1, true);
         grd->Table()->setColumnHidden(2, true);
     }
+}
+
+void TfrmKV610LNb_OscilRead::LoadSampleItems()
+{
+    fSampleItems.clear();
+    TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
+    for (const TMBRegTypeStructure* item : OscilRead->StructureDataAr) {
+        if (!item || item->Offset < 8) continue; // the number and the time
+        if (item->RegTypeName == QLatin1String("fAI")) {
+            fSampleItems.push_back({true, item->Offset, item->Size, 0});
+            continue;
+        }
+        // A binary item: as many bits as its type names.
+        const int bits = db && !item->RegTypeName.isEmpty()
+                             ? db->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TypeBinary WHERE BinName = ?"),
+                                                 {item->RegTypeName})
+                                   .toInt()
+                             : 0;
+        if (bits > 0) fSampleItems.push_back({false, item->Offset, item->Size, std::min(bits, 8 * int(item->Size))});
+    }
+    std::sort(fSampleItems.begin(), fSampleItems.end(),
+              [](const auto& a, const auto& b) { return a.Offset < b.Offset; });
 }
 
 void TfrmKV610LNb_OscilRead::KVUpdate()
@@ -234,7 +306,8 @@ void TfrmKV610LNb_OscilRead::btnSaveClick()
     }
     // A read-out already runs: its files come first.
     if (fReadingData) return;
-    fExceptAnswer = false;
+    // W4 and W5 keep a failure: this save's register read is then ignored, the next one reads again.
+    if (!fModel.Osc.W4Rules) fExceptAnswer = false;
     const int row = grd->Row() - grd->FixedRows();
     if (row < 0 || row >= int(fInfos.size())) {
         MessageBox(Text(cNoneSelected), Text(cCaption), MB_OK | MB_ICONINFORMATION);
@@ -265,13 +338,12 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
     }
     const TBytes info = fInfos[row];
     fDT = KV610LNbOscPage::StartOf(info);
-    const double seconds = KV610LNbOscPage::Word(info, 12) * 5 / 1000.0;
-    fNeedRecords = int(std::nearbyint(seconds * 1000 * 6 / (PointsPerCycle() * 5)));
-    fOscilID = KV610LNbOscPage::Word(info, 2);
+    fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
+    fOscilID = InfoWord(info, "Index", 2);
     fReadingData = true;
     pbWait->setRange(0, std::max(1, fNeedRecords * PointsPerCycle()));
     ProgBarStart();
-    OscilRead->GetData(std::uint16_t(KV610LNbOscPage::Word(info, 0)), std::uint16_t(fNeedRecords));
+    OscilRead->GetData(std::uint16_t(InfoWord(info, "Number", 0)), std::uint16_t(fNeedRecords));
     // File records go over a serial line only.
     if (!OscilRead->Client() || !OscilRead->Client()->Connection() || OscilRead->Client()->Connection()->IsEmul()) {
         fReadingData = false;
@@ -289,11 +361,32 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
         OscilRead->Client()->ClearWaitQueueAllLetters();
         ProgBarReset();
         btnSave->SetEnabled(true);
-        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n") + Text(KV610LNbOscPage::cReplaced2),
+        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n")
+                       + Text(fModel.Osc.W4Rules ? KV610LNbOscPage::cReplaced2W4 : KV610LNbOscPage::cReplaced2),
                    Text(KV610LNbOscPage::cCaption), MB_OK | MB_ICONWARNING);
         return;
     }
-    fList << KV610LNbComtrade::SampleLine(Data);
+    if (fModel.Osc.W4Rules) {
+        QString line;
+        try {
+            line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
+                                   KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
+                                                                 Text(KV610LNbOscPage::cSampleSizeW4)),
+                                   fModel.Osc.Dropped)
+                             : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
+                                                            Text(KV610LNbOscPage::cSampleSizeW4));
+        } catch (const Exception&) {
+            // The samples cannot be written: the read-out ends here.
+            fReadingData = false;
+            OscilRead->Client()->ClearWaitQueueAllLetters();
+            ProgBarReset();
+            btnSave->SetEnabled(true);
+            fList.clear();
+            throw;
+        }
+        fList << line;
+    } else
+        fList << KV610LNbComtrade::SampleLine(Data);
     if (!LastItem) {
         pbWait->setValue(pbWait->value() + 1);
         return;
@@ -310,6 +403,12 @@ void TfrmKV610LNb_OscilRead::OnException()
     btnSave->SetEnabled(true);
     if (fExceptAnswer) return;
     fExceptAnswer = true;
+    // W4 and W5: nothing of a failed read-out is written.
+    if (fModel.Osc.W4Rules) {
+        fReadingData = false;
+        fList.clear();
+        return;
+    }
     // What came is kept: the pair counts the samples received.
     if (fReadingData) {
         fReadingData = false;
@@ -321,10 +420,15 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
 {
     using namespace KV610LNbComtrade;
     if (!fDevInfo) return;
+    if (ByTable()) return WriteFiles(ConfigOfTable());
     TConfigInput in;
-    const QVariant stored = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\ComTradeConfigFile_") + ProgLanguage.Ident);
+    const bool w4 = fModel.Osc.W4Rules;
+    QString key = QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident;
+    if (w4) key.truncate(22);
+    const QVariant stored = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
     in.Template = stored.toString();
-    if (in.Template.isNull()) throw Exception(Text(KV610LNbOscPage::cNoTemplate));
+    // W4 and W5 read an absent template as an empty one.
+    if (in.Template.isNull() && !w4) throw Exception(Text(KV610LNbOscPage::cNoTemplate));
     in.Station = fDevInfo->SubStation();
     in.Feeder = fDevInfo->Fider();
     in.DeviceName = fDevInfo->DeviceName();
@@ -336,9 +440,17 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
         if (!v.isValid() || v.isNull()) throw Exception(Name + QStringLiteral("not in DB"));
         return v.toDouble();
     };
-    in.K_I = multiplier(QStringLiteral("tnOscil_K_I"));
-    in.K_3I0 = multiplier(QStringLiteral("tnOscil_K_3I0"));
-    in.K_U = multiplier(QStringLiteral("tnOscil_K_U"));
+    if (w4) {
+        in.SecondK = true;
+        in.K_I = multiplier(QStringLiteral("tnOscil_K_I_1"));
+        in.K_I2 = multiplier(QStringLiteral("tnOscil_K_I_2"));
+        in.K_U = multiplier(QStringLiteral("tnOscil_K_U_1"));
+        in.K_U2 = multiplier(QStringLiteral("tnOscil_K_U_2"));
+    } else {
+        in.K_I = multiplier(QStringLiteral("tnOscil_K_I"));
+        in.K_3I0 = multiplier(QStringLiteral("tnOscil_K_3I0"));
+        in.K_U = multiplier(QStringLiteral("tnOscil_K_U"));
+    }
     in.KTT = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTT"));
     in.KTT0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTT0"));
     in.KTN = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN"));
@@ -347,16 +459,74 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     for (int i = 0; i < regs->Count(); ++i)
         if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
             in.UserNames.push_back({reg->Name(), reg->DataToStr().trimmed()});
-    const QStringList names = ChannelNames();
+    const QStringList names = Channels();
     for (int n = 1; n <= names.size(); ++n)
         in.Channels.push_back({names[n - 1], RegInt(dmSave, QStringLiteral("CalibFactor_%1").arg(n)),
                                RegInt(dmSave, QStringLiteral("CalibZiro_%1").arg(n))});
-    in.EndSamp = int(fList.size());
+    // W4 and W5 count the samples asked for (the read-out wrote all of them or nothing).
+    in.EndSamp = w4 ? fNeedRecords * OscilRead->PointsPerCycle : int(fList.size());
     in.Start = fDT;
     const QStringList cfg = ConfigLines(in, Text(KV610LNbOscPage::cEmptyTemplate));
     const QFileInfo chosen(fFileName);
     const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
     for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), cfg},
+                                     std::pair{base + QStringLiteral(".dat"), fList}}) {
+        QSaveFile file(path);
+        const QByteArray bytes = FileBytes(lines);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    }
+    SavedConfig = base + QStringLiteral(".cfg");
+    fList.clear();
+}
+
+std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() const
+{
+    std::vector<std::pair<QString, QString>> names;
+    TMBRegs* regs = dmSave->DBLetter->Regs();
+    for (int i = 0; i < regs->Count(); ++i)
+        if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
+            names.push_back({reg->Name(), reg->DataToStr().trimmed()});
+    return names;
+}
+
+QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
+{
+    using namespace KV610LNbComtrade;
+    TConfigInput in;
+    const QString key = (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22);
+    in.Template = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
+    in.Station = fDevInfo->SubStation();
+    in.Feeder = fDevInfo->Fider();
+    in.DeviceName = fDevInfo->DeviceName();
+    in.Serial = fDevInfo->Serial();
+    TFDConnection* db = fDevInfo->GetDevDBCon();
+    const auto multiplier = [db](const QString& Name) -> std::optional<double> {
+        const QVariant v =
+            db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"), {Name})
+               : QVariant();
+        if (!v.isValid() || v.isNull()) return std::nullopt;
+        return v.toDouble();
+    };
+    const auto reg = [this](const QString& Name) -> std::optional<int> {
+        TMBReg* r = dmSave->DBLetter->Regs()->GetItemByName(Name);
+        if (!r) return std::nullopt;
+        return r->DataToValue().Int;
+    };
+    in.Channels = TableChannels(fModel.Osc.Table, multiplier, reg);
+    in.UserNames = UserNames();
+    in.EndSamp = fNeedRecords * PointsPerCycle();
+    in.Start = fDT;
+    // Without its template the configuration is written empty beside the data.
+    return in.Template.trimmed().isEmpty() ? QStringList() : ConfigLines(in, QString());
+}
+
+void TfrmKV610LNb_OscilRead::WriteFiles(const QStringList& Config)
+{
+    using namespace KV610LNbComtrade;
+    const QFileInfo chosen(fFileName);
+    const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
+    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), Config},
                                      std::pair{base + QStringLiteral(".dat"), fList}}) {
         QSaveFile file(path);
         const QByteArray bytes = FileBytes(lines);

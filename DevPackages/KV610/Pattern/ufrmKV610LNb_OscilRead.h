@@ -1,11 +1,14 @@
 #pragma once
 
-// The LNb oscillogram tab: the recorded oscillograms listed from file 512, and the selected one read
-// from its data file and written as a COMTRADE pair (configuration from the model's template, data in
-// ASCII, both in code page 866).
+// The oscillogram tab of the KV610-pattern models: the recorded oscillograms listed from file 512, and
+// the selected one read from its data file and written as a COMTRADE pair (configuration from the
+// model's template, data in ASCII, both in code page 866). The model record gives the channels, the
+// ratio registers and W4's rules; with a channel table (GHT) the samples are decoded item by item and
+// the channels scaled by the table.
 
 #include "DynArrays.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "uKV610LNb_Comtrade.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,6 +18,7 @@ class TLabel;
 class TOscilRead;
 class TSaveDialog;
 class Tdm;
+struct TKV610PatternModel;
 
 class TfrmKV610LNb_OscilRead : public TfrmKV610_OscilRead
 {
@@ -22,13 +26,19 @@ class TfrmKV610LNb_OscilRead : public TfrmKV610_OscilRead
     // For the program's tests, which reach the page through its family class.
     Q_PROPERTY(QString SavedConfig MEMBER SavedConfig)
 public:
-    explicit TfrmKV610LNb_OscilRead(QObject* AOwner = nullptr);
+    // Model: the model's record, LNb's when none.
+    explicit TfrmKV610LNb_OscilRead(QObject* AOwner = nullptr, const TKV610PatternModel* Model = nullptr);
     void Init(TKV610_RootInfo* Info) override;
     void KVUpdate() override;
     void btnSaveClick();
 
-    // The 25 registers read before a save: the ratios, then the channels' calibration.
+    // The 25 registers LNb reads before a save: the ratios, then the channels' calibration.
     static QStringList AditionRegName();
+    // The model's: its ratio registers, then the calibration factors and zeros of its channels.
+    QStringList ModelAditionRegName() const;
+    QStringList Channels() const;
+    // What a save reads: the ratios and calibration, then the user names.
+    QStringList SaveRegNames() const;
 
     TLabel* lblCounCaption;
     TLabel* lblCount;
@@ -50,6 +60,19 @@ private:
     int RegInt(Tdm* Dm, const QString& Name) const;
     QString Text(int Id) const;
 
+    // W4's sample items from "sOscill".
+    void LoadSampleItems();
+    // Whether the model's channel table rules the page.
+    bool ByTable() const;
+    // The word of the list record's item Name, at Fallback when the structure has no such item.
+    int InfoWord(const TBytes& Info, const char* Name, int Fallback) const;
+    // The configuration of a model with a channel table: empty without its template.
+    QStringList ConfigOfTable();
+    std::vector<std::pair<QString, QString>> UserNames() const;
+    void WriteFiles(const QStringList& Config);
+
+    const TKV610PatternModel& fModel;
+    std::vector<KV610LNbComtrade::TSampleItem> fSampleItems;
     int fOscilID = -1;
     int fNeedRecords = 0;
     QStringList fList;

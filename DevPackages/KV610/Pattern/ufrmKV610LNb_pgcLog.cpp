@@ -4,8 +4,10 @@
 #include "ufrmKV610LNb_LogAlarmTable.h"
 #include "ufrmKV610LNb_LogEventTable.h"
 #include "ufrmKV610LNb_LogAI.h"
+#include "uKV610Pattern_Model.h"
 
-TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner) : TfrmKV610_pgcLog(AOwner)
+TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner, const TKV610PatternModel* Model)
+    : TfrmKV610_pgcLog(AOwner), fModel(Model ? *Model : KV610Pattern::ModelLNb())
 {
     SetName(QStringLiteral("frmpgcLog"));
     StoredProps << QStringLiteral("frmLogIvent.pnlTree.Width");
@@ -14,14 +16,16 @@ TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner) : TfrmKV610_pgcLog(AOw
 void TfrmKV610LNb_pgcLog::Init(TKV610_RootInfo* Info)
 {
     TfrmKV610_pgcLog::Init(Info);
-    frmLogAlarmTable = new TfrmKV610LNb_LogAlarmTable(this);
+    frmLogAlarmTable = new TfrmKV610LNb_LogAlarmTable(this, &fModel);
     frmLogAlarmTable->SetParent(tsLogAlarmTable);
     frmLogAlarmTable->SetAlign(alClient);
     frmLogAlarmTable->Init(Info);
-    frmLogEventTable = new TfrmKV610LNb_LogEventTable(this);
+    frmLogEventTable = new TfrmKV610LNb_LogEventTable(this, &fModel);
     frmLogEventTable->SetParent(tsLogEventTable);
     frmLogEventTable->SetAlign(alClient);
     frmLogEventTable->Init(Info);
+    pgc->SetActivePage(tsLogAlarmTable);
+    if (!fModel.Log.AIJournal) return;
     tsLogAI = new TTabSheet(this);
     tsLogAI->SetName(QStringLiteral("tsLogAI"));
     tsLogAI->SetPageControl(pgc);

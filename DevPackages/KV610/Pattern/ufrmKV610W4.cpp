@@ -5,6 +5,8 @@
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610LNb_frmMeasurement.h"
+#include "ufrmKV610LNb_OscilRead.h"
+#include "ufrmKV610LNb_pgcLog.h"
 
 TfrmKV610W4::TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
     : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this)), fModel(Model)
@@ -26,6 +28,8 @@ void TfrmKV610W4::CreateFrames()
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
     if (fModel.Meas.InWindow) frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
+    if (fModel.Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &fModel);
+    if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const

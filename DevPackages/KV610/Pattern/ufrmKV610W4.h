@@ -1,8 +1,7 @@
 #pragma once
 
 // The device window of the KV610-W4 and KV610-W5 relays: the family window with the model's information
-// page, configuration and settings windows and measurement page (the journal and oscillogram pages join
-// it later).
+// page, configuration and settings windows, measurement page, journals and oscillograms.
 // One class over the model's record; W5 is the same window under its own class name.
 
 #include "KV610/KV610Forms/ufrmDevMain.h"

@@ -5,7 +5,9 @@ Reads <name>.cfg line by line and <name>.dat, checks the structure the 1999 revi
 what it found as JSON, for the caller to compare with what it expects. Any violation ends the script with
 exit status 1 and a message on stderr. Standard library only.
 
-Usage: comtrade_check.py <name>.cfg [encoding]
+Usage: comtrade_check.py [--cfg-only] <name>.cfg [encoding]
+
+--cfg-only checks the configuration file alone, for data files whose lines carry fields of their own.
 """
 
 import json
@@ -181,6 +183,8 @@ def read_dat(path, cfg):
 
 
 def main(argv):
+    cfg_only = "--cfg-only" in argv[1:]
+    argv = [a for a in argv if a != "--cfg-only"]
     if len(argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -189,6 +193,9 @@ def main(argv):
     dat_path = re.sub(r"\.cfg$", ".dat", cfg_path, flags=re.IGNORECASE)
     try:
         cfg = read_cfg(cfg_path, encoding)
+        if cfg_only:
+            json.dump(cfg, sys.stdout, ensure_ascii=False)
+            return 0
         samples = read_dat(dat_path, cfg)
     except (CfgError, OSError, UnicodeDecodeError) as e:
         print(e, file=sys.stderr)

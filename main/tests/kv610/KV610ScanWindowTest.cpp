@@ -80,6 +80,7 @@
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "TKVEdit.h"
 #include "uScan.h"
+#include <QJsonArray>
 #include <QAbstractItemModel>
 #include <QListView>
 #include <QTabBar>

@@ -6,6 +6,7 @@
 
 #include "ScanFixture.h"
 
+#include "ComCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"

@@ -14,6 +14,7 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "Buttons.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "uKVLib.h"
@@ -283,7 +284,7 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     ASSERT_NE(mdi, nullptr);
-    EXPECT_EQ(mdi->ButtonCount(), 8);
+    EXPECT_EQ(mdi->ButtonCount(), 9);
     auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
     auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
     ASSERT_TRUE(protect && di);

@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"

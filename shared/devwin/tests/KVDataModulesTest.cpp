@@ -11,11 +11,14 @@
 #include "uMBStructurDataSet.h"
 #include "uProgSettings.h"
 #include "uKVPaths.h"
+#include "uKVDevWindow.h"
 #include "uKV_ModBusMap.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -183,4 +186,47 @@ TEST(KVDataModule, LogColumnsInATable)
     }
     EXPECT_EQ(titles, (QStringList{"Event", "Flag 0", "Flag 1", "Flag 2", "Flag 3", "Value"}));
     EXPECT_EQ(view.model()->rowCount(), 1);
+}
+
+// A device window comes back at the size stored in its model's store when that size is sane, else at its
+// client size; in the work area its frame is what is sized and what the store keeps.
+TEST_F(KVModBusMapFolders, DeviceWindowSizeKeptInTheModelsStore)
+{
+    TKV_ModBusMap map;
+    map.InitDB(Model());
+    const QString key = QStringLiteral("frmTest\\");
+    const QSize client(759, 386);
+    struct
+    {
+        int W, H;
+        bool Kept;
+    } const cases[] = {{640, 480, true},  {200, 150, true},  {10000, 10000, true}, {199, 480, false},
+                       {640, 149, false}, {10001, 480, false}, {640, 10001, false}, {-1, -1, false}};
+    for (const auto& c : cases) {
+        map.SetStorageIntValue(key + "Width", c.W);
+        map.SetStorageIntValue(key + "Height", c.H);
+        QWidget form;
+        KVDevWindow::RestoreSize(&form, client, &map, key);
+        EXPECT_EQ(form.size(), c.Kept ? QSize(c.W, c.H) : client) << c.W << "x" << c.H;
+    }
+    QWidget noStore;
+    KVDevWindow::RestoreSize(&noStore, client, nullptr, key);
+    EXPECT_EQ(noStore.size(), client);
+
+    QMdiArea area;
+    area.resize(1600, 1200);
+    auto* form = new QWidget;
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    area.show();
+    sub->show();
+    const QSize frame = sub->size() - form->size();
+    KVDevWindow::RestoreSize(form, client, &map, key);
+    EXPECT_EQ(sub->size(), client + frame);
+    sub->resize(900, 600);
+    KVDevWindow::SaveSize(form, &map, key);
+    EXPECT_EQ(map.GetStorageIntValue(key + "Width"), 900);
+    EXPECT_EQ(map.GetStorageIntValue(key + "Height"), 600);
+    QWidget hidden;
+    KVDevWindow::SaveSize(&hidden, &map, key); // a window that does not show leaves the store as it is
+    EXPECT_EQ(map.GetStorageIntValue(key + "Width"), 900);
 }

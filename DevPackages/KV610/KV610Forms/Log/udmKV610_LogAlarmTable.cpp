@@ -83,7 +83,8 @@ void TdmKV610_LogAlarmTable::OnReadFile(TMBClient*, TServerReply ServerReply,
     for (const TModbusFileRecord& record : FileRecList.Records()) {
         TBytes data = JournalRecordBytes(record);
         if (OnBeforAddRecord) OnBeforAddRecord(this, record.RecordNumber, data);
-        mbCDS->AddData(data);
+        // A record the page emptied is left out of the table; its after-event still counts it.
+        if (!data.isEmpty()) mbCDS->AddData(data);
         if (OnAfterAddRecord) OnAfterAddRecord(this, record.RecordNumber, data);
     }
 }

@@ -37,7 +37,7 @@ void TfrmMeasIOStatus::Init(TKV610_RootInfo* Info)
 void TfrmMeasIOStatus::KVAutoUpdate()
 {
     if (!isVisible() || !fIsInit) return;
-    if (DIStatusLetter->RunActive()) return;
+    if (DIStatusLetter->RunActive() && !ReadsWhilePending) return;
     ++fReadCount;
     DIStatusLetter->ReadAllRegs();
 }

@@ -16,8 +16,9 @@ public:
     explicit TfrmMeasIOStatus(QObject* AOwner = nullptr, TTileKind Kind = TTileKind::DI);
 
     void Init(TKV610_RootInfo* Info);
-    // Reads shown while a read is pending are skipped.
+    // Reads shown while a read is pending are skipped, unless the window reads at every call.
     void KVAutoUpdate() override;
+    bool ReadsWhilePending = false;
     int ReadCount() const { return fReadCount; }
     // IUpdatePropValue: the hint and caption of this window's element (its caption) in the family texts.
     void UpdatePropValue(const QString& Name, QString& Value) override;

@@ -588,6 +588,28 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     // Measurement: 3 x 11 inputs and 3 x 10 relays whatever the type code, every tile with its list, no
     // remote control or chart; W5 reads the transformer ratios before a refresh, W4 does not.
     m.Meas = {true, 3, 3, true, false, !WithDODTDN};
+    m.Meas.ReadsWhilePending = true;
+    // Journals: the alarm record of 72 bytes (W5 82) with its date at 11, no zone texts or computed values,
+    // no analog-input journal; the event tree has the acceleration column. The user-name masks are the
+    // model's 24, W5 naming the DO, DT and DN registers too.
+    m.Log.InWindow = true;
+    m.Log.AlarmRecordBytes = WithDODTDN ? 72 : 82;
+    m.Log.AlarmDateAt = 11;
+    m.Log.AlarmCalc = false;
+    m.Log.AIJournal = false;
+    m.Log.EventAcceleration = true;
+    m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|33|2", "UseNameAlg_KL%|1|30|2", "UseNameAlg_DF%|1|8",
+                                  "UseNameAlg_MTZ%|1|4", "UseNameAlg_KAM%|1|3", "UseNameAlg_ZNZ%|1|3",
+                                  "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT", "UseNameAlg_DN",
+                                  "UseNameAlg_ZMT", "UseNameAlg_ZNR", "UseNameAlg_ZN%|1|5", "UseNameAlg_ZC%|1|2",
+                                  "UseNameAlg_ZZP", "UseNameAlg_ZBR", "UseNameAlg_Overheat", "UseNameAlg_ZCP",
+                                  "UseNameAlg_UROV", "UseNameAlg_PLS", "UseNameAlg_APV", "UseNameAlg_RRP", "SET_LINK",
+                                  "SET_STATION"});
+    // Oscillograms: twelve channels, the four ratios, the model's rules.
+    m.Osc.InWindow = true;
+    m.Osc.Channels = LatinNames({"Ian", "Ibn", "Icn", "Iak", "Ibk", "Ick", "3I0", "Ua", "Ub", "Uc", "3U0", "Uf"});
+    m.Osc.RatioRegs = LatinNames({"UST_ToAI_KT_KTT", "UST_ToAI_KT_KTT0", "UST_ToAI_KT_KTN", "UST_ToAI_KT_KTN0"});
+    m.Osc.W4Rules = true;
     // The diagrams take numbered texts of the family table and draw whatever the language table holds:
     // pick-up delay 1810, pulse 35, drop-out and pause 37, the output box 36 and "KL"; the time axis 56
     // and the arrows by interval.

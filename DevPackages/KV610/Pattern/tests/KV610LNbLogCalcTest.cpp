@@ -108,6 +108,16 @@ TEST(KV610LNbAlarmCalc, RecordBytesDateAndZone)
     EXPECT_EQ(line.mid(11, 12), record.mid(1, 12));
     EXPECT_EQ(line.mid(23), record.mid(21));
     EXPECT_TRUE(Alarm::RearrangeRecord(record.left(99), 0).isEmpty());
+    // W4 (72 bytes) and W5 (82) keep the date at 11: number, code, date, bytes 1-10, then the rest.
+    for (const int size : {72, 82}) {
+        SCOPED_TRACE(size);
+        QByteArray expected = QByteArray::fromHex("0003 00");
+        for (const auto& [from, to] : {std::pair{11, 18}, {1, 10}, {19, size - 1}})
+            for (int i = from; i <= to; ++i)
+                expected.append(char(i));
+        EXPECT_EQ(Alarm::RearrangeRecord(record.left(size), 3, size, 11).toHex(' '), expected.toHex(' '));
+        EXPECT_TRUE(Alarm::RearrangeRecord(record.left(size - 2), 3, size, 11).isEmpty());
+    }
 
     EXPECT_EQ(Alarm::DateTimeText(QByteArray::fromHex("180305 0A141E 002D")), "05.03.2024 10:20:30 045");
     for (const char* bad : {"180D05 0A141E 0000", "180305 180000 0000", "180305 0A141E 03E8", "1803"})
@@ -300,4 +310,55 @@ TEST(KV610LNbAIJournal, CountsRequestsAndRecords)
     }
     for (const char* bad : {"000101 000009 0000 0001518A 00", "000D01 000009 0000 0001518A 0000"})
         EXPECT_THROW(AI::DecodeRecord(QByteArray::fromHex(bad)), Exception) << bad;
+}
+
+// W4 and W5: the zero-sequence channels take the second coefficients and their ratios, the others the
+// first ones; CF 10000 and CZ 32767 give A = K, B = 0.
+TEST(KV610LNbComtrade, TheW4ChannelsTakeTheirCoefficientAndRatioByName)
+{
+    Comtrade::TConfigInput in;
+    in.SecondK = true;
+    in.K_I = 0.01;
+    in.K_I2 = 0.001;
+    in.K_U = 0.1;
+    in.K_U2 = 0.2;
+    in.KTT = 120;
+    in.KTT0 = 30;
+    in.KTN = 100;
+    in.KTN0 = 60;
+    const struct
+    {
+        const char* Channel;
+        const char* AAndKT;
+    } cases[] = {{"Ian", "0.01 120"}, {"Iak", "0.01 120"}, {"3I0", "0.001 30"},
+                 {"Ua", "0.1 100"},   {"Uf", "0.1 100"},   {"3U0", "0.2 60"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Channel);
+        const QString name = QString::fromLatin1(c.Channel);
+        in.Template = QStringLiteral("{%1_A} {%1_KT} {%1_B}").arg(name);
+        in.Channels = {{name, 10000, 32767}};
+        EXPECT_EQ(Comtrade::ConfigLines(in, QStringLiteral("empty")),
+                  QStringList{QString::fromLatin1(c.AAndKT) + QStringLiteral(" 0")});
+    }
+}
+
+// A sample by its items: analog values little endian, a binary item's bits from its first byte (W4) or
+// its last (LNb); an analog item of another size than 2 fails with the page's text.
+TEST(KV610LNbComtrade, SampleItemsGiveTheirValuesAndBitsInTheModelsOrder)
+{
+    QByteArray sample(14, 0);
+    sample.replace(0, 8, QByteArray::fromHex("01000000 02000000"));
+    sample.replace(8, 6, QByteArray::fromHex("FF7F 00FF 0100"));
+    const std::vector<Comtrade::TSampleItem> items{{true, 8, 2, 0}, {false, 10, 2, 10}, {true, 12, 2, 0}};
+    EXPECT_EQ(Comtrade::SampleLine(sample, items, true, QStringLiteral("size")),
+              QStringLiteral("1,2,32767,0,0,0,0,0,0,0,0,1,1,1"));
+    EXPECT_EQ(Comtrade::SampleLine(sample, items, false, QStringLiteral("size")),
+              QStringLiteral("1,2,32767,1,1,1,1,1,1,1,1,0,0,1"));
+    EXPECT_TRUE(Comtrade::SampleLine(sample.left(13), items, true, QStringLiteral("size")).isEmpty());
+    try {
+        Comtrade::SampleLine(sample, {{true, 8, 4, 0}}, true, QStringLiteral("size"));
+        ADD_FAILURE() << "a 4-byte analog item was written";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("size"));
+    }
 }

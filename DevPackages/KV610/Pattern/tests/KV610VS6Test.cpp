@@ -779,9 +779,9 @@ TEST_F(KV610VS6Measurement, TheWindowsStandInButtonOrderAndARefreshReadsTheRatio
     ASSERT_NO_FATAL_FAILURE(StartPage());
     QStringList order;
     for (TForm* f : fPage->ButtonOrder()) order << f->Name();
-    EXPECT_EQ(order.join(u' ').toStdString(),
-              "frmTeleMesurment frmProtectStatus frmDIStatus frmKLStatus frmVDStatus frmDateTime frmTU frmChart");
-    EXPECT_EQ(fPage->frmMDIWithBtn->ButtonCount(), 8);
+    EXPECT_EQ(order.join(u' ').toStdString(), "frmTeleMesurment frmBrakingChart frmProtectStatus frmDIStatus "
+                                              "frmKLStatus frmVDStatus frmDateTime frmTU frmChart");
+    EXPECT_EQ(fPage->frmMDIWithBtn->ButtonCount(), 9);
     EXPECT_FALSE(fPage->IsChange());
     QList<std::uint32_t> reads;
     fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
@@ -1040,13 +1040,14 @@ TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
     EXPECT_EQ(vd->frmVDMode->lblChnlName->Caption(), QStringLiteral("VD2"));
     EXPECT_EQ(vd->frmVDMode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD2"));
 
-    // The journal, oscillograph and name lists stand only with the model's items.
-    const TKV610ConfigLists& lists = KV610Pattern::ModelVS6().ConfigLists;
-    for (const auto& [field, empty] : {std::pair{"frmLogAlarm", lists.LogAlarmItems.empty()},
-                                       std::pair{"frmLogEventLst", lists.LogEventItems.empty()},
-                                       std::pair{"frmOscillConfLst", lists.OscillItems.empty()},
-                                       std::pair{"frmCustomNameLst", lists.CustomNameItems.empty()}})
-        EXPECT_EQ(fConfig->Frame(QString::fromLatin1(field)) == nullptr, empty) << field;
+    // The alarm, event and oscillograph lists build the model's items over its registers.
+    for (const char* field : {"frmLogAlarm", "frmLogEventLst", "frmOscillConfLst"}) {
+        auto* list = qobject_cast<TlstFrame*>(fConfig->Frame(QString::fromLatin1(field)));
+        ASSERT_NE(list, nullptr) << field;
+        list->FirstActive();
+        EXPECT_TRUE(Idle());
+        EXPECT_GT(list->Count(), 0) << field;
+    }
 
     // The general, group, acknowledgement and NCEVO pages find their registers in the model database.
     for (const char* field : {"frmConfigBasic", "frmGroupSetting", "frmConfigKvit", "frmConfigNTZVOV"}) {

@@ -62,7 +62,7 @@ TEST_F(KV610W4Appoint, AnInputListsWhatIsAssignedToIt)
          {{"UST_GRP01_DF1_VS01", "0003"}, {"UST_GRP01_DF1_not", "0100"}}, 3, {"Д.Ф. 01: Сигнал 01 инв."}},
         {"DF 6 inverted (every DF's inversion is read)",
          {{"UST_GRP01_DF6_VS02", "0002"}, {"UST_GRP01_DF6_not", "0200"}}, 2, {"Д.Ф. 06: Сигнал 02 инв."}},
-        {"DF of the other group", {{"UST_GRP02_DF1_VS01", "0003"}}, 3, {cNone}},
+        {"DF of the other group", {{"UST_GRP02_DF1_VS01", "0003"}, {"UST_GRP01_DF1_VS01", "0000"}}, 3, {cNone}},
         {"DF of group 2 while it is active",
          {{"INFO_UstInfo", "0002"}, {"UST_GRP02_DF1_VS01", "0003"}, {"UST_GRP01_DF1_VS01", "0003"}}, 3,
          {"Д.Ф. 01: Сигнал 01 прямо."}},

@@ -114,6 +114,12 @@ void CheckModel(const char* File, const TKV610PatternModel& Model)
             if (!names.contains(TMBLib::DeleteBitFromRegName(reg))) missing << reg;
     };
     check(PageMasks(Model), -1);
+    // The user names the journals and oscillograms read, and the stage registers the alarm codes name.
+    check(Model.Log.UserNames, -1);
+    QStringList stageNames;
+    db.Query("SELECT Ru FROM TypeList WHERE ListName = 'sLog_Alg_Work'", [&](sqlite3_stmt* st) { stageNames << Text(st, 0); });
+    EXPECT_FALSE(stageNames.isEmpty());
+    check(stageNames, -1);
     for (int di = 1; di <= Model.Appoint.DIChannels; ++di) check(Model.Appoint.DI, di);
     for (int kl = 1; kl <= Model.Appoint.KLChannels; ++kl)
         check(Model.Appoint.KLToOn + Model.Appoint.KLLogicOut + Model.Appoint.KLReset, kl);
@@ -178,6 +184,37 @@ TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
         EXPECT_TRUE(ids.isEmpty()) << idTexts.join(u' ').toStdString();
         EXPECT_TRUE(badGroups.isEmpty()) << badGroups.join(u' ').toStdString();
         EXPECT_TRUE(missingRegs.isEmpty()) << missingRegs.size() << ": " << missingRegs.mid(0, 10).join(u' ').toStdString();
+    }
+}
+
+// The journal and oscillogram structures: items in offset order without gap or overlap, each as long as
+// its record (W4's alarm line 74 bytes, W5's 84; a sample 42, three whole in 64 registers).
+TEST(KV610W4W5Database, TheJournalAndOscillogramStructuresCoverTheirRecords)
+{
+    for (const auto& [file, alarm] : {std::pair{"KV610_W4.db", 74}, std::pair{"KV610_W5.db", 84}}) {
+        SCOPED_TRACE(file);
+        TW4Database db(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(file));
+        ASSERT_TRUE(db.IsOpen());
+        const std::pair<const char*, int> lengths[] = {{"sAlarmLog", alarm},    {"sEventLog", 22},     {"sOscilInfo", 14},
+                                                       {"sOscill", 42},         {"sLog_DIs_State", 5}, {"sLog_KLs_State", 4},
+                                                       {"sLog_Alg_Start", 5},   {"sLog_Alg_Work", 5}};
+        for (const auto& [name, length] : lengths) {
+            int end = 0;
+            QStringList gaps;
+            const QByteArray sql = QStringLiteral("SELECT Name, \"Offset\", Size FROM TypeStructur WHERE StrucrurName = '%1' "
+                                                  "ORDER BY \"Offset\"").arg(QLatin1String(name)).toUtf8();
+            db.Query(sql.constData(), [&](sqlite3_stmt* st) {
+                if (sqlite3_column_int(st, 1) != end) gaps << Text(st, 0);
+                end = sqlite3_column_int(st, 1) + sqlite3_column_int(st, 2);
+            });
+            EXPECT_EQ(end, length) << name;
+            EXPECT_TRUE(gaps.isEmpty()) << name << ": " << gaps.join(u' ').toStdString();
+        }
+        // Every event code's structure is there.
+        QStringList missing;
+        db.Query("SELECT En FROM TypeList WHERE ListName = 'lstLogEvent' AND En NOT IN (SELECT StrucrurName FROM TypeStructur)",
+                 [&](sqlite3_stmt* st) { missing << Text(st, 0); });
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
     }
 }
 

@@ -736,7 +736,8 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
         return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
     };
     // A refresh reads the four transformer ratios first on W5 only (KTT is the first, at 42); W4 starts with
-    // its windows (the telemeasurement table reads the ratios with its channels).
+    // its windows in their button order, and the first, the telemeasurement table, reads the ratios with its
+    // channels: one read from 42 on W4, two on W5.
     QList<std::uint32_t> reads;
     info->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
         reads << Start;
@@ -745,7 +746,8 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     ASSERT_TRUE(idle());
     info->Client->OnRead = nullptr;
     ASSERT_FALSE(reads.isEmpty());
-    EXPECT_EQ(reads.first() == 42, GetParam() == &cW5) << reads.first();
+    EXPECT_EQ(reads.first(), 42u);
+    EXPECT_EQ(reads.count(42u), GetParam() == &cW5 ? 2 : 1);
     EXPECT_TRUE(on(page.frmDIStatus, 2) && on(page.frmDIStatus, 5) && !on(page.frmDIStatus, 3));
     EXPECT_TRUE(on(page.frmKLStatus, 3) && !on(page.frmKLStatus, 1));
     const auto colour = [&](int N) {
@@ -765,6 +767,8 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     page.frmDIStatus->KVUpdate();
     ASSERT_TRUE(SpinUntil([&] { return !list(page.frmDIStatus, 6).isEmpty() && idle(); }));
     EXPECT_EQ(list(page.frmDIStatus, 6), QStringList{QStringLiteral("Нет назначений")});
+    // The first DF of the active group takes input 3 as its inverted signal 1.
+    EXPECT_EQ(list(page.frmDIStatus, 3), QStringList{QStringLiteral("Д.Ф. 01: Сигнал 01 инв.")});
     page.frmKLStatus->KVUpdate();
     ASSERT_TRUE(SpinUntil([&] { return !list(page.frmKLStatus, 1).isEmpty() && idle(); }));
     EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("DI05 Вкл.")});
@@ -776,7 +780,85 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     page.frmVDStatus->KVUpdate();
     ASSERT_TRUE(idle());
     EXPECT_TRUE(list(page.frmVDStatus, 1).isEmpty());
+
+    // The automatic refresh reads the group at every call, also while the previous read is still out
+    // (the family's window skips it).
+    for (const bool whilePending : {true, false}) {
+        SCOPED_TRACE(whilePending);
+        page.frmDIStatus->ReadsWhilePending = whilePending;
+        const int before = page.frmDIStatus->ReadCount();
+        page.frmDIStatus->KVAutoUpdate();
+        page.frmDIStatus->KVAutoUpdate();
+        EXPECT_EQ(page.frmDIStatus->ReadCount() - before, whilePending ? 2 : 1);
+        ASSERT_TRUE(idle());
+    }
     page.close();
+}
+
+} // namespace
+
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "StdCtrlsExt.h"
+#include "TField.h"
+#include "TStrings.h"
+#include "uAppErrorForm.h"
+#include "uMBStructurDataSet.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+
+namespace {
+
+// An alarm row: the code's text with the acceleration text when the bit its code names is set; without the
+// list that names the bit (or without "Code") the row stays as decoded and the error window says why.
+TEST_P(KV610W4W5Model, AnAlarmRowGetsItsAccelerationTextOrReportsTheMissingListAndStays)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    {
+        TfrmKV610LNb_LogAlarmTable page(nullptr, &GetParam()->Record());
+        try {
+            page.Init(nullptr);
+            ADD_FAILURE() << "no device object taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("DevInfo not Assigned"));
+        }
+    }
+    const int size = GetParam() == &cW5 ? 82 : 72;
+    const struct
+    {
+        bool WithList;
+        int FastBits;
+        const char* Code;
+        const char* Error;
+    } cases[] = {{true, 0x01, "Срабатывание МТЗ1, с ускр.", nullptr},
+                 {true, 0x02, "Срабатывание МТЗ1", nullptr},
+                 {false, 0x01, "Срабатывание МТЗ1", "Ошибка записи журнала: TypeList 'lstAlarmLog_Fast_RegBit' not assigned"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        if (!c.WithList)
+            info->GetDevDBCon()->ExecSQL(QStringLiteral("DELETE FROM TypeList WHERE ListName = 'lstAlarmLog_Fast_RegBit'"));
+        TfrmKV610LNb_LogAlarmTable page(nullptr, &GetParam()->Record());
+        page.Init(info);
+        TdmKV610_LogAlarmTable* dm = page.dmLogAlarmTable();
+        QByteArray record(size, 0);
+        record[0] = char(1); // MTZ1
+        record[2] = char(c.FastBits);
+        record.replace(11, 8, QByteArray::fromHex("180305 0A141E 002D"));
+        record[19] = char(0xFF); // beyond the zone: the value stays
+        record[20] = char(0xFE);
+        dm->OnBeforAddRecord(dm, 0, record);
+        dm->mbCDS->AddData(record);
+        dm->OnAfterAddRecord(dm, 0, record);
+        ASSERT_EQ(dm->mbCDS->RecordCount(), 1);
+        EXPECT_EQ(dm->mbCDS->FindField(QStringLiteral("Code"))->AsString(), QString::fromUtf8(c.Code));
+        EXPECT_EQ(dm->mbCDS->FindField(QStringLiteral("Analog_Lkz"))->AsString(), QStringLiteral("6553.4"));
+        const QString errors = frmAppError() ? frmAppError()->mm->Lines()->Text() : QString();
+        if (c.Error) EXPECT_TRUE(errors.contains(QString::fromUtf8(c.Error))) << errors.toStdString();
+        else EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        delete frmAppError();
+    }
 }
 
 } // namespace

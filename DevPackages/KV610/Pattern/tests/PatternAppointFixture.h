@@ -11,6 +11,7 @@
 #include "TFDConnection.h"
 #include "TStrings.h"
 #include "TestWait.h"
+#include "uKVDevInfo.h"
 
 #include <QDir>
 #include <QObject>

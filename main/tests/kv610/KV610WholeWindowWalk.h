@@ -1,0 +1,156 @@
+#pragma once
+
+// A KV610-pattern device window walked as the user clicks through it from the emulated-device list over the
+// shipped model database: the family walk of every tab, then every item of the configuration tabs' lists
+// and every stage of every settings function in the groups asked for. The journal pages show their counts
+// and the oscillogram page its count (file records go over a serial line only, so their tables stay empty).
+
+#include "KV61WholeWindowWalk.h"
+
+#include "Buttons.h"
+#include "TKVComboBox.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+
+#include <QRegularExpression>
+
+namespace scantest {
+
+class KV610WholeWindowWalk : public KV61WholeWindowWalk
+{
+protected:
+    void SetUp() override
+    {
+        KV61WholeWindowWalk::SetUp();
+        // The family library is linked into this program: its forms database opened as a loaded package has it.
+        TDB_KV610Forms::Create_DB_KV610Forms();
+    }
+    void Show(TPageControl* Pages, TTabSheet* Sheet)
+    {
+        WhenModal<TfrmPassword>([](TfrmPassword* d) {
+            d->edtPassword->SetText(QStringLiteral("0007"));
+            d->btnOk->Click();
+        });
+        Pages->TabBar()->setCurrentIndex(Sheet->TabIndex());
+        scantest::Settle(250);
+    }
+    // The journal pages show the relay's counts, the oscillogram page its count; their tables stay empty.
+    void Exercise(QWidget* Window, TTabSheet* Sheet) override
+    {
+        for (TfrmKV610_LogAlarmTable* log : Sheet->findChildren<TfrmKV610_LogAlarmTable*>())
+            if (log->isVisible())
+                EXPECT_TRUE(WaitFor(5000, [&] { return log->lblCount->Caption() == fAlarmCount; }))
+                    << log->lblCount->Caption().toStdString();
+        for (TfrmKV610_LogEventTable* log : Sheet->findChildren<TfrmKV610_LogEventTable*>())
+            if (log->isVisible())
+                EXPECT_TRUE(WaitFor(5000, [&] { return log->lblCount->Caption() == fEventCount; }))
+                    << log->lblCount->Caption().toStdString();
+        for (TfrmKV610_OscilRead* osc : Sheet->findChildren<TfrmKV610_OscilRead*>()) {
+            auto* count = osc->isVisible() ? osc->findChild<TLabel*>(QStringLiteral("lblCount")) : nullptr;
+            if (count)
+                EXPECT_TRUE(WaitFor(5000, [&] { return count->Caption() == fOscCount; })) << count->Caption().toStdString();
+        }
+        Settle(Window);
+    }
+    // Every shown register list shows one of its items (those matching fKnownGaps are counted only).
+    int CheckCombos(QWidget* Page)
+    {
+        int shown = 0;
+        for (TKVComboBox* c : Page->findChildren<TKVComboBox*>())
+            if (c->isVisible() && !c->RegName().isEmpty()) {
+                ++shown;
+                if (fKnownGaps.isValid() && fKnownGaps.match(c->RegName()).hasMatch()) continue;
+                EXPECT_GE(c->ItemIndex(), 0) << "no value in " << c->RegName().toStdString() << ' ' << c->BitNumber();
+            }
+        return shown;
+    }
+    // The list of a configuration tab: the outermost one, not the function lists of its frames.
+    static TlstFrame* TabList(TTabSheet* Sheet)
+    {
+        for (TlstFrame* l : Sheet->findChildren<TlstFrame*>()) {
+            bool inner = false;
+            for (QObject* p = l->parent(); p && p != Sheet; p = p->parent())
+                if (qobject_cast<TlstFrame*>(p)) inner = true;
+            if (!inner) return l;
+        }
+        return nullptr;
+    }
+    // Every item of every configuration list, checked as a page; the tabs whose lists were walked.
+    QStringList WalkConfigLists(TfrmMainPgc* Main)
+    {
+        Show(Main->pgc, Main->tsConfig);
+        const QList<TPageControl*> inner = InnerPageControls(Main->tsConfig);
+        EXPECT_EQ(inner.size(), 1);
+        if (inner.size() != 1) return {};
+        TPageControl* config = inner[0];
+        QStringList lists;
+        for (int i = 0; i < config->PageCount(); ++i) {
+            TTabSheet* sheet = config->Pages(i);
+            const QString name = QStringLiteral("tsConfig-") + sheet->objectName();
+            if (!sheet->TabVisible() || fNotWalked.contains(name)) continue;
+            Show(config, sheet);
+            TlstFrame* list = TabList(sheet);
+            if (!list) continue;
+            lists << sheet->objectName();
+            for (int item = 0; item < list->Count(); ++item) {
+                SCOPED_TRACE((name + u' ' + list->lst->Items()->Strings(item)).toStdString());
+                list->SetSelectIndex(item);
+                scantest::Settle(60);
+                EXPECT_EQ(list->SelectIndex(), item);
+                Check(sheet, name);
+                EXPECT_GT(CheckCombos(sheet), 0);
+            }
+        }
+        return lists;
+    }
+    // Every stage of every settings function in the setting groups Groups (from 0); the stages shown and
+    // the register lists seen.
+    std::pair<int, int> WalkSettings(TfrmMainPgc* Main, QWidget* Window, std::initializer_list<int> Groups)
+    {
+        Show(Main->pgc, Main->tsSetting);
+        auto* settings = Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+        EXPECT_NE(settings, nullptr);
+        if (!settings) return {};
+        int stages = 0;
+        int combos = 0;
+        for (int f = 0; f < settings->frmLstPage->Count(); ++f) {
+            settings->frmLstPage->SetSelectIndex(f);
+            auto* chanel = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(f));
+            EXPECT_NE(chanel, nullptr) << f;
+            if (!chanel) continue;
+            for (int group : Groups) {
+                settings->GroupBtn->Button(group)->Click();
+                for (int s = 0; s < chanel->pgc->PageCount(); ++s) {
+                    SCOPED_TRACE(QStringLiteral("%1 group %2 %3")
+                                     .arg(settings->frmLstPage->lst->Items()->Get(f))
+                                     .arg(group + 1)
+                                     .arg(chanel->pgc->Pages(s)->Caption())
+                                     .toStdString());
+                    chanel->pgc->SetActivePageIndex(s);
+                    chanel->pgc->OnChange()(chanel->pgc);
+                    scantest::Settle(60);
+                    Check(Main->tsSetting, QStringLiteral("tsSetting"));
+                    combos += CheckCombos(Main->tsSetting);
+                    ++stages;
+                }
+            }
+        }
+        return {stages, combos};
+    }
+
+    // Register lists of pages another issue still completes, matched whole.
+    QRegularExpression fKnownGaps;
+    // The counts the emulated relay's journal and oscillogram pages show.
+    QString fAlarmCount;
+    QString fEventCount;
+    QString fOscCount;
+};
+
+} // namespace scantest
