@@ -85,4 +85,15 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (722, 'ТЗ2', 'TZ2', 'ТЗ2'),
     (723, 'ТЗНП1', 'EF1', 'ТЗНП1'),
     (724, 'ТЗНП2', 'EF2', 'ТЗНП2');
+
+-- The LED function list's box captions.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (680, 'Пуск|Работа|Ускорение', 'Start|Operation|Acceleration', 'Пуск|Робота|Прискорення'),
+    (681, 'Пуск|Работа|Ускорение', 'Start|Operation|Acceleration', 'Пуск|Робота|Прискорення'),
+    (682, 'Пуск|Работа|Ускорение', 'Start|Operation|Acceleration', 'Пуск|Робота|Прискорення'),
+    (683, 'Пуск|Работа|Ускорение', 'Start|Operation|Acceleration', 'Пуск|Робота|Прискорення'),
+    (684, 'DI1-11|DI12-22|DI23-33|DI34-44|DI45', 'DI1-11|DI12-22|DI23-33|DI34-44|DI45',
+     'DI1-11|DI12-22|DI23-33|DI34-44|DI45'),
+    (685, 'АПВ|Готовность АПВ', 'AR|AR ready', 'АПВ|Готовність АПВ'),
+    (90, 'Пуск|Работа', 'Start|Operation', 'Пуск|Робота');
 COMMIT;
