@@ -192,7 +192,9 @@ class KV610VS6Firmware : public KV610VS6, public testing::WithParamInterface<TFi
 
 INSTANTIATE_TEST_SUITE_P(Versions, KV610VS6Firmware,
                          testing::Values(TFirmwareCase{{0x0058}, "0.088"}, TFirmwareCase{{0x0059}, "0.089"},
-                                         TFirmwareCase{{0x0058, 0x0059}, "0.088"}));
+                                         TFirmwareCase{{0x0058, 0x0059}, "0.088"},
+                                         // A read before the identity's: the version still unread (zero).
+                                         TFirmwareCase{{0x0000, 0x0059}, "0.089"}));
 
 TEST_P(KV610VS6Firmware, TheCPUFirmwareChoosesTheDatabase)
 {
