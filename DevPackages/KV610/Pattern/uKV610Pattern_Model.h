@@ -161,6 +161,17 @@ struct TKV610ConfigLists
 // windows follow the relay's type code), whether the status tiles show their assignment lists, whether the
 // page carries the remote control and the phasor chart, and whether its refresh reads the transformer ratios
 // first.
+// One leaf of the phasor chart: its parent ("I", "U" or "Z"), caption (nullptr: the family's text 110),
+// value and angle registers and its colour as a Windows colour value (blue in the high byte).
+struct TKV610ChartChannel
+{
+    const char* Parent;
+    const char* Caption;
+    const char* Value;
+    const char* Angle;
+    unsigned Colour;
+};
+
 struct TKV610MeasPage
 {
     bool InWindow = false;
@@ -184,6 +195,8 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
+    // The chart's leaves in order; empty: LNb's fourteen.
+    std::vector<TKV610ChartChannel> ChartChannels;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the

@@ -200,6 +200,19 @@ const TKV610PatternModel& ModelJR()
             ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
             ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         };
+        // The measurement page: inputs and relays as the type code has them, no lists asked, the LED colours
+        // from their pair of words, the remote control with the breaker and the chart of twelve leaves.
+        m.Meas.InWindow = true;
+        m.Meas.AsksAssignments = false;
+        m.Meas.TURelaysByDevice = true;
+        m.Meas.ChartChannels = {
+            {"I", "Ia", "MEAS_Ia", "MEAS_Ia_Angle", 52428},       {"I", "Ib", "MEAS_Ib", "MEAS_Ib_Angle", 4227072},
+            {"I", "Ic", "MEAS_Ic", "MEAS_Ic_Angle", 255},         {"I", "3Io", "MEAS_3I0_i", "MEAS_3I0_i_Angle", 33023},
+            {"U", "Ua", "MEAS_Ua", "MEAS_Ua_Angle", 52428},       {"U", "Ub", "MEAS_Ub", "MEAS_Ub_Angle", 4227072},
+            {"U", "Uc", "MEAS_Uc", "MEAS_Uc_Angle", 255},         {"U", "3Uo", "MEAS_3U0_i", "MEAS_3U0_i_Angle", 33023},
+            {"Z", "Zao", "MEAS_Za0", "MEAS_Za0_Angle", 52428},    {"Z", "Zbo", "MEAS_Zb0", "MEAS_Zb0_Angle", 4227072},
+            {"Z", "Zco", "MEAS_Zc0", "MEAS_Zc0_Angle", 255},      {"Z", "Zp 0p", "MEAS_Zp_0p", "MEAS_Zp_0p_Angle", 33023},
+        };
         m.SettingsFuncs = MakeSettingsJR();
         m.SettingsNoInfo = "OZ info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV61JR(Owner, Info); };
