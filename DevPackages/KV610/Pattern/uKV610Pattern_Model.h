@@ -222,6 +222,10 @@ struct TKV610LogPages
     // length than AlarmRecordBytes reported and left out.
     bool AlarmFlagsFromFirstByte = false;
     bool AlarmSkipsShort = false;
+    // Literal texts in place of the family's: the out-of-range fault distance (AlarmCalc; empty: text
+    // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
+    QString AlarmLkzOverText;
+    QString AlarmErrorPrefix;
 };
 
 // One analog channel of an oscillogram's configuration: its name, the number type whose multiplier

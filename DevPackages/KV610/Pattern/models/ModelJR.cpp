@@ -213,6 +213,19 @@ const TKV610PatternModel& ModelJR()
             {"Z", "Zao", "MEAS_Za0", "MEAS_Za0_Angle", 52428},    {"Z", "Zbo", "MEAS_Zb0", "MEAS_Zb0_Angle", 4227072},
             {"Z", "Zco", "MEAS_Zc0", "MEAS_Zc0_Angle", 255},      {"Z", "Zp 0p", "MEAS_Zp_0p", "MEAS_Zp_0p_Angle", 33023},
         };
+        // The journals: LNb's alarm record with the computed values, the mode and acceleration fields
+        // named by the code, the model's literal texts; no analog-input journal.
+        m.Log.InWindow = true;
+        m.Log.AIJournal = false;
+        m.Log.AlarmStateList = QStringLiteral("lstAlarmLog_OZ_RegBit");
+        m.Log.AlarmSkipsShort = true;
+        m.Log.AlarmLkzOverText = QStringLiteral("L > макс.");
+        m.Log.AlarmErrorPrefix = QStringLiteral("Error in: ufrmKV61JR_LogAlarmTable.TfrmLogAlarmTable.%1, ");
+        m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                                      "UseNameAlg_OZ%|1|8", "UseNameAlg_ZNZ%|1|4", "UseNameAlg_OBR%|1|2",
+                                      "UseNameAlg_ZN%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_ACHR%|1|2",
+                                      "UseNameAlg_APV%|1|2", "UseNameAlg_CAPV%|1|2", "UseNameAlg_MTZ%|1|2",
+                                      "UseNameAlg_ZC%|1|2"});
         m.SettingsFuncs = MakeSettingsJR();
         m.SettingsNoInfo = "OZ info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV61JR(Owner, Info); };
