@@ -1,6 +1,7 @@
--- The KV61-JR journals, after KV61_JR.sql: the journals' counters, the alarm line with its phasors and
--- the computed line values and impedances, the event record with its lists and the structures of the
--- events' values.
+-- The KV61-JR journals and oscillograms, after KV61_JR.sql: the journals' counters, the alarm line with
+-- its phasors and the computed line values and impedances, the event record with its lists and the
+-- structures of the events' values; the oscillograms' count and busy marker, the ten channels'
+-- calibration, the list record and the sample of the oscillograph, the COMTRADE template.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
@@ -80,9 +81,55 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 SELECT 'bin' || St || '_' || Byte, Bit, '', Ru, En, Ua FROM JRLogBits;
 DROP TABLE JRLogBits;
 
--- Emulated: three alarms and two events.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Oscil_Count', 1248, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Осциллограмм', 'Oscillograms', 'Осцилограм'),
+    ('Oscil_Indicat', 1249, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Индикация осциллографа', 'Oscillograph indication', 'Індикація осцилографа');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 10)
+SELECT printf('CalibFactor_%d', k), 1263 + k, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Калибровка ' || k, 'Calibration ' || k, 'Калібрування ' || k FROM n
+UNION ALL SELECT printf('CalibZiro_%d', k), 1279 + k, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Ноль ' || k, 'Zero ' || k, 'Нуль ' || k FROM n;
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnOscil_K_I', 0, 65535, 2, 0, 1, 0.01, NULL),
+    ('tnOscil_K_3I0', 0, 65535, 2, 0, 1, 0.001, NULL),
+    ('tnOscil_K_U', 0, 65535, 2, 0, 1, 0.1, NULL);
+-- The list record (14 bytes; the index and file number stay hidden in the list) and the sample (36
+-- bytes: number, time, the phase and zero-sequence currents and voltages, the low-range zero-sequence
+-- voltage, the operating and synchronising voltages, 44 inputs).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscilInfo', 'Number', 0, 2, 'num', 'tnN', 'Файл', 'File', 'Файл'),
+    ('sOscilInfo', 'Index', 2, 2, 'num', 'tnN', 'Индекс', 'Index', 'Індекс'),
+    ('sOscilInfo', 'StartTime', 4, 8, 'none', '', 'Начало', 'Start', 'Початок'),
+    ('sOscilInfo', 'Lenght', 12, 2, 'num', 'tnN', 'Длительность, с', 'Length, s', 'Тривалість, с'),
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+WITH c(i, x) AS (VALUES (0, 'Ia'), (1, 'Ib'), (2, 'Ic'), (3, '3I0'), (4, 'Ua'), (5, 'Ub'), (6, 'Uc'), (7, '3U0'),
+                        (8, '3U0L'), (9, 'Uni'), (10, 'Ucx'))
+SELECT 'sOscill', x, 8 + 2 * i, 2, 'none', 'fAI', x, x, x FROM c;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscill', 'DI', 30, 6, 'bit', 'bfDIs', 'Входы', 'Inputs', 'Входи');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
+SELECT 'bfDIs', k, 'lstBit', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM b;
+-- The COMTRADE 1999 configuration template of the oscillogram page (tokens in braces).
+INSERT INTO Storage (Section, "Key", Value)
+WITH c(n, x, ph, u) AS (VALUES (1, 'Ia', 'A', 'A'), (2, 'Ib', 'B', 'A'), (3, 'Ic', 'C', 'A'), (4, '3I0', 'N', 'A'),
+                               (5, 'Ua', 'A', 'V'), (6, 'Ub', 'B', 'V'), (7, 'Uc', 'C', 'V'), (8, '3U0', 'N', 'V'),
+                               (9, 'Uni', '', 'V'), (10, 'Ucx', '', 'V'))
+SELECT 'frmGetOscil', 'ComTradeConfigFile',
+       '{STATION} {DEVNAME},{SN},1999' || char(13, 10) || '10,10A,0D' || char(13, 10) ||
+       (SELECT group_concat(n || ',' || x || ',' || ph || ',,' || u || ',{' || x || '_A},{' || x || '_B},0,-32767,32767,{' ||
+                            x || '_KT},1,S', char(13, 10)) FROM (SELECT * FROM c ORDER BY n)) || char(13, 10) ||
+       '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
+       '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10);
+
+-- Emulated: one oscillogram recorded, the oscillograph idle, calibration 20000 and zero 32767; three
+-- alarms and two events.
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
 SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
 UPDATE RegData SET EmulData = X'0003' WHERE RegName = 'Log_Alarm_Count';
 UPDATE RegData SET EmulData = X'0002' WHERE RegName = 'Log_Event_Count';
+UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
+UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE '\';
+UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
 COMMIT;

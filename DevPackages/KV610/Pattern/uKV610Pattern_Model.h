@@ -4,6 +4,7 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -256,6 +257,12 @@ struct TKV610OscPage
     std::vector<TKV610OscChannel> Table;
     QList<int> Dropped;
     int Calibrations = 0;
+    // The template's storage key (empty: "ComTradeConfigFile_" and the program's language); with
+    // NoTemplateError a save without a template raises it instead of writing an empty configuration.
+    QString TemplateKey;
+    QString NoTemplateError;
+    // Literal texts in place of the family's texts of these ids.
+    QHash<int, QString> Literals;
 };
 
 class TfrmSettingsChanel;

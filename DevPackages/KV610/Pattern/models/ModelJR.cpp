@@ -226,6 +226,23 @@ const TKV610PatternModel& ModelJR()
                                       "UseNameAlg_ZN%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_ACHR%|1|2",
                                       "UseNameAlg_APV%|1|2", "UseNameAlg_CAPV%|1|2", "UseNameAlg_MTZ%|1|2",
                                       "UseNameAlg_ZC%|1|2"});
+        // The oscillograms, decoded item by item: the ten channels with their factors and ratios, the
+        // low-range zero-sequence voltage left out of the data lines, the template under one key.
+        m.Osc.InWindow = true;
+        m.Osc.W4Rules = true;
+        m.Osc.RatioRegs = m.KTRegNames;
+        m.Osc.Table = {{"Ia", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"Ib", "tnOscil_K_I", "UST_ToAI_KT_KTT"},
+                       {"Ic", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"3I0", "tnOscil_K_3I0", "UST_ToAI_KT_KTT0"},
+                       {"Ua", "tnOscil_K_U", "UST_ToAI_KT_KTN"},    {"Ub", "tnOscil_K_U", "UST_ToAI_KT_KTN"},
+                       {"Uc", "tnOscil_K_U", "UST_ToAI_KT_KTN"},    {"3U0", "tnOscil_K_U", "UST_ToAI_KT_KTN0"},
+                       {"Uni", "tnOscil_K_U", "UST_ToAI_KT_KTN"},   {"Ucx", "tnOscil_K_U", "UST_ToAI_KT_KTN"}};
+        m.Osc.Dropped = {10};
+        m.Osc.Calibrations = 10;
+        m.Osc.TemplateKey = QStringLiteral("ComTradeConfigFile");
+        m.Osc.NoTemplateError = QStringLiteral(
+            "ufrmKV61JR_OscilRead.TfrmGetOscil.SaveConfigFile: Error reading mask from ComTrade configuration file");
+        m.Osc.Literals = {{150, QStringLiteral("Нет записаных осциллограмм")},
+                          {154, QStringLiteral("Неправильная длинна масива аналоговых данных")}};
         m.SettingsFuncs = MakeSettingsJR();
         m.SettingsNoInfo = "OZ info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV61JR(Owner, Info); };
