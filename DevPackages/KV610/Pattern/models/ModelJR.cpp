@@ -9,6 +9,7 @@
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_ConfigVV.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/uKV610LNb_SettingsChanels.h"
@@ -199,6 +200,8 @@ const TKV610PatternModel& ModelJR()
             ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
             ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
             ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+            // The breaker control: LNb's tab over the same registers.
+            ConfigFrameOf<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
         };
         // The measurement page: inputs and relays as the type code has them, no lists asked, the LED colours
         // from their pair of words, the remote control with the breaker and the chart of twelve leaves.
