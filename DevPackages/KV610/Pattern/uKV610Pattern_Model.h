@@ -258,7 +258,8 @@ struct TKV610OscPage
     QList<int> Dropped;
     int Calibrations = 0;
     // The template's storage key (empty: "ComTradeConfigFile_" and the program's language); with
-    // NoTemplateError a save without a template raises it instead of writing an empty configuration.
+    // NoTemplateError a save without a template (missing or empty) raises it and writes no file, instead of
+    // writing an empty configuration.
     QString TemplateKey;
     QString NoTemplateError;
     // Literal texts in place of the family's texts of these ids.

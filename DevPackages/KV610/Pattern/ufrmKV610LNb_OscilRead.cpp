@@ -499,7 +499,9 @@ QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
                             ? (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22)
                             : fModel.Osc.TemplateKey;
     in.Template = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
-    if (in.Template.isNull() && !fModel.Osc.NoTemplateError.isEmpty()) throw Exception(fModel.Osc.NoTemplateError);
+    // A template that is missing or empty gives no configuration: with the model's error nothing is written.
+    if (in.Template.trimmed().isEmpty() && !fModel.Osc.NoTemplateError.isEmpty())
+        throw Exception(fModel.Osc.NoTemplateError);
     in.Station = fDevInfo->SubStation();
     in.Feeder = fDevInfo->Fider();
     in.DeviceName = fDevInfo->DeviceName();

@@ -4,6 +4,8 @@
 
 #include "KV610PackagesFixture.h"
 
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
@@ -123,7 +125,7 @@ TEST_F(KV61JROscillograms, TheOscillogramIsListedAndSavedAsAComtradePairOfTenCha
         if (r.startsWith(QStringLiteral("01 14 07 06 02 01"))) records << r;
     ASSERT_EQ(records.size(), 40);
     // Records of 55 registers: the index and three samples of 36 bytes.
-    EXPECT_TRUE(records.first().startsWith(QStringLiteral("01 14 07 06 02 01 00 00 00 37"))) << records.first().toStdString();
+    EXPECT_EQ(records.first(), QStringLiteral("01 14 07 06 02 01 00 00 00 37 84 D0"));
 
     QFile dat(dir.filePath(QStringLiteral("jr.dat")));
     ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
@@ -149,6 +151,26 @@ TEST_F(KV61JROscillograms, TheOscillogramIsListedAndSavedAsAComtradePairOfTenCha
     EXPECT_EQ(cfg.value("rates").toArray().last().toArray().last().toInt(), 120);
     EXPECT_EQ(cfg.value("start").toString(), QStringLiteral("15/12/2026,09:30:04.623000"));
     EXPECT_EQ(cfg.value("analog").toArray().first().toObject().value("primary").toDouble(), 200);
+
+    // Without its template the save raises the model's error and writes neither file.
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(main && main->DevInfo() && main->DevInfo()->KV610_ModBusMap());
+    main->DevInfo()->KV610_ModBusMap()->SetStorageStrValue(QStringLiteral("frmGetOscil\\ComTradeConfigFile"), QString());
+    QStringList errors;
+    const TExceptionHandler previous = SetApplicationExceptionHandler([&](const Exception& E) { errors << E.Message(); });
+    const auto again = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("bare.cfg")));
+        return true;
+    });
+    osc->btnSave->Click();
+    const bool raised = WaitFor(30000, [&] { return !errors.isEmpty(); });
+    TFileDialog::SetRunner(again);
+    SetApplicationExceptionHandler(previous);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(errors.first(), QStringLiteral("ufrmKV61JR_OscilRead.TfrmGetOscil.SaveConfigFile: Error reading mask from "
+                                             "ComTrade configuration file"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bare.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bare.dat"))));
     CloseWindow(window);
 }
 
