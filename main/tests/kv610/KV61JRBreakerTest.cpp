@@ -100,6 +100,15 @@ TEST_F(KV61JRBreaker, TheEmulatedTabFillsItsFiveGroupsBesideTheScheme)
     }));
     EXPECT_NE(frame->findChild<TButton*>(QStringLiteral("btnKC")), nullptr);
     KeepGrab(window, QStringLiteral("kv61-jr-vv-emul.png"));
+
+    // A frame 600 high gives the panel 580; one 500 high keeps the computed height.
+    const int computed = frame->pnlMain->Height();
+    frame->resize(frame->width(), 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->pnlMain->Height(), computed);
+    frame->resize(frame->width(), 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->pnlMain->Height(), 580);
     CloseWindow(window);
 }
 
