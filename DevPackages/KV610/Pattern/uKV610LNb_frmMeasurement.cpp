@@ -109,7 +109,9 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmTU->InitKV610(Info);
     if (!meas.TUBreaker) frmTU->HideBreaker();
     if (meas.TURelaysByDevice) frmTU->SetDeviceRelays(std::max(Info->KLCount(), 0));
-    if (meas.Chart) frmChart = new TfrmChart(this);
+    if (!meas.Chart) return;
+    frmChart = new TfrmChart(this);
+    frmChart->SetChannels(meas.ChartChannels);
 }
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const

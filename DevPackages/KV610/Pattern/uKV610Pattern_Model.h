@@ -6,6 +6,7 @@
 
 #include "KV610/Pattern/uKV610Pattern_Tables.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -158,11 +159,6 @@ struct TKV610ConfigLists
     QList<int> DFLabelIds;
 };
 
-// The measurement page: whether a window of the shared W4 window class carries it (a model whose
-// database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay
-// windows follow the relay's type code), whether the status tiles show their assignment lists, whether the
-// page carries the remote control and the phasor chart, and whether its refresh reads the transformer ratios
-// first.
 // One row of the protection status window: the stem of its three registers (stem + "_Start", "_Work",
 // "_Kvit") and its caption's text in the family table.
 struct TKV610ProtectRow
@@ -184,6 +180,22 @@ struct TKV610Phasor
     std::uint32_t Color;
 };
 
+// One leaf of the phasor chart: its parent ("I", "U" or "Z"), caption (nullptr: the family's text 110),
+// value and angle registers and its colour as a Windows colour value (blue in the high byte).
+struct TKV610ChartChannel
+{
+    const char* Parent;
+    const char* Caption;
+    const char* Value;
+    const char* Angle;
+    unsigned Colour;
+};
+
+// The measurement page: whether a window of the shared W4 window class carries it (a model whose
+// database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay
+// windows follow the relay's type code), whether the status tiles show their assignment lists, whether the
+// page carries the remote control and the phasor chart, and whether its refresh reads the transformer ratios
+// first.
 struct TKV610MeasPage
 {
     bool InWindow = false;
@@ -218,6 +230,8 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
+    // The chart's leaves in order; empty: LNb's fourteen.
+    std::vector<TKV610ChartChannel> ChartChannels;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
@@ -243,6 +257,10 @@ struct TKV610LogPages
     // length than AlarmRecordBytes reported and left out.
     bool AlarmFlagsFromFirstByte = false;
     bool AlarmSkipsShort = false;
+    // Literal texts in place of the family's: the out-of-range fault distance (AlarmCalc; empty: text
+    // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
+    QString AlarmLkzOverText;
+    QString AlarmErrorPrefix;
 };
 
 // One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
@@ -273,6 +291,13 @@ struct TKV610OscPage
     std::vector<TKV610OscChannel> Table;
     QList<int> Dropped;
     int Calibrations = 0;
+    // The template's storage key (empty: "ComTradeConfigFile_" and the program's language); with
+    // NoTemplateError a save without a template (missing or empty) raises it and writes no file, instead of
+    // writing an empty configuration.
+    QString TemplateKey;
+    QString NoTemplateError;
+    // Literal texts in place of the family's texts of these ids.
+    QHash<int, QString> Literals;
 };
 
 class TfrmSettingsChanel;
