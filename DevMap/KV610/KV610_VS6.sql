@@ -330,3 +330,62 @@ UPDATE RegData SET EmulData = (SELECT Data FROM VS6BrakingValues WHERE substr(Re
 WHERE substr(RegName, 1, 15) IN ('UST_GRP01_ToAI_', 'UST_GRP02_ToAI_')
   AND substr(RegName, 16) IN (SELECT Reg FROM VS6BrakingValues);
 COMMIT;
+
+-- ---- Oscillograms (block of the oscillogram page) ----
+-- The oscillograms' count and busy marker, the eleven channels' calibration, the factors of the side and
+-- neutral currents (the neutral ones by the specification code's 7th character), the list record, the
+-- sample of the oscillograph and the COMTRADE templates. Emulated: one oscillogram, the oscillograph idle,
+-- calibration 20000 and zero 32767.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Oscil_Count', 2816, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Осциллограмм', 'Oscillograms', 'Осцилограм'),
+    ('Oscil_Indicat', 2817, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Индикация осциллографа', 'Oscillograph indication', 'Індикація осцилографа');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11)
+SELECT printf('CalibFactor_%d', k), 2817 + k, -1, 3, 0, 2, 1, 'num', 'tnOscCalib', 'Калибровка ' || k, 'Calibration ' || k, 'Калібрування ' || k FROM n
+UNION ALL SELECT printf('CalibZiro_%d', k), 2828 + k, -1, 3, 0, 2, 1, 'num', 'tnOscCalib', 'Ноль ' || k, 'Zero ' || k, 'Нуль ' || k FROM n;
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnOscCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscCalib', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscLen', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscil_K_I_v1', 0, 65535, 2, 0, 1, 0.5, NULL),
+    ('tnOscil_K_Inn1_v1', 0, 65535, 2, 0, 1, 0.25, NULL), ('tnOscil_K_Inn1_v2', 0, 65535, 2, 0, 1, 0.25, NULL),
+    ('tnOscil_K_Inn1_v3', 0, 65535, 2, 0, 1, 0.25, NULL), ('tnOscil_K_Inn2_v1', 0, 65535, 2, 0, 1, 0.25, NULL),
+    ('tnOscil_K_Inn2_v2', 0, 65535, 2, 0, 1, 0.25, NULL), ('tnOscil_K_Inn2_v3', 0, 65535, 2, 0, 1, 0.25, NULL);
+-- The list record (14 bytes: file number, start, length in 5 ms units, index) and the sample (30 bytes:
+-- number, time, the eleven currents; no bit item, so the pair is plain COMTRADE ASCII).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscilInfo', 'Number', 0, 2, 'num', 'tnOscCount', 'Файл', 'File', 'Файл'),
+    ('sOscilInfo', 'StartTime', 2, 8, 'none', '', 'Начало', 'Start', 'Початок'),
+    ('sOscilInfo', 'Lenght', 10, 2, 'num', 'tnOscLen', 'Длительность, с', 'Length, s', 'Тривалість, с'),
+    ('sOscilInfo', 'Index', 12, 2, 'num', 'tnOscCount', 'Индекс', 'Index', 'Індекс'),
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT 'sOscill', c.Name, 8 + 2 * c.i, 2, 'none', 'fAI', c.Name, c.Name, c.Name
+FROM (SELECT 0 AS i, 'Ia_vn' AS Name UNION ALL SELECT 1, 'Ib_vn' UNION ALL SELECT 2, 'Ic_vn' UNION ALL SELECT 3, 'Ia_sn'
+      UNION ALL SELECT 4, 'Ib_sn' UNION ALL SELECT 5, 'Ic_sn' UNION ALL SELECT 6, 'Ia_nn' UNION ALL SELECT 7, 'Ib_nn'
+      UNION ALL SELECT 8, 'Ic_nn' UNION ALL SELECT 9, 'In1' UNION ALL SELECT 10, 'In2') AS c;
+-- COMTRADE 1999 configuration templates, one per language (tokens in braces), and the save folder.
+INSERT INTO Storage (Section, "Key", Value)
+SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l,
+       '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '11,11A,0D' || char(13, 10) ||
+       (SELECT group_concat(line, char(13, 10)) FROM (
+            SELECT c.i || ',' || c.Name || ',,,A,{' || c.Name || '_A},{' || c.Name || '_B},0,-32767,32767,{' || c.Name ||
+                   '_KT},1,P' AS line
+            FROM (SELECT 1 AS i, 'Ia_vn' AS Name UNION ALL SELECT 2, 'Ib_vn' UNION ALL SELECT 3, 'Ic_vn'
+                  UNION ALL SELECT 4, 'Ia_sn' UNION ALL SELECT 5, 'Ib_sn' UNION ALL SELECT 6, 'Ic_sn'
+                  UNION ALL SELECT 7, 'Ia_nn' UNION ALL SELECT 8, 'Ib_nn' UNION ALL SELECT 9, 'Ic_nn'
+                  UNION ALL SELECT 10, 'In1' UNION ALL SELECT 11, 'In2') AS c ORDER BY c.i)) || char(13, 10) ||
+       '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
+       '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10)
+FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');
+INSERT OR IGNORE INTO Storage (Section, "Key", Value) VALUES ('frmGetOscil', 'InitialDir', '');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
+UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE '\';
+UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
+COMMIT;
+UPDATE Storage SET Value = '2' WHERE Section = 'Model' AND "Key" = 'Version' AND CAST(Value AS INTEGER) < 2;
+-- ---- end of oscillograms ----

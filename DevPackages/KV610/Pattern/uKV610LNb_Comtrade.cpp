@@ -167,7 +167,7 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
 }
 
 QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
-                        const QString& AnalogLengthError)
+                        const QString& AnalogLengthError, bool BitsHiFirst)
 {
     QStringList texts;
     for (const TMBRegTypeStructure* item : Items) {
@@ -178,7 +178,7 @@ QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArr
             const auto* bin = dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem);
             if (!bin || bin->Name().isEmpty())
                 throw Exception(QStringLiteral("Structur type info not assigned. Type name: ") + item->RegTypeName);
-            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), false);
+            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), BitsHiFirst);
         } else if ((item->Name() == QLatin1String("dwNumber") || item->Name() == QLatin1String("dwTime")) &&
                    part.size() == 4) {
             texts << QString::number(qFromLittleEndian<quint32>(b));

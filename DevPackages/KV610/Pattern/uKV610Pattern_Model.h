@@ -237,6 +237,13 @@ struct TKV610OscPage
     std::vector<TKV610OscChannel> Table;
     QList<int> Dropped;
     int Calibrations = 0;
+    // VS6: a factor type with "#" in its name takes there the character at SpecCharAt (from 1) of the
+    // device's specification code. ReportsConfigErrors: what keeps the configuration from being made (such a
+    // type missing or a code too short, a ratio or calibration register missing, no template) is reported
+    // in a box and the data file is written alone. BitsHiFirst: a bit item's bits from its last byte.
+    int SpecCharAt = 0;
+    bool ReportsConfigErrors = false;
+    bool BitsHiFirst = false;
 };
 
 class TfrmSettingsChanel;

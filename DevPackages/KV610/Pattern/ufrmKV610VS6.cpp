@@ -6,6 +6,7 @@
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610Pattern_Model.h"
+#include "ufrmKV610LNb_OscilRead.h"
 
 TfrmKV610_VS6::TfrmKV610_VS6(QObject* AOwner, QObject* Info)
     : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
@@ -25,6 +26,7 @@ void TfrmKV610_VS6::CreateFrames()
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelVS6(), this);
+    if (KV610Pattern::ModelVS6().Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &KV610Pattern::ModelVS6());
 }
 
 void TfrmKV610_VS6::InitFrames()
