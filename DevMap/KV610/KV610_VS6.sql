@@ -388,4 +388,27 @@ UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE
 UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
 COMMIT;
 UPDATE Storage SET Value = '2' WHERE Section = 'Model' AND "Key" = 'Version' AND CAST(Value AS INTEGER) < 2;
+-- The user names of inputs, relays, logic functions and protections (eight registers each, from 0x0C00)
+-- that the oscillograms' tokens and the journals' texts take; emulated: the first overcurrent stage's.
+BEGIN TRANSACTION;
+CREATE TEMP TABLE VS6UserNames (Name TEXT, Ru TEXT, En TEXT);
+INSERT INTO VS6UserNames
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44),
+     g(Prefix, Cnt, Wide, Ru, En, Ord) AS (VALUES ('DI', 44, 1, 'DI', 'DI', 1), ('KL', 40, 1, 'KL', 'KL', 2),
+         ('DF', 8, 0, 'Д.Ф. ', 'LF ', 3), ('MTZ', 6, 0, 'МТЗ ', 'MTZ ', 4), ('TZ', 2, 0, 'ТЗ ', 'TZ ', 5),
+         ('TZNP', 2, 0, 'ТЗНП ', 'TZNP ', 6), ('OBR', 2, 0, 'ОБР ', 'OBR ', 7), ('DO', 0, 0, 'ДО', 'DO', 8),
+         ('DT', 0, 0, 'ДТ', 'DT', 9), ('DN', 0, 0, 'ДН', 'DN', 10))
+SELECT Name, Ru, En FROM (
+    SELECT 'UseNameAlg_' || Prefix || CASE Wide WHEN 1 THEN printf('%02d', k) ELSE k END AS Name,
+           'Имя ' || g.Ru || k AS Ru, 'Name ' || g.En || k AS En, Ord, k FROM g, n WHERE k <= Cnt
+    UNION ALL SELECT 'UseNameAlg_' || Prefix, 'Имя ' || g.Ru, 'Name ' || g.En, Ord, 0 FROM g WHERE Cnt = 0)
+ORDER BY Ord, k;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT Name, 3072 + 8 * (rowid - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ru FROM VS6UserNames;
+DROP TABLE VS6UserNames;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, X'20202020202020202020202020202020', 1, NULL, 0 FROM AddressMap
+WHERE Name LIKE 'UseNameAlg\_%' ESCAPE '\' AND Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'CCD2C720E2E2EEE4E020202020202020' WHERE RegName = 'UseNameAlg_MTZ1';
+COMMIT;
 -- ---- end of oscillograms ----

@@ -243,10 +243,17 @@ void TfrmKV610LNb_OscilRead::FirstActive()
     // The fixed column numbers the rows; its caption heads it.
     if (grd->FixedColCaptions()->Count() == 0) grd->FixedColCaptions()->Add(QStringLiteral("П.п."));
     OscilInit(types);
-    // The file number and index are the page's business, not the engineer's.
+    // The file number and index are the page's business, not the engineer's: their columns are hidden,
+    // wherever the model's list record has them (VS6's start time is its second column).
     if (grd->ColCount() > 2 && grd->Table()) {
-        grd->Table()->setColumnHidden(1, true);
-        grd->Table()->setColumnHidden(2, true);
+        QList<int> offsets;
+        for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
+            if (item) offsets << item->Offset;
+        std::sort(offsets.begin(), offsets.end());
+        for (const char* name : {"Number", "Index"}) {
+            const int col = int(offsets.indexOf(InfoOffset(name, -1))) + 1;
+            if (col > 0 && col < grd->ColCount()) grd->Table()->setColumnHidden(col, true);
+        }
     }
 }
 
