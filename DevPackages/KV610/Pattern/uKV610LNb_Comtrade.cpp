@@ -193,6 +193,13 @@ QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArr
     return texts;
 }
 
+QString CodedType(const QString& Type, const QString& Spec, int At)
+{
+    if (!Type.contains(QLatin1Char('#'))) return Type;
+    if (At < 1 || Spec.size() < At || !Spec[At - 1].isPrint() || Spec[At - 1].isSpace()) return {};
+    return QString(Type).replace(QLatin1Char('#'), Spec[At - 1]);
+}
+
 QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped)
 {
     if (!Texts.isEmpty() && Texts.last().isEmpty()) Texts.removeLast();

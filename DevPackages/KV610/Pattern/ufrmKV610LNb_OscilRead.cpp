@@ -541,18 +541,17 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     types.reserve(fModel.Osc.Table.size());
     const QString spec = fModel.Osc.SpecCharAt > 0 ? fDevInfo->Spec() : QString();
     const int at = fModel.Osc.SpecCharAt;
-    const QString code = at > 0 && spec.size() >= at ? QString(spec[at - 1]) : QString();
     std::optional<QString> failure;
     for (const TKV610OscChannel& c : fModel.Osc.Table) {
-        QByteArray type(c.KType);
-        if (type.contains('#')) {
-            if (code.isEmpty() || !code[0].isPrint()) {
-                if (!failure) failure = Text(cNoNeutralType) + code + Text(cNoNeutralTypeEnd);
-            } else if (type.replace('#', code.toLatin1()); !multiplier(QString::fromLatin1(type)) && !failure)
-                failure = Text(cNoNeutralType) + code + Text(cNoNeutralTypeEnd);
-        } else if (!multiplier(QString::fromLatin1(type)))
-            throw Exception(QString::fromLatin1(type) + QStringLiteral("not in DB"));
-        types.push_back(type);
+        const QString plain = QString::fromLatin1(c.KType);
+        const QString type = CodedType(plain, spec, at);
+        if (type != plain) {
+            if ((type.isEmpty() || !multiplier(type)) && !failure)
+                failure = Text(cNoNeutralType) + (at >= 1 && at <= spec.size() ? spec.mid(at - 1, 1) : QString())
+                          + Text(cNoNeutralTypeEnd);
+        } else if (!multiplier(type))
+            throw Exception(type + QStringLiteral("not in DB"));
+        types.push_back(type.toLatin1());
     }
     if (!failure) {
         std::vector<TKV610OscChannel> table;

@@ -16,6 +16,9 @@
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "SQLite.h"
+#include "TMBRegs.h"
+#include "uDM.h"
+#include "uMBLetters.h"
 #include "TEncoding.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
@@ -28,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace scantest;
 
@@ -106,6 +111,8 @@ protected:
         return done;
     }
     static QString Text(int Id) { return DB_KV610Forms->getLangValue(Id); }
+    using TChange = std::function<void(TKV610_RootInfo*, TfrmKV610_OscilRead*)>;
+    void SaveWithoutConfiguration(const QString& RelaySql, const TChange& Change, int Caption, const QString& Text);
 };
 
 } // namespace
@@ -168,49 +175,71 @@ TEST_F(KV610VS6Oscillograms, TheOscillogramIsListedAndSavedAsAnElevenChannelComt
     CloseWindow(window);
 }
 
-// What keeps the configuration from being made is said in a box; the data is written alone.
-TEST_F(KV610VS6Oscillograms, ASaveWhoseConfigurationCannotBeMadeSaysWhyAndWritesTheDataAlone)
+// What keeps the configuration from being made is said in a box (Caption, Text); the data is written alone.
+// The code comes from the relay (RelaySql on its copy); Change takes the template from the program's model
+// database or a register from what the page reads.
+void KV610VS6Oscillograms::SaveWithoutConfiguration(const QString& RelaySql,
+                                                    const TChange& Change, int Caption, const QString& Text)
 {
-    const struct
-    {
-        const char* Name;
-        const char* Sql;
-        int Caption;
-        QString Text;
-    } cases[] = {
-        {"no template", "DELETE FROM Storage WHERE \"Key\" LIKE 'ComTradeConfigFile%';", 149, Text(155)},
-        {"code 444", "UPDATE RegData SET EmulData = X'0404040000000000' WHERE RegName = 'INFO_COD';", 727,
-         Text(725) + Text(726)},
-        {"code 7", "UPDATE RegData SET EmulData = X'0404040400000700' WHERE RegName = 'INFO_COD';", 727,
-         Text(725) + QStringLiteral("7") + Text(726)},
-        {"no CalibZiro_11", "DELETE FROM AddressMap WHERE Name = 'CalibZiro_11';", 727,
-         QStringLiteral("CalibZiro reg not in DB")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ASSERT_NO_FATAL_FAILURE(StartOscRelay(QString::fromUtf8(c.Sql)));
-        QPointer<QWidget> window = OpenOverTheLine();
-        ASSERT_TRUE(window);
+    ASSERT_NO_FATAL_FAILURE(StartOscRelay(RelaySql));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(2, 1).size() > 1; }));
+    if (Change) {
         auto* main = qobject_cast<TfrmDevMain*>(window.data());
-        ASSERT_TRUE(main && main->DevInfo());
-        std::printf("spec <%s>\n", qPrintable(main->DevInfo()->Spec()));
-        TfrmKV610_OscilRead* osc = ShowOscillograms(window);
-        ASSERT_NE(osc, nullptr);
-        ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(2, 1).size() > 1; }));
-        TScopedRecordingMessageBoxes boxes;
-        QTemporaryDir dir;
-        ASSERT_TRUE(Save(osc, dir, QStringLiteral("osc")));
-        ASSERT_EQ(boxes.Requests().size(), 1u);
-        EXPECT_EQ(boxes.Requests()[0].Caption, Text(c.Caption));
-        EXPECT_EQ(boxes.Requests()[0].Text, c.Text);
-        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("osc.cfg"))));
-        QFile dat(dir.filePath(QStringLiteral("osc.dat")));
-        ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
-        EXPECT_EQ(dat.readAll().count('\n'), 12);
-        CloseWindow(window);
-        fSlave.Stop();
-        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+        ASSERT_TRUE(main && main->DevInfo() && main->DevInfo()->KV610_ModBusMap());
+        ASSERT_NO_FATAL_FAILURE(Change(main->DevInfo(), osc));
     }
+    TScopedRecordingMessageBoxes boxes;
+    QTemporaryDir dir;
+    ASSERT_TRUE(Save(osc, dir, QStringLiteral("osc")));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, KV610VS6Oscillograms::Text(Caption));
+    EXPECT_EQ(boxes.Requests()[0].Text, Text);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("osc.cfg"))));
+    QFile dat(dir.filePath(QStringLiteral("osc.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dat.readAll().count('\n'), 12);
+    CloseWindow(window);
+}
+
+TEST_F(KV610VS6Oscillograms, WithoutATemplateTheSaveSaysSoAndWritesTheDataAlone)
+{
+    SaveWithoutConfiguration(
+        {},
+        [](TKV610_RootInfo* Info, TfrmKV610_OscilRead*) {
+            for (const char* lang : {"Ru", "En", "Ua"})
+                Info->KV610_ModBusMap()->SetStorageStrValue(
+                    QStringLiteral("frmGetOscil\\ComTradeConfigFile_") + QLatin1String(lang), QString());
+        },
+        149, Text(155));
+}
+
+TEST_F(KV610VS6Oscillograms, ACodeNamingNoNeutralFactorIsReportedAndTheDataWrittenAlone)
+{
+    SaveWithoutConfiguration(QStringLiteral("UPDATE RegData SET EmulData = X'0404040400000700' WHERE RegName = 'INFO_COD';"),
+                             {}, 727, Text(725) + QStringLiteral("7") + Text(726));
+}
+
+TEST_F(KV610VS6Oscillograms, ACalibrationRegisterTheDatabaseLacksIsReportedAndTheDataWrittenAlone)
+{
+    SaveWithoutConfiguration(
+        {},
+        [](TKV610_RootInfo*, TfrmKV610_OscilRead* Osc) {
+            // The save's registers as a model database without CalibZiro_11 gives them.
+            int removed = 0;
+            for (Tdm* dm : Osc->findChildren<Tdm*>()) {
+                TMBRegs* regs = dm->DBLetter->Regs();
+                if (TMBReg* reg = regs->GetItemByName(QStringLiteral("CalibZiro_11"))) {
+                    regs->Delete(regs->IndexOf(reg));
+                    ++removed;
+                }
+            }
+            ASSERT_EQ(removed, 1);
+        },
+        727, QStringLiteral("CalibZiro reg not in DB"));
 }
 
 TEST_F(KV610VS6Oscillograms, InEmulationTheTabOpensWithItsCount)

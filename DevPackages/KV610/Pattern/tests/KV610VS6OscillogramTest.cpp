@@ -35,6 +35,28 @@ TEST(KV610VS6Osc, ASaveReadsTheNineRatiosElevenChannelsCalibrationAndTheUserName
     }
 }
 
+// The neutral inputs' factor types by the specification code's 7th character; a code too short, or
+// with no character there, names none.
+TEST(KV610VS6Osc, TheNeutralFactorTypeFollowsTheSpecificationCodesSeventhCharacter)
+{
+    const struct
+    {
+        const char* Type;
+        const char* Spec;
+        const char* Expected;
+    } cases[] = {{"tnOscil_K_Inn1_v#", "44440020", "tnOscil_K_Inn1_v2"},
+                 {"tnOscil_K_Inn2_v#", "44440030", "tnOscil_K_Inn2_v3"},
+                 {"tnOscil_K_Inn1_v#", "44440070", "tnOscil_K_Inn1_v7"},
+                 {"tnOscil_K_Inn1_v#", "444", ""},
+                 {"tnOscil_K_Inn1_v#", "444400", ""},
+                 {"tnOscil_K_Inn1_v#", "444400 0", ""},
+                 {"tnOscil_K_I_v1", "444", "tnOscil_K_I_v1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KV610LNbComtrade::CodedType(QString::fromLatin1(c.Type), QString::fromLatin1(c.Spec), 7),
+                  QString::fromLatin1(c.Expected))
+            << c.Type << " " << c.Spec;
+}
+
 // A sample of a number, a time, one current and a two-byte bit item of four named bits.
 TEST(KV610VS6Osc, ABitItemsBitsCountFromItsLastByteAndACurrentMustBeTwoBytes)
 {
