@@ -412,3 +412,65 @@ WHERE Name LIKE 'UseNameAlg\_%' ESCAPE '\' AND Name NOT IN (SELECT RegName FROM 
 UPDATE RegData SET EmulData = X'CCD2C720E2E2EEE4E020202020202020' WHERE RegName = 'UseNameAlg_MTZ1';
 COMMIT;
 -- ---- end of oscillograms ----
+
+-- ---- Journals (block of the journal page) ----
+-- The journals' counters from 0x0B20, the alarm line as the journal page lays it out (the relay's 72 bytes
+-- after the number: code, date, acceleration, reserve), the codes with their stages' user names and
+-- acceleration field, the event record with its values' structures. Emulated: three alarms, two events.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Log_Alarm_Count', 2848, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Записей в журнале аварий', 'Alarm records', 'Записів у журналі аварій'),
+    ('Log_Alarm_Change', 2849, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Изменение журнала аварий', 'Alarm journal change', 'Зміна журналу аварій'),
+    ('Log_Event_Count', 2850, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Записей в журнале событий', 'Event records', 'Записів у журналі подій'),
+    ('Log_Event_Change', 2851, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Изменение журнала событий', 'Event journal change', 'Зміна журналу подій');
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnLogByte', 0, 255, 1, 0, 1, 1, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'ItemNumber', 0, 2, 'num', 'tnOscCount', '№', 'No.', '№'),
+    ('sAlarmLog', 'Code', 2, 1, 'list', 'lstAlarmCode', 'Событие', 'Event', 'Подія'),
+    ('sAlarmLog', 'DateTime', 3, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Fast', 11, 1, 'num', 'tnLogByte', 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('sAlarmLog', 'Reserve', 12, 62, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstAlarmCode', 1, 'Срабатывание ДТ', 'DT operation', 'Спрацювання ДТ'),
+    ('lstAlarmCode', 2, 'Срабатывание МТЗ1', 'MTZ1 operation', 'Спрацювання МСЗ1'),
+    ('sLog_Alg_Work', 1, 'UseNameAlg_DT', 'UseNameAlg_DT', 'UseNameAlg_DT'),
+    ('sLog_Alg_Work', 2, 'UseNameAlg_MTZ1', 'UseNameAlg_MTZ1', 'UseNameAlg_MTZ1'),
+    ('lstAlarmLog_Fast_RegBit', 2, 'Fast', 'Fast', 'Fast');
+-- The event record (22 bytes): time, code, and the values before and after the event (the inputs take
+-- six bytes each).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sEventLog', 'DateTime', 0, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 8, 2, 'list', 'lstEventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'AditionData', 10, 12, 'none', '', 'Данные', 'Data', 'Дані');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstEventCode', 1, 'Входы DI', 'DI inputs', 'Входи DI'),
+    ('lstEventCode', 2, 'Выходы KL', 'KL outputs', 'Виходи KL'),
+    ('lstEventCode', 3, 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    ('lstLogEvent', 1, 'sLog_DIs_State', 'sLog_DIs_State', 'sLog_DIs_State'),
+    ('lstLogEvent', 2, 'sLog_KLs_State', 'sLog_KLs_State', 'sLog_KLs_State'),
+    ('lstLogEvent', 3, 'sLog_Alg_Start', 'sLog_Alg_Start', 'sLog_Alg_Start');
+-- The values' structures, one bit a channel or stage, counted from the first byte: 44 inputs (6 bytes),
+-- 40 relays (5), the started protections (2).
+CREATE TEMP TABLE VS6LogBits (St TEXT, Byte INTEGER, Bit INTEGER, Ru TEXT, En TEXT);
+INSERT INTO VS6LogBits
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
+SELECT 'sLog_DIs_State', k / 8, k % 8, 'DI' || (k + 1), 'DI' || (k + 1) FROM b
+UNION ALL SELECT 'sLog_KLs_State', k / 8, k % 8, 'KL' || (k + 1), 'KL' || (k + 1) FROM b WHERE k < 40;
+INSERT INTO VS6LogBits
+WITH p(k, ru, en) AS (VALUES (0, 'МТЗ1', 'MTZ1'), (1, 'МТЗ2', 'MTZ2'), (2, 'МТЗ3', 'MTZ3'), (3, 'МТЗ4', 'MTZ4'),
+                             (4, 'МТЗ5', 'MTZ5'), (5, 'МТЗ6', 'MTZ6'), (6, 'ТЗ1', 'TZ1'), (7, 'ТЗ2', 'TZ2'),
+                             (8, 'ТЗНП1', 'TZNP1'), (9, 'ТЗНП2', 'TZNP2'), (10, 'ЗОБР1', 'OBR1'), (11, 'ЗОБР2', 'OBR2'),
+                             (12, 'ДО', 'DO'), (13, 'ДТ', 'DT'), (14, 'ДН', 'DN'), (15, 'УРОВ', 'UROV'))
+SELECT 'sLog_Alg_Start', k / 8, k % 8, ru, en FROM p;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT DISTINCT St, 'B' || Byte, Byte, 1, 'bit', 'bin' || St || '_' || Byte, St, St, St FROM VS6LogBits;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+SELECT 'bin' || St || '_' || Byte, Bit, '', Ru, En, Ru FROM VS6LogBits;
+DROP TABLE VS6LogBits;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'0003' WHERE RegName = 'Log_Alarm_Count';
+UPDATE RegData SET EmulData = X'0002' WHERE RegName = 'Log_Event_Count';
+COMMIT;
+-- ---- end of journals ----

@@ -191,6 +191,13 @@ void AddOscAndLogVS6(TKV610PatternModel& m)
     m.Osc.SpecCharAt = 7;
     m.Osc.ReportsConfigErrors = true;
     m.Osc.BitsHiFirst = true;
+    // The journals: the 72-byte alarm record with the acceleration byte before the date, no zone texts or
+    // computed values and no analog-input journal; the event journal as LNb's.
+    m.Log.InWindow = true;
+    m.Log.AlarmRecordBytes = 72;
+    m.Log.AlarmDateAt = 2;
+    m.Log.AlarmCalc = false;
+    m.Log.AIJournal = false;
     // The user names the configuration's tokens and the journals take.
     m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
                                   "UseNameAlg_MTZ%|1|6", "UseNameAlg_TZ%|1|2", "UseNameAlg_TZNP%|1|2",
