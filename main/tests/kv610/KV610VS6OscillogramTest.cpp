@@ -39,12 +39,13 @@ using namespace scantest;
 namespace {
 
 // One oscillogram: file 3, 15.12.2026 09:30:05.000, 2 × 5 ms, index 7; its four records of three points,
-// point p (1-12) numbered p at 833 (p − 1) with every current p, Ia_vn of point 1 written 00 80.
-QJsonObject VS6OscScenario()
+// point p (1-12) numbered p at 833 (p − 1) with every current p, Ia_vn of point 1 written 00 80; each
+// record's first word Index.
+QJsonObject VS6OscScenario(const char* Index = "0007")
 {
     QJsonObject data;
     for (int r = 0; r < 4; ++r) {
-        QByteArray rec = QByteArray::fromHex("0007");
+        QByteArray rec = QByteArray::fromHex(Index);
         for (int k = 0; k < 3; ++k) {
             const int p = r * 3 + k + 1;
             QByteArray s(30, 0);
@@ -66,7 +67,7 @@ class KV610VS6Oscillograms : public KV610PackagesFixture
 {
 protected:
     // The relay over a copy of the shipped database, after SQL on that copy.
-    void StartOscRelay(const QString& Sql = {})
+    void StartOscRelay(const QString& Sql = {}, const char* Index = "0007")
     {
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_VS6.db"), copy));
@@ -77,7 +78,7 @@ protected:
             db.ExecScript(Sql);
         }
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, VS6OscScenario(), fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+            {copy}, VS6OscScenario(Index), fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
         options.SlaveAddress = 1;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
@@ -240,6 +241,32 @@ TEST_F(KV610VS6Oscillograms, ACalibrationRegisterTheDatabaseLacksIsReportedAndTh
             ASSERT_EQ(removed, 1);
         },
         727, QStringLiteral("CalibZiro reg not in DB"));
+}
+
+TEST_F(KV610VS6Oscillograms, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOscRelay({}, "0008"));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(2, 1).size() > 1; }));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("over.cfg")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(boxes.Requests()[0].Caption, Text(149));
+    EXPECT_EQ(boxes.Requests()[0].Text, Text(152) + QStringLiteral("\r\n") + Text(153));
+    scantest::Settle(500);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.dat"))));
+    EXPECT_TRUE(osc->btnSave->Enabled());
+    CloseWindow(window);
 }
 
 TEST_F(KV610VS6Oscillograms, InEmulationTheTabOpensWithItsCount)
