@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '49'),
+    ('MainProg', 'ProgSetVersion', '50'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1030,6 +1030,11 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (563, 1, 'KV61-Y7',
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (561, 'NVL', 1, 63, 'KV610-GHT', 'KV610-GHT', 'KV610/KV610_GHT/libkgKV610_GHT.so', 'KV610_GHT.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (561, 1, 'KV610-GHT', 'TFRMKV610GHT');
+-- The KV61-JR package, a KV61 model on the KV610 window pattern; the model name stands in for the
+-- identification text.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (562, 'NVL', 1, 63, 'KV61-JR', 'KV61-JR', 'KV610/KV61_JR/libkgKV61_JR.so', 'KV61_JR.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (562, 1, 'KV61-JR', 'TFRMKV61JR');
 -- The KV610-VS6 package, and under LibID + 200 the database of its relays before CPU firmware 0.089, a row
 -- without a library that the package's map switches to.
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES

@@ -8,7 +8,7 @@
 -- Inside a block the registers follow in order, each taking as many registers as its bytes need.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -36,17 +36,17 @@ INSERT INTO GHTVDRegs VALUES
     (8, 'ON_Working_DFs', 'bit', 'bfsDFs', 1, 'ON_Working_DFs', 'ON_Working_DFs', 'ON_Working_DFs'),
     (9, 'ON_Working_PRs_Bs', 'bit', 'bfsPRs', 2, 'ON_Working_PRs_Bs', 'ON_Working_PRs_Bs', 'ON_Working_PRs_Bs'),
     (11, 'ON_AcceWP_Bs', 'bit', 'bfsAcce', 1, 'ON_AcceWP_Bs', 'ON_AcceWP_Bs', 'ON_AcceWP_Bs'),
-    (12, 'ON_VV', 'num', 'tnN', 1, 'ON_VV', 'ON_VV', 'ON_VV'),
-    (13, 'ON_RE_State', 'num', 'tnN', 1, 'ON_RE_State', 'ON_RE_State', 'ON_RE_State'),
-    (14, 'ON_RE_Contr', 'num', 'tnN', 1, 'ON_RE_Contr', 'ON_RE_Contr', 'ON_RE_Contr'),
-    (15, 'ON_RE_Other', 'num', 'tnN', 1, 'ON_RE_Other', 'ON_RE_Other', 'ON_RE_Other'),
-    (16, 'ON_InfoAI_PuskI', 'num', 'tnN', 1, 'ON_InfoAI_PuskI', 'ON_InfoAI_PuskI', 'ON_InfoAI_PuskI'),
-    (17, 'ON_InfoAI_Sens', 'num', 'tnN', 1, 'ON_InfoAI_Sens', 'ON_InfoAI_Sens', 'ON_InfoAI_Sens'),
-    (18, 'ON_InfoAI_VMB', 'num', 'tnN', 1, 'ON_InfoAI_VMB', 'ON_InfoAI_VMB', 'ON_InfoAI_VMB'),
-    (19, 'ON_InfoAI_PoUmin', 'num', 'tnN', 1, 'ON_InfoAI_PoUmin', 'ON_InfoAI_PoUmin', 'ON_InfoAI_PoUmin'),
-    (20, 'ON_InfoAI_Comb', 'num', 'tnN', 1, 'ON_InfoAI_Comb', 'ON_InfoAI_Comb', 'ON_InfoAI_Comb'),
-    (21, 'ON_ModeAI_OnMTZ', 'num', 'tnN', 1, 'ON_ModeAI_OnMTZ', 'ON_ModeAI_OnMTZ', 'ON_ModeAI_OnMTZ'),
-    (22, 'ON_APV', 'num', 'tnN', 1, 'ON_АПВ', 'ON_APV', 'ON_АПВ');
+    (12, 'ON_VV', 'bit', 'bfBits8', 1, 'ON_VV', 'ON_VV', 'ON_VV'),
+    (13, 'ON_RE_State', 'bit', 'bfBits8', 1, 'ON_RE_State', 'ON_RE_State', 'ON_RE_State'),
+    (14, 'ON_RE_Contr', 'bit', 'bfBits8', 1, 'ON_RE_Contr', 'ON_RE_Contr', 'ON_RE_Contr'),
+    (15, 'ON_RE_Other', 'bit', 'bfBits2', 1, 'ON_RE_Other', 'ON_RE_Other', 'ON_RE_Other'),
+    (16, 'ON_InfoAI_PuskI', 'bit', 'bfBits8', 1, 'ON_InfoAI_PuskI', 'ON_InfoAI_PuskI', 'ON_InfoAI_PuskI'),
+    (17, 'ON_InfoAI_Sens', 'bit', 'bfBits8', 1, 'ON_InfoAI_Sens', 'ON_InfoAI_Sens', 'ON_InfoAI_Sens'),
+    (18, 'ON_InfoAI_VMB', 'bit', 'bfBits8', 1, 'ON_InfoAI_VMB', 'ON_InfoAI_VMB', 'ON_InfoAI_VMB'),
+    (19, 'ON_InfoAI_PoUmin', 'bit', 'bfBits8', 1, 'ON_InfoAI_PoUmin', 'ON_InfoAI_PoUmin', 'ON_InfoAI_PoUmin'),
+    (20, 'ON_InfoAI_Comb', 'bit', 'bfBits9', 1, 'ON_InfoAI_Comb', 'ON_InfoAI_Comb', 'ON_InfoAI_Comb'),
+    (21, 'ON_ModeAI_OnMTZ', 'bit', 'bfBits8', 1, 'ON_ModeAI_OnMTZ', 'ON_ModeAI_OnMTZ', 'ON_ModeAI_OnMTZ'),
+    (22, 'ON_APV', 'bit', 'bfBits5', 1, 'ON_АПВ', 'ON_APV', 'ON_АПВ');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 14)
 SELECT printf('UST_VD_VD%02d_%s', n.k, r.Suffix), 512 + (n.k - 1) * 32 + r.Off, n.k, 3, 16, 2, r.Cnt, r.VT, r.TN, r.Ru, r.En, r.Ua
@@ -432,19 +432,19 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_LogEV_PAlg_PRs_Bs', 140, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'LogEV_PAlg_PRs_Bs', 'LogEV_PAlg_PRs_Bs', 'LogEV_PAlg_PRs_Bs'),
     ('UST_LogEV_WAlg_DFs', 142, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'LogEV_WAlg_DFs', 'LogEV_WAlg_DFs', 'LogEV_WAlg_DFs'),
     ('UST_LogEV_WAlg_PRs_Bs', 143, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'LogEV_WAlg_PRs_Bs', 'LogEV_WAlg_PRs_Bs', 'LogEV_WAlg_PRs_Bs'),
-    ('UST_LogEV_VV', 145, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_VV', 'LogEV_VV', 'LogEV_VV'),
-    ('UST_LogEV_RE_State', 146, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_RE_State', 'LogEV_RE_State', 'LogEV_RE_State'),
-    ('UST_LogEV_RE_Contr', 147, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_RE_Contr', 'LogEV_RE_Contr', 'LogEV_RE_Contr'),
-    ('UST_LogEV_RE_Other', 148, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_RE_Other', 'LogEV_RE_Other', 'LogEV_RE_Other'),
-    ('UST_LogEV_InfoAI_PuskI', 149, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_InfoAI_PuskI', 'LogEV_InfoAI_PuskI', 'LogEV_InfoAI_PuskI'),
-    ('UST_LogEV_InfoAI_Sens', 150, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_InfoAI_Sens', 'LogEV_InfoAI_Sens', 'LogEV_InfoAI_Sens'),
-    ('UST_LogEV_InfoAI_VMB', 151, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_InfoAI_VMB', 'LogEV_InfoAI_VMB', 'LogEV_InfoAI_VMB'),
-    ('UST_LogEV_InfoAI_PoUmin', 152, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_InfoAI_PoUmin', 'LogEV_InfoAI_PoUmin', 'LogEV_InfoAI_PoUmin'),
-    ('UST_LogEV_InfoAI_Comb', 153, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogEV_InfoAI_Comb', 'LogEV_InfoAI_Comb', 'LogEV_InfoAI_Comb'),
+    ('UST_LogEV_VV', 145, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_VV', 'LogEV_VV', 'LogEV_VV'),
+    ('UST_LogEV_RE_State', 146, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_RE_State', 'LogEV_RE_State', 'LogEV_RE_State'),
+    ('UST_LogEV_RE_Contr', 147, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_RE_Contr', 'LogEV_RE_Contr', 'LogEV_RE_Contr'),
+    ('UST_LogEV_RE_Other', 148, -1, 3, 16, 2, 1, 'bit', 'bfBits2', 'LogEV_RE_Other', 'LogEV_RE_Other', 'LogEV_RE_Other'),
+    ('UST_LogEV_InfoAI_PuskI', 149, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_PuskI', 'LogEV_InfoAI_PuskI', 'LogEV_InfoAI_PuskI'),
+    ('UST_LogEV_InfoAI_Sens', 150, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_Sens', 'LogEV_InfoAI_Sens', 'LogEV_InfoAI_Sens'),
+    ('UST_LogEV_InfoAI_VMB', 151, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_VMB', 'LogEV_InfoAI_VMB', 'LogEV_InfoAI_VMB'),
+    ('UST_LogEV_InfoAI_PoUmin', 152, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_PoUmin', 'LogEV_InfoAI_PoUmin', 'LogEV_InfoAI_PoUmin'),
+    ('UST_LogEV_InfoAI_Comb', 153, -1, 3, 16, 2, 1, 'bit', 'bfBits9', 'LogEV_InfoAI_Comb', 'LogEV_InfoAI_Comb', 'LogEV_InfoAI_Comb'),
     ('UST_LogFL_WAlg_DFs', 154, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'LogFL_WAlg_DFs', 'LogFL_WAlg_DFs', 'LogFL_WAlg_DFs'),
     ('UST_LogFL_WAlg_PRs_Bs', 155, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'LogFL_WAlg_PRs_Bs', 'LogFL_WAlg_PRs_Bs', 'LogFL_WAlg_PRs_Bs'),
-    ('UST_LogFL_Lkz_PAlg', 157, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogFL_Lkz_PAlg', 'LogFL_Lkz_PAlg', 'LogFL_Lkz_PAlg'),
-    ('UST_LogFL_Lkz_WAlg', 158, -1, 3, 16, 2, 1, 'num', 'tnN', 'LogFL_Lkz_WAlg', 'LogFL_Lkz_WAlg', 'LogFL_Lkz_WAlg'),
+    ('UST_LogFL_Lkz_PAlg', 157, -1, 3, 16, 2, 1, 'bit', 'bfBits10', 'LogFL_Lkz_PAlg', 'LogFL_Lkz_PAlg', 'LogFL_Lkz_PAlg'),
+    ('UST_LogFL_Lkz_WAlg', 158, -1, 3, 16, 2, 1, 'bit', 'bfBits10', 'LogFL_Lkz_WAlg', 'LogFL_Lkz_WAlg', 'LogFL_Lkz_WAlg'),
     ('UST_VD_Modes', 496, -1, 3, 16, 2, 1, 'bit', 'bfVDModes', 'Modes', 'Modes', 'Modes'),
     ('UST_VD_Colors', 497, -1, 3, 16, 2, 1, 'bit', 'bfVDColors', 'Colors', 'Colors', 'Colors'),
     ('UST_VD_OffKVT', 498, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'OffKVT', 'OffKVT', 'OffKVT'),
@@ -630,13 +630,16 @@ UNION ALL SELECT 'bfsDFInv', k, 'lstBit', printf('Вход %02d', k + 1), printf
 UNION ALL SELECT 'bfsLogicKL', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 6
 UNION ALL SELECT 'bfsCVVOn', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
 UNION ALL SELECT 'bfsCVVOff', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
-UNION ALL SELECT 'bfRzedModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 3
+UNION ALL SELECT 'bfRzedModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 5
 UNION ALL SELECT 'bfBNN1Mode', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 4
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
                  CASE k WHEN 0 THEN 'Telecontrol permitted' ELSE 'Oscillograph start by telecontrol' END,
                  CASE k WHEN 0 THEN 'Дозвіл ТК' ELSE 'Пуск осцилографа від ТК' END FROM b WHERE k < 2
 UNION ALL SELECT DISTINCT 'bfSetBits' || r.Bits, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
           FROM GHTSetRegs AS r, b WHERE r.Bits IS NOT NULL AND b.k <= r.Bits
+UNION ALL SELECT 'bfBits' || w.n, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
+          FROM (SELECT 2 AS n UNION ALL SELECT 5 UNION ALL SELECT 8 UNION ALL SELECT 9 UNION ALL SELECT 10) AS w, b
+          WHERE b.k < w.n
 UNION ALL SELECT 'bfKRVFL', 0, 'lstBit', 'Контроль ресурса', 'Resource check', 'Контроль ресурсу'
 UNION ALL SELECT 'bfAddFlags', 0, 'lstBit', 'Дополнительный флаг', 'Additional flag', 'Додатковий прапор';
 

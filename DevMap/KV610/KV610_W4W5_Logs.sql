@@ -1,41 +1,10 @@
 -- The KV610-W4 and KV610-W5 journals and oscillograms in the model databases, after KV610_W4W5.sql: the
--- alarm line and the event record with their lists, the structures of the events' values, the user-defined
--- names the journals and oscillograms read, the oscillogram structures, coefficients and templates. The model files add the alarm line's reserve (W4's record is 72 bytes,
--- W5's 82). The relay's map is not published: these addresses and values stand in for it.
+-- alarm line and the event record with their lists, the structures of the events' values, the oscillogram
+-- structures, coefficients and templates (the user-defined names they read are KV610_W4W5.sql's). The model
+-- files add the alarm line's reserve (W4's record is 72 bytes, W5's 82). The relay's map is not published:
+-- these addresses and values stand in for it.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-
--- User-defined names (16 characters each) from 0x1800; an earlier row of the same name stays.
-CREATE TEMP TABLE W4W5UserNames (Name TEXT, Ru TEXT, En TEXT, Ua TEXT);
-INSERT INTO W4W5UserNames
-WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 33),
-     m(p, c, ru, en, ua) AS (VALUES ('DI', 33, 'Имя входа DI', 'Name of input DI', 'Ім''я входу DI'),
-                                    ('KL', 30, 'Имя реле KL', 'Name of relay KL', 'Ім''я реле KL'),
-                                    ('DF', 8, 'Имя Д.Ф. ', 'Name of L.F. ', 'Ім''я Д.Ф. '),
-                                    ('MTZ', 4, 'Имя МТЗ', 'Name of MTZ', 'Ім''я МСЗ'),
-                                    ('KAM', 3, 'Имя КАМ', 'Name of KAM', 'Ім''я КАМ'),
-                                    ('ZNZ', 3, 'Имя ЗНЗ', 'Name of ZNZ', 'Ім''я ЗНЗ'),
-                                    ('OBR', 2, 'Имя ЗОБР', 'Name of OBR', 'Ім''я ЗОБР'),
-                                    ('ZN', 5, 'Имя ЗН', 'Name of ZN', 'Ім''я ЗН'),
-                                    ('ZC', 2, 'Имя ЗЦ', 'Name of ZC', 'Ім''я ЗЦ'))
-SELECT 'UseNameAlg_' || p || CASE WHEN p IN ('DI', 'KL') THEN printf('%02d', k) ELSE k END, ru || k, en || k, ua || k
-FROM m, n WHERE k <= c;
-INSERT INTO W4W5UserNames VALUES
-    ('UseNameAlg_DO', 'Имя ДО', 'Name of DO', 'Ім''я ДО'), ('UseNameAlg_DT', 'Имя ДТ', 'Name of DT', 'Ім''я ДТ'),
-    ('UseNameAlg_DN', 'Имя ДН', 'Name of DN', 'Ім''я ДН'), ('UseNameAlg_ZMT', 'Имя ЗМТ', 'Name of ZMT', 'Ім''я ЗМТ'),
-    ('UseNameAlg_ZNR', 'Имя ЗНР', 'Name of ZNR', 'Ім''я ЗНР'), ('UseNameAlg_ZZP', 'Имя ЗЗП', 'Name of ZZP', 'Ім''я ЗЗП'),
-    ('UseNameAlg_ZBR', 'Имя ЗБР', 'Name of ZBR', 'Ім''я ЗБР'),
-    ('UseNameAlg_Overheat', 'Имя перегрева', 'Name of overheat', 'Ім''я перегріву'),
-    ('UseNameAlg_ZCP', 'Имя ЗЦП', 'Name of ZCP', 'Ім''я ЗЦП'), ('UseNameAlg_UROV', 'Имя УРОВ', 'Name of UROV', 'Ім''я ПРВВ'),
-    ('UseNameAlg_PLS', 'Имя ПЛС', 'Name of PLS', 'Ім''я ПЛС'), ('UseNameAlg_APV', 'Имя АПВ', 'Name of APV', 'Ім''я АПВ'),
-    ('UseNameAlg_RRP', 'Имя РРП', 'Name of RRP', 'Ім''я РРП');
-INSERT OR IGNORE INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
-SELECT Name, 6144 + 8 * (rowid - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ua FROM W4W5UserNames;
-INSERT OR IGNORE INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
-SELECT Name, X'20202020202020202020202020202020', 1, NULL, 0 FROM W4W5UserNames;
--- The first MTZ stage is named "МТЗ ввода" (code page 1251).
-UPDATE RegData SET EmulData = X'CCD2C720E2E2EEE4E020202020202020' WHERE RegName = 'UseNameAlg_MTZ1';
-DROP TABLE W4W5UserNames;
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnLogByte', 0, 255, 1, 0, 1, 1, NULL),

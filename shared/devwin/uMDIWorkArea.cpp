@@ -224,6 +224,7 @@ void TfrmMDIWithBtn::AddFormWithBtn(TForm* frm, QString BtnCaption, const QImage
     frm->SetTag(ObjectHandle(btn));
     btn->SetTag(ObjectHandle(frm));
     fBtnFrm.insert(btn, QPointer<TForm>(frm));
+    fBtnOrder << btn;
     btn->SetDown(true);
 }
 
@@ -257,8 +258,8 @@ void TfrmMDIWithBtn::SyncButtons()
 
 void TfrmMDIWithBtn::KVUpdate()
 {
-    for (auto it = fBtnFrm.begin(); it != fBtnFrm.end(); ++it) {
-        TForm* frm = it.value();
+    for (TToolButton* btn : std::as_const(fBtnOrder)) {
+        TForm* frm = fBtnFrm.value(btn);
         if (!frm || !frmMDIWorkArea->FormShown(frm)) continue;
         auto* m = qobject_cast<IMDIMeasurment*>(frm);
         if (!m) throw Exception(QStringLiteral("MDI for not support IMDIMeasurment interface"));
@@ -269,8 +270,8 @@ void TfrmMDIWithBtn::KVUpdate()
 void TfrmMDIWithBtn::KVAutoUpdate()
 {
     if (!isVisible()) return;
-    for (auto it = fBtnFrm.begin(); it != fBtnFrm.end(); ++it) {
-        TForm* frm = it.value();
+    for (TToolButton* btn : std::as_const(fBtnOrder)) {
+        TForm* frm = fBtnFrm.value(btn);
         if (!frm || !frmMDIWorkArea->FormShown(frm)) continue;
         auto* m = qobject_cast<IMDIMeasurment*>(frm);
         if (!m) throw Exception(QStringLiteral("MDI for not support IMDIMeasurment interface"));

@@ -88,6 +88,7 @@ private:
 
     int fId = 0;
     QHash<TToolButton*, QPointer<TForm>> fBtnFrm; // owns neither
+    QList<TToolButton*> fBtnOrder;                // the buttons as added: the windows refresh in this order
 };
 
 // A form that keeps its position and size per device in the program's variables when asked to.

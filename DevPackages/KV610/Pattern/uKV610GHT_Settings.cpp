@@ -22,4 +22,37 @@ TfrmAPVSettingsPage::TfrmAPVSettingsPage(QObject* AOwner)
                        AOwner)
 {}
 
+namespace {
+
+// Mode 0 and 1 their own columns; from mode 2 the FL[3] bit chooses between two; −1 (no item, or no bit
+// selector) changes nothing; a third bit item cannot be laid out.
+int DZMTZColumn(int M, int C)
+{
+    if (M < 0) return -1;
+    if (M < 2) return M;
+    if (C < 0) return -1;
+    return C <= 1 ? 2 + C : -2;
+}
+
+} // namespace
+
+const KV610Pattern::TModeLayout& DZMTZLayout()
+{
+    //                                    M=0  1  2/FL3=0  2/FL3=1
+    static const KV610Pattern::TModeLayout layout{
+        "UST_GRP!_ToAI_DZMTZ%_",
+        {{"IsrbDZ", "--++"}, {"IsrbMTZ", "-+++"}, {"Fmc", "-++-"},    {"Fsz", "-++-"},    {"T_SrDZ", "--++"},
+         {"T_SrMTZ", "-+++"}, {"Zy", "--++"},     {"Ry", "---+"},     {"XyH", "---+"},    {"XyK", "---+"},
+         {"FL[3]", "--++"},  {"FL[0]", "-+++"},   {"T_VvAU", "-+++"}, {"T_SrAU", "-+++"}, {"T_SrOU", "-+++"},
+         {"FL[5]", "--++"},  {"FL[6]", "-+++"},   {"Usrb", "-+++"},   {"FL[1]", "-+++"},  {"FL[2]", "-+++"},
+         {"FL[4]", "-++-"},  {"FL[9]", "-+++"},   {"FL[10]", "-+++"}, {"Kg", "-+++"},     {"FL[7]", "-+++"},
+         {"FL[8]", "-+++"},  {"FL[11]", "-+++"}},
+        true,
+        DZMTZColumn,
+        "FL[3]"};
+    return layout;
+}
+
+TfrmDZ_MTZSettingsPage::TfrmDZ_MTZSettingsPage(QObject* AOwner) : TSettingsModePage(DZMTZLayout(), AOwner) {}
+
 } // namespace KV610GHT

@@ -51,7 +51,7 @@ QStringList TKV610Pattern_Appointment::KLRegNameAr() const
 QStringList TKV610Pattern_Appointment::OScillConfigRegNameAr(const TKV610_RootInfo* DevInfo) const
 {
     const bool known = DevInfo && DevInfo->POVer.Status == poSetValue;
-    if (!known && fModel.Appoint.OScillNeedsVersion) throw Exception(QStringLiteral("PO CPU version is not set"));
+    if (!known && fModel.Appoint.OScillNeedsVersion) throw Exception(QString::fromLatin1(fModel.Appoint.OScillNoVersion));
     QStringList names = fModel.Appoint.OScillConfig;
     const std::uint16_t cpu = DevInfo ? DevInfo->POVer.CPU : 0;
     if (cpu > fModel.Appoint.OScillNewerAfter && !fModel.Appoint.OScillConfigNewer.isEmpty())

@@ -80,4 +80,12 @@ std::vector<TKV610ListItem> TfrmCustomNameLst::Items() const
     };
 }
 
+std::vector<TKV610BuiltItem> TfrmCustomNameLst::TableItems() const
+{
+    std::vector<TKV610BuiltItem> out;
+    if (!Tables()) return out;
+    for (const TKV610NameItem& item : Tables()->Names) out.push_back(BuildNameItem(Tables()->NameMasks, item));
+    return out;
+}
+
 } // namespace KV610Pattern

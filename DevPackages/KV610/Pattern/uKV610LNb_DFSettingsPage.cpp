@@ -134,6 +134,11 @@ void TfrmDFSettingsPage::Init(TKV610_RootInfo* Info)
                                                 QStringLiteral("CaptionAr"), QStringLiteral("Items"),
                                                 QStringLiteral("Error"));
     CaptionAr = text.split(QLatin1Char('|'));
+    if (!Table)
+        if (const TKV610ModelTables* t = ModelTablesOf(Info)) Table = &t->DF;
+    // A model with labels of its own: two lines after the timer, two at the undelayed start.
+    if (Table && Table->WorkLabel && Table->StartLabel)
+        CaptionAr = QString::fromUtf8(Table->WorkLabel).split(u'\n') + QString::fromUtf8(Table->StartLabel).split(u'\n');
 }
 
 void TfrmDFSettingsPage::SetDM(Tdm* Value)
@@ -150,32 +155,40 @@ void TfrmDFSettingsPage::BuildEditors(Tdm* DM)
 {
     // The module's names are its channel's masks expanded for its group and stage, in the masks' order.
     const QStringList names = DM->DBAutoFill->RegNameList()->ToStringList();
-    if (names.size() < TfrmDFSettingsChanel::RegsName().size())
+    // One inversion register (19 masks): its bits 0-3, 4-7 and 8-15; otherwise bits 0-7 of the first
+    // two's.
+    const bool invVS = Table && Table->InvVS;
+    if (names.size() < TfrmDFSettingsChanel::RegsName(invVS).size())
         throw Exception(QStringLiteral("Error SignalDI control create."));
+    const auto width = [&](int Panel, int Default) {
+        return Table && Table->Widths[Panel] > 0 ? Table->Widths[Panel] : Default;
+    };
 
     pnlDFSignal->SetWidth(0);
     BuildGroup(grpSignalDI, pnlSignalDILeft, pnlSignalDIRight, names.mid(0, 4), DFBits(names[16], 0, 3),
-               QStringLiteral("Error SignalDI control create."));
+               QStringLiteral("Error SignalDI control create."), width(0, 100), width(1, 85));
     BuildGroup(grpSignalProt, pnlSignalPropLeft, pnlSignalPropRight, names.mid(4, 4), DFBits(names[16], 4, 7),
-               QStringLiteral("Error SignalProp control create."));
-    BuildGroup(grpSignalKL, pnlSignalKLLeft, pnlSignalKLRight, names.mid(8, 8), DFBits(names[17], 0, 7),
-               QStringLiteral("Error SignalProp control create."));
+               QStringLiteral("Error SignalProp control create."), width(2, 100), width(3, 85));
+    BuildGroup(grpSignalKL, pnlSignalKLLeft, pnlSignalKLRight, names.mid(8, 8),
+               invVS ? DFBits(names[16], 8, 15) : DFBits(names[17], 0, 7),
+               QStringLiteral("Error SignalProp control create."), width(4, 100), width(5, 85));
     pnlSb->SetHeight(grpSignalDI->Height() + grpSignalProt->Height() + grpSignalKL->Height());
-    BindScheme(DM, names);
+    BindScheme(DM, invVS ? names.mid(0, 16) + QStringList{QString(), QString(), names[17], names[18]} : names);
 }
 
 void TfrmDFSettingsPage::BuildGroup(TGroupBox* Box, TPanel* Left, TPanel* Right, const QStringList& Names,
-                                    const QStringList& InvNames, const QString& Error)
+                                    const QStringList& InvNames, const QString& Error, int SignalWidth,
+                                    int InvWidth)
 {
     Tdm* dm = DM();
     const TNotifyEvent change([self = QPointer<TfrmDFSettingsPage>(this)](QObject* Sender) {
         if (self) self->OnChange(Sender);
     });
     const TControlArray signal = TBasicLib::AddKVControls(Left, Names, dm->DBAutoFill, dm->DBLetter, change,
-                                                          Access(), 5, 10, 100, 5);
+                                                          Access(), 5, 10, SignalWidth, 5);
     CntlLst << signal;
     const TControlArray inv = TBasicLib::AddKVControls(Right, InvNames, dm->DBAutoFill, dm->DBLetter, change,
-                                                       Access(), 5, 10, 85, 5);
+                                                       Access(), 5, 10, InvWidth, 5);
     CntlLst << inv;
     fLocationCntrlList << inv;
     if (signal.isEmpty() || inv.isEmpty()) throw Exception(Error);

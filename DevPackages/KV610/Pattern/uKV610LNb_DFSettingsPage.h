@@ -6,6 +6,7 @@
 
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "uKV610LNb_DFScheme.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVDiagrams.h"
 
 #include <QList>
@@ -41,6 +42,9 @@ public:
     // The texts of the two output labels, two lines each.
     QStringList CaptionAr;
 
+    // The model's DF table: taken from the device object at Init when not given.
+    const TKV610DFTable* Table = nullptr;
+
     void Init(TKV610_RootInfo* Info) override;
     void SetDM(Tdm* Value) override;
     void KVUpdate() override;
@@ -60,7 +64,7 @@ private:
     void BuildEditors(Tdm* DM);
     // One signal group: editors of Names on Left, inversion bits on Right; the box height follows.
     void BuildGroup(TGroupBox* Box, TPanel* Left, TPanel* Right, const QStringList& Names,
-                    const QStringList& InvNames, const QString& Error);
+                    const QStringList& InvNames, const QString& Error, int SignalWidth, int InvWidth);
     void BindScheme(Tdm* DM, const QStringList& Names);
     void pnlSbPaint();
 

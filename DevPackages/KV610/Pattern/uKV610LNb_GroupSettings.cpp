@@ -21,9 +21,11 @@ const QStringList cInputRegs{QStringLiteral("UST_CGroup_Inp_A"), QStringLiteral(
 
 } // namespace
 
-TfrmGroupSettings::TfrmGroupSettings(QObject* AOwner)
-    : TConfigFrame({cGroupReg, cInputRegs[0], cInputRegs[1], cInputRegs[2], cInputRegs[3]}, -1, AOwner),
-      grp(new TGroupBox(this)), mm(new TMemo(this))
+TfrmGroupSettings::TfrmGroupSettings(QObject* AOwner) : TfrmGroupSettings(cInputRegs, true, AOwner) {}
+
+TfrmGroupSettings::TfrmGroupSettings(const QStringList& Inputs, bool Chained, QObject* AOwner)
+    : TConfigFrame(QStringList{cGroupReg} + Inputs, -1, AOwner), grp(new TGroupBox(this)), mm(new TMemo(this)),
+      fInputs(Inputs), fChained(Chained)
 {
     SetName(QStringLiteral("frmGroupSettings"));
     grp->SetName(QStringLiteral("grp"));
@@ -60,7 +62,8 @@ TNotifyEvent TfrmGroupSettings::EditorChangeEvent()
 void TfrmGroupSettings::AfterBuild()
 {
     // Until the first change only the last input is held back, whatever the values.
-    if (TKVComboBox* last = GetCntrlByRegName(cInputRegs[3])) last->SetEnabled(false);
+    if (fInputs.isEmpty()) return;
+    if (TKVComboBox* last = GetCntrlByRegName(fInputs.last())) last->SetEnabled(false);
 }
 
 TKVComboBox* TfrmGroupSettings::GetCntrlByChanelIndex(int Index, const QStringList& AcceptRegNames)
@@ -89,24 +92,25 @@ void TfrmGroupSettings::OnControlChange(QObject* Sender)
 {
     ControlChangeEvent()(Sender);
     // Clearing an input (B, C or D) clears every input after it.
+    const int last = int(fInputs.size()) - 1;
     auto* box = qobject_cast<TKVComboBox*>(Sender);
     if (box && box->RegName() != cGroupReg && box->RegName() != cInputRegs[0] && box->ItemIndex() <= 0) {
         const TMBReg* reg = DBLetter->Regs()->GetItemByName(box->RegName());
         if (reg)
-            for (int i = reg->ChanelIndex() + 1; i <= 3; ++i)
-                if (TKVComboBox* next = GetCntrlByChanelIndex(i, cInputRegs)) next->SetItemIndex(0);
+            for (int i = reg->ChanelIndex() + 1; i <= last; ++i)
+                if (TKVComboBox* next = GetCntrlByChanelIndex(i, fInputs)) next->SetItemIndex(0);
     }
     TKVComboBox* group = GetCntrlByRegName(cGroupReg);
     if (!group) return;
     const bool byInputs = group->ItemIndex() == 0;
-    for (int i = 0; i <= 3; ++i) {
-        TKVComboBox* input = GetCntrlByChanelIndex(i, cInputRegs);
+    for (int i = 0; i <= last; ++i) {
+        TKVComboBox* input = GetCntrlByChanelIndex(i, fInputs);
         if (!input) continue;
-        if (!byInputs || i == 0) {
+        if (!byInputs || i == 0 || !fChained) {
             input->SetEnabled(byInputs);
             continue;
         }
-        TKVComboBox* before = GetCntrlByChanelIndex(i - 1, cInputRegs);
+        TKVComboBox* before = GetCntrlByChanelIndex(i - 1, fInputs);
         input->SetEnabled(before && before->ItemIndex() > 0);
     }
 }

@@ -2,7 +2,7 @@
 
 // The setting-group page: the active group, or selection by up to four discrete inputs that give the
 // group number in binary. An input can be chosen only after the one before it; clearing one clears those
-// after it.
+// after it. A model may give fewer inputs, all chosen freely while the group goes by inputs.
 
 #include "uKV610LNb_ConfigFrame.h"
 
@@ -29,9 +29,17 @@ public:
     TKVComboBox* GetCntrlByRegName(const QString& RegName);
 
 protected:
+    // The group inputs in channel order; Chained: an input can be chosen only after the one before it
+    // (otherwise selection by inputs enables them all).
+    TfrmGroupSettings(const QStringList& Inputs, bool Chained, QObject* AOwner);
+
     int StartTop() const override;
     TNotifyEvent EditorChangeEvent() override;
     void AfterBuild() override;
+
+private:
+    QStringList fInputs;
+    bool fChained = true;
 };
 
 } // namespace KV610Pattern

@@ -24,7 +24,7 @@ int TKV610Pattern_Info::MaxKLCount()
 
 QString TKV610Pattern_Info::DevUstStatusColNameByPO_CPU()
 {
-    if (POVer.CPU > fModel.DevUst410After) return QStringLiteral("DevUst_410");
+    if (POVer.CPU > fModel.DevUst410After) return QString::fromLatin1(fModel.DevUstNewerColumn);
     return TKV610_RootInfo::DevUstStatusColNameByPO_CPU();
 }
 

@@ -16,7 +16,8 @@ public:
     std::uint8_t DevSettingsGroupCount() override;
     int MaxDICount() override;
     int MaxKLCount() override;
-    // "DevUst_410" for CPU firmware above the model's bound (4.10), the family's column otherwise.
+    // The model's newer column ("DevUst_410") for CPU firmware above its bound (4.10), the family's
+    // column otherwise.
     QString DevUstStatusColNameByPO_CPU() override;
     void CreateAppointment() override;
 

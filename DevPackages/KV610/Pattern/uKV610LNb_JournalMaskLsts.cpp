@@ -89,4 +89,25 @@ std::vector<TKV610ListItem> TfrmLogAlarm::Items() const
     };
 }
 
+namespace {
+
+std::vector<TKV610BuiltItem> BuiltOf(const std::vector<TKV610BitItem>& Table)
+{
+    std::vector<TKV610BuiltItem> out;
+    for (const TKV610BitItem& item : Table) out.push_back(BuildBitItem(item));
+    return out;
+}
+
+} // namespace
+
+std::vector<TKV610BuiltItem> TfrmLogEventLst::TableItems() const
+{
+    return Tables() ? BuiltOf(Tables()->Event) : std::vector<TKV610BuiltItem>{};
+}
+
+std::vector<TKV610BuiltItem> TfrmLogAlarm::TableItems() const
+{
+    return Tables() ? BuiltOf(Tables()->Alarm) : std::vector<TKV610BuiltItem>{};
+}
+
 } // namespace KV610Pattern

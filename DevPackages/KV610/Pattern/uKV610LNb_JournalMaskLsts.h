@@ -23,6 +23,7 @@ public:
 protected:
     std::vector<TKV610ListItem> Items() const override;
     std::vector<TKV610RelayItem> ModelRows() const override;
+    std::vector<TKV610BuiltItem> TableItems() const override;
 };
 
 class TfrmAlarmPage : public TKV610LNb_MaskPage
@@ -41,6 +42,7 @@ public:
 protected:
     std::vector<TKV610ListItem> Items() const override;
     std::vector<TKV610RelayItem> ModelRows() const override;
+    std::vector<TKV610BuiltItem> TableItems() const override;
 };
 
 } // namespace KV610Pattern

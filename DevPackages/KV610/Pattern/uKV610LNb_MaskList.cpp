@@ -48,6 +48,7 @@ TKV610LNb_MaskList::TKV610LNb_MaskList(const QString& ClassName, TfrmFunctionPag
 void TKV610LNb_MaskList::Init(TKV610_RootInfo* Info)
 {
     fDevInfo = Info;
+    if (!fTables) fTables = ModelTablesOf(Info);
     if (!Info) return;
     KVPassword = Info->KVPassword;
     TlstFrame::Init(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon());
@@ -104,7 +105,7 @@ void TKV610LNb_MaskList::resizeEvent(QResizeEvent* e)
 
 void TKV610LNb_MaskList::Build()
 {
-    if (fBuilt || !fDevInfo) return;
+    if (fBuilt || (!fDevInfo && !fTables)) return;
     if (const std::vector<TKV610RelayItem> rows = ModelRows(); !rows.empty()) {
         fBuilt = true;
         for (const TKV610RelayItem& row : rows) AddModelListItem(this, row);
@@ -112,13 +113,28 @@ void TKV610LNb_MaskList::Build()
         return;
     }
     std::vector<TKV610ListItem> items;
+    std::vector<TKV610BuiltItem> built;
     try {
-        items = Items();
+        built = TableItems();
+        if (built.empty()) items = Items();
     } catch (const Exception&) {
         // The table needs what the device has not told yet (its firmware version): built next time.
         return;
     }
     fBuilt = true;
+    if (!built.empty()) {
+        for (const TKV610BuiltItem& b : built) {
+            Tdm* dm = AddItem(b.Caption);
+            dm->DBAutoFill->SetChanelID(ChanelID);
+            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+            dm->RegGroupNames = b.GroupNames;
+            dm->RegGroups = b.Groups;
+            FillItemRegs(dm);
+            CheckBoxBits(dm);
+        }
+        SetSelectIndex(0);
+        return;
+    }
     const QStringList captions = ListText(QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     for (int i = 0; i < int(items.size()); ++i) {
         const TKV610ListItem& item = items[size_t(i)];

@@ -8,6 +8,7 @@
 
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "KV610/Pattern/uKV610Pattern_Tables.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -48,6 +49,11 @@ public:
     // The list keeps the whole tab: the page takes what the list box leaves.
     void ItemChange(TlstFrame* Sender, int ItemIndex) override;
 
+    // The model's tables, taken from the device object when not given; a list whose table there is empty
+    // builds its own items.
+    void SetTables(const TKV610ModelTables* Value) { fTables = Value; }
+    const TKV610ModelTables* Tables() const { return fTables; }
+
     // A language text of this list's class; empty when the family database has none.
     QString ListText(const QString& Element, const QString& Name) const;
 
@@ -57,6 +63,8 @@ protected:
     virtual std::vector<TKV610ListItem> Items() const = 0;
     // The model's own items with numbered texts, in place of Items and the caption texts; none by default.
     virtual std::vector<TKV610RelayItem> ModelRows() const;
+    // The items of the model's table, captions read; none: the list's own items. May raise as Items().
+    virtual std::vector<TKV610BuiltItem> TableItems() const { return {}; }
     // The caption of item Index (from 0): part Index of the list's caption text.
     virtual QString ItemCaption(int Index, const QStringList& Parts) const;
     // The group captions of item Index, joined by "|": the language text under the item's GroupKey.
@@ -66,6 +74,7 @@ private:
     void Build();
     QString fClassName;
     QPointer<TKV610_RootInfo> fDevInfo;
+    const TKV610ModelTables* fTables = nullptr;
     bool fBuilt = false;
 };
 

@@ -108,4 +108,30 @@ std::vector<TKV610ListItem> TfrmOscillConfLst::Items() const
     return items;
 }
 
+std::vector<TKV610BuiltItem> TfrmOscillConfLst::TableItems() const
+{
+    std::vector<TKV610BuiltItem> out;
+    if (!Tables() || Tables()->Oscill.empty()) return out;
+    const std::vector<TKV610BitItem>& table = Tables()->Oscill;
+    // Raises while a model that needs the firmware version has not read it.
+    bool full = Tables()->OscillFull == 0;
+    if (!full) {
+        const auto* appoint =
+            DevInfo() ? qobject_cast<const TKV610Pattern_Appointment*>(DevInfo()->Appointment) : nullptr;
+        full = appoint && appoint->OScillConfigRegNameAr(DevInfo()).size() == Tables()->OscillFull;
+    }
+    const size_t count = full ? table.size() : table.size() - 1;
+    for (size_t i = 0; i < count; ++i) {
+        if (full && Tables()->OscillFull > 0 && i + 1 == table.size()) {
+            // The conditional last item: the recording time, then its one box.
+            TKV610BuiltItem b = BuildBitItem(table[i]);
+            b.Registers.prepend(cTRecord);
+            out.push_back(b);
+        } else {
+            out.push_back(BuildBitItem(table[i], cTRecord));
+        }
+    }
+    return out;
+}
+
 } // namespace KV610Pattern

@@ -46,8 +46,9 @@ private:
     QPointer<TWinControl> fControl;
 };
 
-[[noreturn]] void RaiseInvalidMode()
+[[noreturn]] void RaiseInvalidMode(const TModeLayout& Layout)
 {
+    if (Layout.InvalidText) throw Exception(QString::fromUtf8(Layout.InvalidText));
     throw Exception(DB_KV610Forms ? DB_KV610Forms->getLangValue(1294) : QStringLiteral("-"));
 }
 
@@ -213,9 +214,9 @@ void TSettingsModePage::OnChange(QObject* Sender)
     auto* box = qobject_cast<TKVComboBox*>(Sender);
     if (!box || !DM()) return;
     const QString prefix = QString::fromLatin1(fLayout.Prefix);
-    const QString name = box->RegName();
-    if (name == RegOf(prefix + QStringLiteral("Mode")) ||
-        (fLayout.ReactsToShape && name == RegOf(prefix + QStringLiteral("CH"))))
+    // By the editor itself: a bit selector shares its register name with the register's other bits.
+    if (box == ComboByMask(prefix + QStringLiteral("Mode")) ||
+        (fLayout.ReactsToShape && box == ComboByMask(prefix + QLatin1String(fLayout.Shape))))
         LayoutByMode();
 }
 
@@ -224,9 +225,9 @@ void TSettingsModePage::LayoutByMode()
     const QString prefix = QString::fromLatin1(fLayout.Prefix);
     TKVComboBox* mode = ComboByMask(prefix + QStringLiteral("Mode"));
     if (!mode) return;
-    TKVComboBox* shape = ComboByMask(prefix + QStringLiteral("CH"));
+    TKVComboBox* shape = ComboByMask(prefix + QLatin1String(fLayout.Shape));
     const int column = fLayout.Column(mode->ItemIndex(), shape ? shape->ItemIndex() : -1);
-    if (column == -2) RaiseInvalidMode();
+    if (column == -2) RaiseInvalidMode(fLayout);
     if (column < 0) return;
     int fromTop = mode->Top() + mode->Height();
     TPageHold hold(sb);

@@ -52,6 +52,10 @@ struct TModeLayout
     // The column for mode item M and shape item C (-1 for none): >= 0 a column, -1 nothing changes, -2 the
     // mode cannot be laid out (the error text 1294).
     int (*Column)(int M, int C) = nullptr;
+    // The error for a mode or shape without a column; none: the family's text 1294.
+    const char* InvalidText = nullptr;
+    // The shape selector's mask ending; "Name[b]" names a bit editor.
+    const char* Shape = "CH";
 };
 
 // The ZNZ and OBR tables, and the OZ one.

@@ -23,6 +23,7 @@ TfrmConfig::TfrmConfig(const TKV610PatternModel& Model, QObject* AOwner) : TfrmD
         ts->SetPageControl(pgc);
         ts->SetCaption(QString::fromUtf8(t.Caption));
         ts->SetTabVisible(t.Visible);
+        if (t.ImageIndex >= 0) ts->SetImageIndex(t.ImageIndex);
         fTabs.insert(ts->Name(), ts);
     }
     if (TTabSheet* active = Tab(QString::fromLatin1(fModel.ConfigActiveTab))) pgc->SetActivePage(active);

@@ -36,12 +36,14 @@ void TfrmSettings::CreatelstPages()
     const QStringList items = text.split(u'|');
     for (const TKV610SettingsFunc& f : fModel.SettingsFuncs) {
         const bool numbered = f.ListCaptionId > 0 && DB_KV610Forms;
-        const QString item = numbered ? DB_KV610Forms->getLangValue(f.ListCaptionId)
+        const QString item = f.ListCaptionLiteral           ? QString::fromUtf8(f.ListCaptionLiteral)
+                             : numbered                     ? DB_KV610Forms->getLangValue(f.ListCaptionId)
                              : f.CaptionItem < items.size() ? items[f.CaptionItem]
                                                             : QString();
-        const QString tab = numbered ? DB_KV610Forms->getLangValue(f.TabCaptionId)
-                            : f.StageInTab ? item + QStringLiteral(" !")
-                                           : item;
+        const QString tab = f.TabCaptionLiteral ? QString::fromUtf8(f.TabCaptionLiteral)
+                            : numbered      ? DB_KV610Forms->getLangValue(f.TabCaptionId)
+                            : f.StageInTab  ? item + QStringLiteral(" !")
+                                            : item;
         TfrmSettingsChanel* chanel = f.CreateChanel(this, f.Masks);
         if (auto* own = qobject_cast<TSettingsChanel*>(chanel))
             own->Init(fDevInfo, GetGroupCount(), f.Stages, tab);

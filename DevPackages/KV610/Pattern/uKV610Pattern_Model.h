@@ -4,6 +4,8 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include "KV610/Pattern/uKV610Pattern_Tables.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -26,6 +28,7 @@ struct TKV610ConfigTab
     const char* Name;    // the tab's object name ("tsBasic"), the key of its language caption
     const char* Caption; // the default caption, replaced by the language text
     bool Visible = true;
+    int ImageIndex = -1; // the tab's picture among the page control's images; -1 none
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration
@@ -60,6 +63,7 @@ struct TKV610AppointTables
     // Whether the table refuses a device whose CPU version has not been read; otherwise an unread version
     // counts as 0.
     bool OScillNeedsVersion = true;
+    const char* OScillNoVersion = "PO CPU version is not set";
 
     // The assignment read-back: how many inputs and relays it serves, the registers of the whole device
     // read for the input lists ("!" the active setting group), the per-input mask expanded with "$" as
@@ -262,6 +266,10 @@ struct TKV610SettingsFunc
     // caption the stage), in place of the caption item.
     int ListCaptionId = 0;
     int TabCaptionId = 0;
+    // A literal tab caption ("!" the stage), shown in every language, in place of TabCaptionId's text.
+    const char* TabCaptionLiteral = nullptr;
+    // A literal list caption, shown in every language, in place of ListCaptionId's text or the caption item.
+    const char* ListCaptionLiteral = nullptr;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
@@ -271,8 +279,9 @@ struct TKV610PatternModel
 {
     QString Name; // the model's name, "KV610-LNb"
     std::uint8_t SettingsGroupCount = 0;
-    // CPU firmware versions above this use the settings status column "DevUst_410".
+    // CPU firmware versions above this use the settings status column DevUstNewerColumn.
     std::uint16_t DevUst410After = 410;
+    const char* DevUstNewerColumn = "DevUst_410";
     QStringList KTRegNames; // the transformer-ratio registers
     // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
     // otherwise a register of no type has no value.
@@ -301,6 +310,9 @@ struct TKV610PatternModel
     // error without a device object.
     std::vector<TKV610SettingsFunc> SettingsFuncs;
     const char* SettingsNoInfo = "OZ info not assigned";
+
+    // The item tables of the input, LED, DF and list units; empty tables leave the units' own.
+    KV610Pattern::TKV610ModelTables Tables;
     const TKV610SettingsFunc* SettingsFunc(const char* Name) const
     {
         for (const TKV610SettingsFunc& f : SettingsFuncs)
@@ -333,4 +345,14 @@ const TKV610PatternModel& ModelW5();
 const TKV610PatternModel& ModelGHT();
 // The record of model VS6 (transformer differential protection, three sides).
 const TKV610PatternModel& ModelVS6();
+// The tables of models GHT and VS6 (VS5: VS6's but for one box of the event-journal list).
+TKV610ModelTables TablesGHT();
+TKV610ModelTables TablesVS6(bool VS5 = false);
+// The records of models JR, LNa, GYD, Y5 and VS5 as far as their tables go: name, counts, assignment
+// masks and the tables of the input, LED, DF and list units; their packages complete them.
+const TKV610PatternModel& ModelJR();
+const TKV610PatternModel& ModelLNa();
+const TKV610PatternModel& ModelGYD();
+const TKV610PatternModel& ModelY5();
+const TKV610PatternModel& ModelVS5();
 } // namespace KV610Pattern

@@ -17,7 +17,7 @@ class TStrings;
 struct TKV610PatternModel;
 
 // The lines the journal exports put above their tables: the export time and the device's name,
-// specification, serial number, substation and feeder, each "<text 94…99> : <value>".
+// type code, serial number, substation and feeder, each "<text 94…99> : <value>".
 void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines);
 
 class TfrmKV610LNb_LogAlarmTable : public TfrmKV610_LogAlarmTable

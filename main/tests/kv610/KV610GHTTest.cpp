@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TStrings.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -14,7 +15,9 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
+#include "QBPanel.h"
 #include "Buttons.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "StdCtrlsExt.h"
@@ -71,6 +74,32 @@ protected:
         for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
             if (e->RegName() == RegName) return e;
         return nullptr;
+    }
+    // Every configuration tab shown in turn: the captions of those on which no register editor shows a
+    // value, and the item count of each tab's own list.
+    static QStringList TabsWithoutValues(TfrmDevConfig* Config, QMap<QString, int>& ListCounts)
+    {
+        QStringList without;
+        for (int i = 0; i < Config->pgc->PageCount(); ++i) {
+            TTabSheet* sheet = Config->pgc->Pages(i);
+            Config->pgc->SetActivePage(sheet);
+            Config->pgc->OnChange()(Config->pgc);
+            const bool shown = WaitFor(3000, [sheet] {
+                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
+                    if (c->isVisible() && !c->RegName().isEmpty() && c->ItemIndex() >= 0) return true;
+                for (TKVSpinEdit* e : sheet->findChildren<TKVSpinEdit*>())
+                    if (e->isVisible() && !e->Text().isEmpty()) return true;
+                // The user names: text editors, most names blank.
+                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) return true;
+                return false;
+            });
+            if (!shown) without << sheet->Caption();
+            for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+                if (!qobject_cast<TlstFrame*>(l->parent()) && !ListCounts.contains(sheet->Caption()))
+                    ListCounts[sheet->Caption()] = l->Count();
+        }
+        return without;
     }
     // Expected among the requests from Before on, in this order, other polls between them.
     bool SentInOrder(qsizetype Before, const QStringList& Expected)
@@ -298,9 +327,25 @@ TEST_F(KV610GHTSettingsTab, TheEmulatedRelayShowsTheFirstDistanceOvercurrentStag
     TfrmSettingsPage* page = Page(settings, 0);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+    // Mode "МТЗ": the distance editors hidden.
+    for (TKVComboBox* c : page->findChildren<TKVComboBox*>())
+        if (c->RegName() == QStringLiteral("UST_GRP01_ToAI_DZMTZ1_Mode")) EXPECT_EQ(c->Text(), QStringLiteral("МТЗ"));
+    ASSERT_NE(Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_Zy")), nullptr);
+    EXPECT_FALSE(Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_Zy"))->isVisible());
+    EXPECT_TRUE(Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_IsrbMTZ"))->isVisible());
     KeepGrab(window, QStringLiteral("kv610-ght-settings-emul.png"));
     settings->GroupBtn->Button(1)->Click();
     EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("10.00"); })) << Imtz(page, 2).toStdString();
+    // The DF function's logic page: the stage's logic shown.
+    settings->frmLstPage->SetSelectIndex(12);
+    auto* df = Page(settings, 12);
+    ASSERT_NE(df, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* c : df->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_GRP02_DF1_MODE")) return c->Text() == QStringLiteral("И");
+        return false;
+    }));
+    KeepGrab(window, QStringLiteral("kv610-ght-settings-df-emul.png"));
     CloseWindow(window);
 }
 
@@ -329,5 +374,115 @@ TEST_F(KV610GHTSettingsTab, TheFirstStagesCurrentIsWrittenOverTheLine)
     KeepGrab(window, QStringLiteral("kv610-ght-settings-pty.png"));
     settings->GroupBtn->Button(1)->Click();
     EXPECT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().contains(QStringLiteral("01 03 20 00 00 11 8E 06")); }));
+    CloseWindow(window);
+}
+
+// Every configuration tab of the emulated relay opens with its editors showing the model database's
+// values; the relay, input and LED lists hold the model's 40, 44 and 14 channels; the bypass tab draws its
+// scheme.
+TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    QMap<QString, int> lists;
+    EXPECT_EQ(TabsWithoutValues(config, lists), QStringList());
+    EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
+    EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
+    EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
+    // Every item of every list shows its own page's values.
+    for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD"),
+                               QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
+                               QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")}) {
+        ShowConfigTab(config, tab);
+        TTabSheet* sheet = config->pgc->ActivePage();
+        TlstFrame* list = nullptr;
+        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        ASSERT_NE(list, nullptr) << tab.toStdString();
+        for (int item = 0; item < list->Count(); ++item) {
+            SCOPED_TRACE((tab + u' ' + QString::number(item + 1)).toStdString());
+            list->SetSelectIndex(item);
+            EXPECT_TRUE(WaitFor(3000, [&] {
+                int shown = 0;
+                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
+                    if (c->isVisible() && !c->RegName().isEmpty()) {
+                        if (c->ItemIndex() < 0) return false;
+                        ++shown;
+                    }
+                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
+                return shown > 0;
+            }));
+        }
+        if (list->Count() > 20) KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
+    }
+    // The first distance/overcurrent stage's user name, the one the model database fills.
+    ShowConfigTab(config, QStringLiteral("Пользовательские имена"));
+    auto* names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->Count(), 17);
+    names->SetSelectIndex(3);
+    EXPECT_TRUE(WaitFor(3000, [&] {
+        for (TKVEdit* e : names->findChildren<TKVEdit*>())
+            if (e->isVisible() && e->RegName() == QStringLiteral("UseNameAlg_DZMTZ1")) return e->Text() == QStringLiteral("Ввод 1");
+        return false;
+    }));
+    ShowConfigTab(config, QStringLiteral("Управление ОР"));
+    auto* frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigOR"));
+    ASSERT_NE(frame, nullptr);
+    auto* scheme = frame->findChild<TQBPanel*>(QStringLiteral("pnlShem"));
+    ASSERT_NE(scheme, nullptr);
+    scheme->grab();
+    EXPECT_LT(qGray(scheme->Image().pixel(580, 120)), 100);
+    KeepGrab(window, QStringLiteral("kv610-ght-or-emul.png"));
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+// Over the line: every configuration tab reads the relay and shows its values; the bypass tab reads its six
+// registers and saves a changed mode bit with one write of the mode register, the confirmation and the re-read.
+TEST_F(KV610GHTProgram, EveryConfigurationTabReadsTheRelayAndTheBypassTabWritesItsModes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    QMap<QString, int> lists;
+    EXPECT_EQ(TabsWithoutValues(config, lists), QStringList());
+
+    qsizetype before = fSlave.RelaySimRequests().size();
+    ShowConfigTab(config, QStringLiteral("Управление ОР"));
+    auto* frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigOR"));
+    ASSERT_NE(frame, nullptr);
+    frame->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QStringLiteral("01 03 00 6C 00 06 05 D5")}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    TKVComboBox* bit = nullptr;
+    for (TKVComboBox* c : frame->findChildren<TKVComboBox*>())
+        if (c->RegName() == QStringLiteral("UST_RzedObx_Modes") && c->BitNumber() == 2) bit = c;
+    ASSERT_NE(bit, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return bit->ItemIndex() == 0; }));
+    before = fSlave.RelaySimRequests().size();
+    bit->SetItemIndex(1);
+    bit->OnChange()(bit);
+    frame->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 00 6C 00 01 02 04 00 AD FC"), QStringLiteral("01 67 02 FE FF 00 15 BA"),
+                                    QStringLiteral("01 03 00 6C 00 06 05 D5")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    int modeWrites = 0;
+    for (const QString& r : fSlave.RelaySimRequests().mid(before))
+        if (r.startsWith(QStringLiteral("01 10 00 6C"))) ++modeWrites;
+    EXPECT_EQ(modeWrites, 1);
+    EXPECT_TRUE(WaitFor(5000, [&] { return bit->ItemIndex() == 1; }));
+    KeepGrab(window, QStringLiteral("kv610-ght-or-pty.png"));
     CloseWindow(window);
 }

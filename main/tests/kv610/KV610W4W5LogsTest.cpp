@@ -353,9 +353,9 @@ QJsonObject W4OscScenario(int DataRecords, const char* SampleIndex = "0001")
 // counted from the first byte of their items.
 TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
 {
-    // Input 5's user name "A,B" (at 6176): a comma would split its field.
+    // Input 5's user name "A,B" (at 24608): a comma would split its field.
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20),
-                                              QJsonObject{{"6176", "41 2C 42 20 20 20 20 20 20 20 20 20 20 20 20 20"}}));
+                                              QJsonObject{{"24608", "41 2C 42 20 20 20 20 20 20 20 20 20 20 20 20 20"}}));
     QPointer<QWidget> window = OpenOverTheLine();
     ASSERT_TRUE(window);
     TfrmKV610_OscilRead* osc = ShowOscillograms(window);
@@ -372,6 +372,7 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
     osc->grd->SetRow(1);
     const qsizetype before = fSlave.RelaySimRequests().size();
     osc->btnSave->Click();
+    EXPECT_FALSE(osc->btnSave->Enabled()); // while the read-out runs
     ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("w4.dat"))); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     TFileDialog::SetRunner(old);

@@ -8,6 +8,7 @@
 #include "Grids.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "TKVRegLable.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"

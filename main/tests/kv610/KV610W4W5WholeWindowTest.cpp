@@ -16,12 +16,8 @@ protected:
     void SetUp() override
     {
         KV610WholeWindowWalk::SetUp();
-        // The input, LED, journal-mask, oscillograph-start and user-name tabs still lack their frames, and
-        // the DF settings show the mode register whole where it holds two bits: both are the configuration
-        // issue's to complete (then these go).
-        fNotWalked = {"tsConfig-tsCustomName", "tsConfig-tsDI", "tsConfig-tsVD", "tsConfig-tsLogAlarm",
-                      "tsConfig-tsLogEvent", "tsConfig-tsOscillConf"};
-        fKnownGaps = QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral("UST_GRP0[12]_DF[1-8]_MODE")));
+        // The user names hold text editors, not the combos this walk checks.
+        fNotWalked = {"tsConfig-tsCustomName"};
         fMinVisited = 12;
         fAlarmCount = QStringLiteral("7");
         fEventCount = QStringLiteral("12");

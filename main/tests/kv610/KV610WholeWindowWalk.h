@@ -19,8 +19,6 @@
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 
-#include <QRegularExpression>
-
 namespace scantest {
 
 class KV610WholeWindowWalk : public KV61WholeWindowWalk
@@ -59,14 +57,13 @@ protected:
         }
         Settle(Window);
     }
-    // Every shown register list shows one of its items (those matching fKnownGaps are counted only).
-    int CheckCombos(QWidget* Page)
+    // Every shown register list shows one of its items.
+    static int CheckCombos(QWidget* Page)
     {
         int shown = 0;
         for (TKVComboBox* c : Page->findChildren<TKVComboBox*>())
             if (c->isVisible() && !c->RegName().isEmpty()) {
                 ++shown;
-                if (fKnownGaps.isValid() && fKnownGaps.match(c->RegName()).hasMatch()) continue;
                 EXPECT_GE(c->ItemIndex(), 0) << "no value in " << c->RegName().toStdString() << ' ' << c->BitNumber();
             }
         return shown;
@@ -145,8 +142,6 @@ protected:
         return {stages, combos};
     }
 
-    // Register lists of pages another issue still completes, matched whole.
-    QRegularExpression fKnownGaps;
     // The counts the emulated relay's journal and oscillogram pages show.
     QString fAlarmCount;
     QString fEventCount;

@@ -6,6 +6,7 @@
 #include "uDM.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_DIMode.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVPassword.h"
 #include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"

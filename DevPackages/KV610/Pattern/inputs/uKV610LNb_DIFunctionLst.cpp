@@ -10,6 +10,7 @@
 #include "uKV610LNb_DIFunctionPage.h"
 #include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"
+#include "uKV610Pattern_Tables.h"
 #include "uLanguage.h"
 
 namespace KV610Pattern {
@@ -34,6 +35,7 @@ const QList<TDIFunctionItem>& TfrmDIFunctionLst::ItemTable()
 void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
+    if (!Tables) Tables = ModelTablesOf(Value);
     // A model with its own items reads their numbered texts while they are built.
     if (const TKV610PatternModel* model = PatternModelOf(Value); !model || model->ConfigLists.DIItems.empty()) {
         ReadCaptions(Value);
@@ -57,14 +59,28 @@ void TfrmDIFunctionLst::ReadCaptions(TKV610_RootInfo* Value)
 void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
+    const QString format = QStringLiteral("%.2d");
     if (const TKV610PatternModel* model = PatternModelOf(fDevInfo); model && !model->ConfigLists.DIItems.empty()) {
         for (const TKV610RelayItem& item : model->ConfigLists.DIItems) AddModelListItem(this, item);
+        return;
+    }
+    if (Tables && !Tables->InputItems.empty()) {
+        for (const TKV610InputItem& item : Tables->InputItems) {
+            const TKV610BuiltItem b = BuildInputItem(item, ChanelID);
+            Tdm* dm = AddItem(b.Caption);
+            dm->DBAutoFill->SetChanelID(ChanelID);
+            dm->DBAutoFill->SetChanelIDMask(format);
+            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+            dm->RegGroups = b.Groups;
+            dm->RegGroupNames = b.GroupNames;
+            FillItemRegs(dm);
+            CheckBoxBits(dm);
+        }
         return;
     }
     QStringList masks;
     if (fDevInfo)
         if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment)) masks = a->DIRegNameAr();
-    const QString format = QStringLiteral("%.2d");
     const QList<TDIFunctionItem>& table = ItemTable();
     for (int k = 0; k < table.size(); ++k) {
         Tdm* dm = AddItem(CaptionAr.value(k));

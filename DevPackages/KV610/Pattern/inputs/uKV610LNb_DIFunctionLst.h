@@ -10,6 +10,10 @@
 class TKV610_RootInfo;
 
 namespace KV610Pattern {
+struct TKV610ModelTables;
+}
+
+namespace KV610Pattern {
 
 // One item of an input's function list: the indexes into the model's input masks, in group order, and
 // the language element holding its group captions.
@@ -29,6 +33,9 @@ public:
     static const QList<TDIFunctionItem>& ItemTable();
 
     QStringList CaptionAr;
+    // The model's item table, taken from the device object when not given; without one (or an empty
+    // one) the seven items above.
+    const TKV610ModelTables* Tables = nullptr;
     // Keyed by the language element: "OZGroupCaption" …
     QHash<QString, QString> GroupCaptions;
 

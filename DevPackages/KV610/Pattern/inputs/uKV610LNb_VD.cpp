@@ -6,6 +6,7 @@
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_VDMode.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVPassword.h"
 
 #include <QScopeGuard>
@@ -39,7 +40,9 @@ void TfrmVD::FirstActive()
                 if (!n.isEmpty()) shared << n;
             shared += a->VDResetRegNameAr().mid(2, 3);
         }
-    for (int n = 1; n <= LedCount; ++n) {
+    const TKV610ModelTables* tables = ModelTablesOf(fDevInfo);
+    const int count = tables ? tables->LedCount : LedCount;
+    for (int n = 1; n <= count; ++n) {
         Tdm* dm = AddItem(QStringLiteral("VD%1").arg(n));
         dm->DBAutoFill->RegNameList()->Clear();
         for (const QString& name : std::as_const(shared))

@@ -16,6 +16,8 @@
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunction.h"
 #include "uKV610LNb_VDReset.h"
+#include "uKV610Pattern_Tables.h"
+#include "uKV610LNb_Appointment.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
@@ -94,6 +96,9 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
         if (text != QLatin1String("Error")) fButtonCaptions[i] = text;
         if (model && model->ConfigLists.VDFunctionButtonId > 0)
             fButtonCaptions[i] = NumberedText(model->ConfigLists.VDFunctionButtonId);
+        // A model may give the button a literal text of its own, "!" the LED number.
+        if (const TKV610ModelTables* t = ModelTablesOf(Value); t && t->LedFunctionButton)
+            fButtonCaptions[i] = QString::fromUtf8(t->LedFunctionButton);
         schemes[i]->Relayout();
     }
 }
@@ -109,12 +114,17 @@ void TfrmVDConfig::SetDM(Tdm* Value)
 {
     TKV610_TfrmPage::SetDM(Value);
     if (!Value) return;
-    TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_VDs_ColorVD"));
+    // The shared colour register: the second of the model's LED registers.
+    QString colour = QStringLiteral("UST_VDs_ColorVD");
+    if (Info())
+        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info()->Appointment); a && a->VDRegNameAr().size() > 1)
+            colour = a->VDRegNameAr()[1];
+    TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(colour);
     for (TVDLedScheme* s : BlockSchemes()) {
         s->cbb->SetMBRegsAutoFill(Value->DBAutoFill);
         s->cbb->SetMBLetterAutoFill(Value->DBLetter);
         if (!reg) continue;
-        s->cbb->SetRegName(QStringLiteral("UST_VDs_ColorVD"));
+        s->cbb->SetRegName(colour);
         s->cbb->SetBitNumber(Value->DBAutoFill->ChanelID() - 1);
         s->cbb->SetRegTypeInfo(*reg);
         s->cbb->SetRegValue(*reg);

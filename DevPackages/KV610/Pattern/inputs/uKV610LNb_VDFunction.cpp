@@ -10,6 +10,7 @@
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_VDFunctionLst.h"
+#include "uKV610Pattern_Tables.h"
 #include "uLanguage.h"
 #include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"
@@ -67,6 +68,7 @@ void ShowVDFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     }
     if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info->Appointment)) list->ToOnMasks = a->VDToOnRegNameAr();
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;
+    list->Tables = ModelTablesOf(Info);
     list->KVAccess(Access);
     if (list->frmFunctionPage()) list->frmFunctionPage()->KVAccess(Access);
     list->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());

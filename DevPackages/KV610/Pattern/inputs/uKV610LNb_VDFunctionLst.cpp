@@ -8,6 +8,7 @@
 #include "uKV610LNb_VDFunctionPage.h"
 #include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"
+#include "uKV610Pattern_Tables.h"
 
 namespace KV610Pattern {
 
@@ -53,6 +54,20 @@ void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
         return;
     }
     const QString format = QStringLiteral("%.2d");
+    if (Tables && !Tables->LedItems.empty()) {
+        for (const TKV610BitItem& item : Tables->LedItems) {
+            const TKV610BuiltItem b = BuildLedItem(*Tables, item, ChanelID);
+            Tdm* dm = AddItem(b.Caption);
+            dm->DBAutoFill->SetChanelID(ChanelID);
+            dm->DBAutoFill->SetChanelIDMask(format);
+            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+            dm->RegGroups = b.Groups;
+            dm->RegGroupNames = b.GroupNames;
+            FillItemRegs(dm);
+            CheckBoxBits(dm);
+        }
+        return;
+    }
     const QList<TVDFunctionItem>& table = ItemTable();
     for (int k = 0; k < table.size(); ++k) {
         Tdm* dm = AddItem(CaptionAr.value(k));

@@ -13,6 +13,8 @@ struct TKV610RelayItem;
 
 namespace KV610Pattern {
 
+struct TKV610ModelTables;
+
 // One group of an item: (index into the LED's switch-on masks, bit suffix) in order.
 using TVDGroup = QList<QPair<int, const char*>>;
 struct TVDFunctionItem
@@ -36,6 +38,8 @@ public:
     QStringList ToOnMasks; // the model's switch-on masks
     // The model's own items with numbered texts, in place of the family's; none for the family's.
     const std::vector<TKV610RelayItem>* ModelItems = nullptr;
+    // The model's item table; without one (or an empty one) the twelve items above.
+    const TKV610ModelTables* Tables = nullptr;
 
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon) override;
     // The dialog follows the size of each item's page.

@@ -13,6 +13,7 @@
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_VDConfig.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVControlsLib.h"
 #include "uKVPassword.h"
 #include "uLanguage.h"
@@ -68,8 +69,20 @@ void TfrmVDMode::SetInfo(TKV610_RootInfo* Value)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
         CopyMask = lblNameCopy->Caption();
     }
+    // A model with literal function buttons takes the copy label by number.
+    if (const TKV610ModelTables* t = ModelTablesOf(Value); t && t->LedFunctionButton)
+        CopyMask = TKV610Caption(85).Text();
+    cbbMode->SetRegName(ModeRegName());
     KVPassword = Value ? Value->KVPassword : nullptr;
     frmVDConfig->SetInfo(Value);
+}
+
+QString TfrmVDMode::ModeRegName() const
+{
+    if (fDevInfo)
+        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment); a && !a->VDRegNameAr().isEmpty())
+            return a->VDRegNameAr().first();
+    return QStringLiteral("UST_VDs_ModeVD");
 }
 
 void TfrmVDMode::SetChanelId(int Value)
@@ -91,7 +104,8 @@ void TfrmVDMode::SetDM(Tdm* Value)
     cbbMode->SetMBRegsAutoFill(Value->DBAutoFill);
     cbbMode->SetMBLetterAutoFill(Value->DBLetter);
     cbbMode->SetBitNumber(Value->DBAutoFill->ChanelID() - 1);
-    if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_VDs_ModeVD"))) {
+    cbbMode->SetRegName(ModeRegName());
+    if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(ModeRegName())) {
         cbbMode->SetRegTypeInfo(*reg);
         cbbMode->SetRegValue(*reg);
         if (cbbMode->RegCaption())

@@ -26,6 +26,8 @@ public:
     TfrmVDConfig* frmVDConfig; // a child of pnlMain
 
     TKV610_RootInfo* Info() const { return fDevInfo; }
+    // The shared mode register: the first of the model's LED registers ("UST_VDs_ModeVD" without one).
+    QString ModeRegName() const;
     void SetInfo(TKV610_RootInfo* Value);
 
     void SetChanelId(int Value) override;

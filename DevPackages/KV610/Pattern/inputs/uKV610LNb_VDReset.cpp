@@ -12,6 +12,7 @@
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
 #include "uKV610LNb_VDResetPage.h"
+#include "uKV610Pattern_Tables.h"
 #include "uKVControlsLib.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
@@ -65,7 +66,9 @@ void TfrmVDReset::showEvent(QShowEvent* event)
 
 void TfrmVDReset::OnMyMessage()
 {
-    if (!fDM || !frmVDResetPage || ResetMasks.size() < 5) return;
+    // The reset input, OFF_PuskDF and one to three shared registers.
+    if (!fDM || !frmVDResetPage || ResetMasks.size() < 3) return;
+    const int shared = std::min(5, int(ResetMasks.size()));
     for (const QString& m : std::as_const(ResetMasks))
         fDM->DBAutoFill->RegNameList()->Add(m);
     TlstFrame::FillItemRegs(fDM);
@@ -73,7 +76,7 @@ void TfrmVDReset::OnMyMessage()
     const QString chanel = QStringLiteral("%1").arg(led, 2, 10, QLatin1Char('0'));
     // The reset input, then the LED's bit of each shared register captioned with the register's caption.
     QStringList names{QString(ResetMasks[0]).replace(QLatin1Char('!'), chanel)};
-    for (int i = 2; i < 5; ++i)
+    for (int i = 2; i < shared; ++i)
         names << QStringLiteral("%1[%2]{@RegStr}").arg(ResetMasks[i]).arg(led - 1);
     const TNotifyEvent change([this](QObject* s) { OnCntrlChange(s); });
     TPanel* main = frmVDResetPage->pnlMain;
@@ -128,6 +131,7 @@ void ShowVDReset(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     if (auto* a = Info ? dynamic_cast<TKV610Pattern_Appointment*>(Info->Appointment) : nullptr)
         dlg->ResetMasks = a->VDResetRegNameAr();
     dlg->SetCaption(dlg->Caption().replace(QLatin1Char('!'), QString::number(led)));
+    if (const TKV610ModelTables* t = ModelTablesOf(Info)) dlg->frmVDResetPage->SharedByControl = t->LedResetByControl;
     dlg->Access = Access;
     dlg->frmVDResetPage->KVAccess(Access);
     dlg->ShowModal();

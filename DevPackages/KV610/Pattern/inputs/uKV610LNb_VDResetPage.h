@@ -15,8 +15,10 @@ class TfrmVDResetPage : public TfrmFunctionPage
 public:
     Q_INVOKABLE explicit TfrmVDResetPage(QObject* AOwner = nullptr);
     TGroupBox* grp;
-    // The input when changed, then OFF_PuskDF from grp's combos and each shared register once, whole.
+    // The input when changed, then OFF_PuskDF from grp's combos and each shared register once, whole
+    // (SharedByControl: each shared register by its own control, when changed).
     void SaveChange() override;
+    bool SharedByControl = false;
 };
 
 } // namespace KV610Pattern

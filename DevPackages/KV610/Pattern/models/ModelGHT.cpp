@@ -4,9 +4,18 @@
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/uKV610GHT_ConfigOR.h"
+#include "KV610/Pattern/uKV610GHT_ConfigVV.h"
 #include "KV610/Pattern/uKV610GHT_GroupSettings.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610GHT_KRV.h"
 #include "KV610/Pattern/uKV610GHT_OscillConfLst.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
 #include "KV610/Pattern/uKV610GHT_Settings.h"
 #include "KV610/Pattern/uKV610LNb_SettingsChanels.h"
 #include "KV610/Pattern/uKV610LNb_BNN1.h"
@@ -170,7 +179,7 @@ TKV610SettingsFunc GHTFunc(const char* Name, int ListId, int TabId, int Stages, 
 std::vector<TKV610SettingsFunc> MakeSettingsGHT()
 {
     std::vector<TKV610SettingsFunc> f;
-    f.push_back(GHTFunc("DZ_MTZ", 1782, 1882, 8,
+    f.push_back(GHTFunc<KV610GHT::TfrmDZ_MTZSettingsPage>("DZ_MTZ", 1782, 1882, 8,
                         GHTMasks("UST_GRP!_ToAI_DZMTZ%_",
                                  {"Mode", "IsrbDZ", "IsrbMTZ", "Fmc", "Fsz", "T_SrDZ", "T_SrMTZ", "Zy", "Ry", "XyH",
                                   "XyK", "FL[3]", "FL[0]", "T_VvAU", "T_SrAU", "T_SrOU", "FL[5]", "FL[6]", "Usrb",
@@ -192,11 +201,8 @@ std::vector<TKV610SettingsFunc> MakeSettingsGHT()
     f.push_back(GHTFunc("KPM", 1797, 1797, 1, GHTMasks("UST_GRP!_ToAI_KPM_", {"Mode", "Ton"})));
     f.push_back(GHTFunc<KV610GHT::TfrmAPVSettingsPage>("APV", 636, 636, 1, KV610GHT::APVRegs()));
     f.push_back(GHTFunc("OMP", 1883, 1883, 1, GHTMasks("UST_GRP!_ToAI_OMP_", {"Xo", "Mz"})));
-    // Until the logic page of this model's DF variant is there, the DF settings stand in one column.
-    QStringList df;
-    for (int vs = 1; vs <= 16; ++vs) df << QStringLiteral("UST_GRP!_DF%_VS%1").arg(vs, 2, 10, QChar(u'0'));
-    df << GHTMasks("UST_GRP!_DF%_", {"InvVS", "MODE", "TSRB"});
-    f.push_back(GHTFunc("DF", 7, 162, 8, df));
+    // The DF logic page on the one inversion register of this model's table.
+    f.push_back(DFSettingsFunc(TablesGHT()));
     f.push_back(GHTFunc("Basic", 1879, 1879, 1,
                         GHTMasks("UST_GRP!_ToAI_Common_", {"Tvv2g", "Po2g", "Po3g", "SSCh", "SPCh"})));
     return f;
@@ -214,6 +220,7 @@ const TKV610PatternModel& ModelGHT()
         m.DevUst410After = 0xFFFF;
         m.KTRegNames = LatinNames({"UST_ToAI_KT_KttF1", "UST_ToAI_KT_KttF2", "UST_ToAI_KT_KtnF1", "UST_ToAI_KT_KtnSh"});
         m.Appoint = MakeAppointGHT();
+        m.Tables = TablesGHT();
         m.ConfigTabs = {
             {"tsBasic", "Общие настройки"},
             {"tsKL", "Выходы KL"},
@@ -233,16 +240,28 @@ const TKV610PatternModel& ModelGHT()
             {"tsCustomName", "Пользовательские имена"},
         };
         m.ConfigActiveTab = "tsBasic";
+        // The relay and LED diagrams are W4's, with its numbered texts.
+        m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+        m.DiagramTexts = ModelW4().DiagramTexts;
         // Creation order: basic, relays, inputs, LEDs, breaker, OR, LR, group, acknowledgement, duty menu,
-        // BNN, KRV, oscillograph list, event journal, alarm journal, user names; the frames not made yet
-        // join this list in their places.
+        // BNN, KRV, oscillograph list, event journal, alarm journal, user names.
         m.ConfigFrames = {
             ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+            ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+            ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+            ConfigFrameOf<KV610GHT::TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+            ConfigFrameOf<KV610GHT::TfrmConfigOR>("tsConfigOR", "frmConfigOR"),
+            ConfigFrameOf<KV610GHT::TfrmConfigLR>("tsConfigLR", "frmConfigLR"),
             ConfigFrameOf<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+            ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
             ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
             ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
             ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
             ConfigFrameOf<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+            ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+            ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+            ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
         };
         // The measurement page: inputs and relays as the type code has them, no lists asked, one LED
         // colour register, the remote control without the breaker and no chart.
@@ -286,6 +305,160 @@ const TKV610PatternModel& ModelGHT()
         return m;
     }();
     return model;
+}
+
+} // namespace KV610Pattern
+
+namespace KV610Pattern {
+
+// The input, LED, DF and list tables of GHT: 44 inputs, 14 LEDs, the DF page on one inversion register.
+TKV610ModelTables TablesGHT()
+{
+    using B = TKV610Bits;
+    TKV610ModelTables t;
+    t.LedCount = 14;
+    t.InputItems = {
+        {1782, 1802, {"UST_DI!_LogUse_BLK_DZMTZ%|1|8", "UST_DI!_LogUse_AcceP_DZMTZ%|1|8"}},
+        {1784, 1803, {"UST_DI!_LogUse_BLK_TO%|1|2"}},
+        {1786, 1804, {"UST_DI!_LogUse_BLK_ZN%|1|2"}},
+        {1788, 1805, {"UST_DI!_LogUse_BLK_DgZ%|1|2"}},
+        {1790, 1806, {"UST_DI!_LogUse_BLK_LZSh"}},
+        {638, 639, {"UST_DI!_LogUse_BLK_UROV%|1|2"}},
+        {1792, 1807, {"UST_DI!_LogUse_BLK_ACRC%|1|2"}},
+        {1794, 1808, {"UST_DI!_LogUse_BLK_CAPVC%|1|2"}},
+        {1797, 1809, {"UST_DI!_LogUse_BLK_KPM"}},
+        {17, 28, {"UST_DI!_LogUse_BLK_CAPV%|1|2"}},
+        {636, 637, {"UST_DI!_LogUse_BLK_APV"}},
+        {29, 30, {"UST_DI!_BLTU"}},
+    };
+    t.LedPrefix = "UST_VD_VD!_ON_";
+    const auto pw = [](int First, int Last) {
+        return std::vector<TKV610BitBox>{{B{"Pusk_PRs_Bs", First, Last}}, {B{"Working_PRs_Bs", First, Last}}};
+    };
+    t.LedItems = {
+        {1782, 1867, {{B{"Pusk_PRs_Bs", 0, 7}}, {B{"Working_PRs_Bs", 0, 7}}, {B{"AcceWP_Bs", 0, 7}}}},
+        {1784, 1812, pw(8, 9)},
+        {1786, 1813, pw(10, 11)},
+        {1788, 1868, pw(12, 13)},
+        {1790, 1815, pw(14, 14)},
+        {638, 667, pw(15, 16)},
+        {1792, 1816, pw(17, 18)},
+        {1794, 1817, pw(19, 20)},
+        {1797, 1818, pw(21, 21)},
+        {1800, 1819, {{B{"Working_PRs_Bs", 22, 22}}}},
+        {636, 1869, {{B{"Working_PRs_Bs", 24, 24}, B{"APV", 0, 4}}}},
+        {21, 1820, {{B{"Working_PRs_Bs", 23, 23}}}},
+        {15, 1821, {{B{"Working_PRs_Bs", 27, 28}}}},
+        {17, 1822, {{B{"Working_PRs_Bs", 25, 26}}}},
+        {7, 48, {{B{"Pusk_DFs", 0, 7}}, {B{"Working_DFs", 0, 7}}}},
+        {"DI", 49, {{B{"DIs_Bs", 0, 10}}, {B{"DIs_Bs", 11, 21}}, {B{"DIs_Bs", 22, 32}}, {B{"DIs_Bs", 33, 43}}}},
+        {1870, 1274, {{B{"VV", 0, 7}}}},
+        {1871, 1872, {{B{"RE_State", 0, 7}, B{"RE_Other", 0, 1}}, {B{"RE_Contr", 0, 7}}}},
+        {1825, 1873,
+         {{B{"InfoAI_PuskI", 0, 7}},
+          {B{"InfoAI_Sens", 0, 7}},
+          {B{"InfoAI_VMB", 0, 7}},
+          {B{"InfoAI_PoUmin", 0, 7}},
+          {B{"InfoAI_Comb", 0, 8}}}},
+        {1874, 1874, {{B{"ModeAI_OnMTZ", 0, 7}}}},
+    };
+    t.DF.Groups = 2;
+    t.DF.TabCaption = 162;
+    t.DF.InvVS = true;
+    t.DF.Widths[0] = 60;
+    t.DF.Widths[1] = 60;
+    t.DF.Widths[2] = 80;
+    t.DF.Widths[3] = 50;
+    t.DF.Widths[4] = 60;
+    t.DF.Widths[5] = 50;
+
+    const auto pwe = [](int First, int Last) {
+        return std::vector<TKV610BitBox>{{B{"UST_LogEV_PAlg_PRs_Bs", First, Last}},
+                                         {B{"UST_LogEV_WAlg_PRs_Bs", First, Last}}};
+    };
+    t.Event = {
+        {"DI",
+         "DI1-11|DI12-22|DI23-33|DI34-44",
+         {{B{"UST_LogEV_DI_Bs", 0, 10}}, {B{nullptr, 11, 21}}, {B{nullptr, 22, 32}}, {B{nullptr, 33, 43}}}},
+        {"KL",
+         "KL1-10|KL11-20|KL21-30|KL31-40",
+         {{B{"UST_LogEV_KL_Bs", 0, 9}}, {B{nullptr, 10, 19}}, {B{nullptr, 20, 29}}, {B{nullptr, 30, 39}}}},
+        {29, 1844, {{B{"UST_LogEV_TC_Bs", 0, 9}}, {B{nullptr, 10, 19}}, {B{nullptr, 20, 29}}, {B{nullptr, 30, 39}}}},
+        {1782, 1845, pwe(0, 7)},
+        {1784, 1812, pwe(8, 9)},
+        {1786, 1813, pwe(10, 11)},
+        {1788,
+         1814,
+         {{B{"UST_LogEV_PAlg_PRs_Bs", 12, 13}},
+          {B{"UST_LogEV_WAlg_PRs_Bs", 12, 13}},
+          {B{"UST_LogEV_PAlg_PRs_Bs", 22, 23}}}},
+        {1829, 1846, pwe(14, 14)},
+        {638, 667, pwe(15, 16)},
+        {1792, 1816, pwe(17, 18)},
+        {1794, 1817, pwe(19, 20)},
+        {1797, 1818, pwe(21, 21)},
+        {7, 48, {{B{"UST_LogEV_PAlg_DFs", 0, 7}}, {B{"UST_LogEV_WAlg_DFs", 0, 7}}}},
+        {1800, 1819, {{B{"UST_LogEV_WAlg_PRs_Bs", 22, 22}}}},
+        {21, 1820, {{B{"UST_LogEV_WAlg_PRs_Bs", 23, 23}}}},
+        {636, 985, {{B{"UST_LogEV_WAlg_PRs_Bs", 24, 24}}}},
+        {15, 1821, {{B{"UST_LogEV_WAlg_PRs_Bs", 27, 28}}}},
+        {17, 1822, {{B{"UST_LogEV_WAlg_PRs_Bs", 25, 26}}}},
+        {1825, 1847,
+         {{B{"UST_LogEV_InfoAI_PuskI", 0, 7}},
+          {B{"UST_LogEV_InfoAI_Sens", 0, 7}},
+          {B{"UST_LogEV_InfoAI_VMB", 0, 7}},
+          {B{"UST_LogEV_InfoAI_PoUmin", 0, 7}},
+          {B{"UST_LogEV_InfoAI_Comb", 0, 8}}}},
+        {1848, 1849, {{B{"UST_LogEV_VV", 0, 7}}}},
+        {1850, 1851, {{B{"UST_LogEV_RE_State", 0, 7}}, {B{"UST_LogEV_RE_Contr", 0, 7}}, {B{"UST_LogEV_RE_Other", 0, 1}}}},
+    };
+    const auto fl = [](int Caption, int Boxes, int First, int Last) {
+        return TKV610BitItem{Caption, Boxes, {{B{"UST_LogFL_WAlg_PRs_Bs", First, Last}}}};
+    };
+    t.Alarm = {
+        {7, 1831, {{B{"UST_LogFL_WAlg_DFs", 0, 7}}}},
+        fl(1782, 1832, 0, 7),
+        fl(1784, 1833, 8, 9),
+        fl(1786, 1834, 10, 11),
+        fl(1788, 1835, 12, 13),
+        fl(1790, 1836, 14, 14),
+        fl(638, 656, 15, 16),
+        fl(1792, 1837, 17, 18),
+        fl(1794, 1838, 19, 20),
+        fl(1797, 1839, 21, 21),
+        fl(1800, 1819, 22, 22),
+        fl(636, 985, 24, 24),
+        fl(21, 1820, 23, 23),
+        fl(15, 1821, 27, 28),
+        fl(17, 1822, 25, 26),
+        {1840, 1841, {{B{"UST_LogFL_Lkz_PAlg", 0, 7}}, {B{"UST_LogFL_Lkz_WAlg", 0, 7}}}},
+        {1842, 1843, {{B{"UST_LogFL_Lkz_PAlg", 8, 9}}, {B{"UST_LogFL_Lkz_WAlg", 8, 9}}}},
+    };
+    t.NameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                              "UseNameAlg_DZMTZ%|1|8", "UseNameAlg_TO%|1|2", "UseNameAlg_ZN%|1|2",
+                              "UseNameAlg_DgZ%|1|2", "UseNameAlg_LZSh", "UseNameAlg_ACRC%|1|2",
+                              "UseNameAlg_CAPVC%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_KPM", "UseNameAlg_APV",
+                              "UseNameAlg_KRV", "UseNameAlg_BNN", "UseNameAlg_ACR%|1|2", "UseNameAlg_CAPV%|1|2"});
+    t.Names = {
+        {"DI", "DI1-11|DI12-22|DI23-33|DI34-44", {{{0, 1, 11}}, {{0, 12, 22}}, {{0, 23, 33}}, {{0, 34, 44}}}},
+        {"KL", "KL1-10|KL11-20|KL21-30|KL31-40", {{{1, 1, 10}}, {{1, 11, 20}}, {{1, 21, 30}}, {{1, 31, 40}}}},
+        {7, 8, {{{2}}}},
+        {1782, 1783, {{{3}}}},
+        {1784, 1785, {{{4}}}},
+        {1786, 1787, {{{5}}}},
+        {1788, 1789, {{{6}}}},
+        {1790, 1791, {{{7}}}},
+        {1792, 1793, {{{8}}}},
+        {1794, 1795, {{{9}}}},
+        {638, 1796, {{{10}}}},
+        {1797, 1798, {{{11}}}},
+        {636, 1799, {{{12}}}},
+        {1800, 1801, {{{13}}}},
+        {21, 22, {{{14}}}},
+        {15, 16, {{{15}}}},
+        {17, 18, {{{16}}}},
+    };
+    return t;
 }
 
 } // namespace KV610Pattern

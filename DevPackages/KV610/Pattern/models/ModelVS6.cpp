@@ -216,6 +216,7 @@ TKV610PatternModel MakeModelVS6()
     m.KTRegNames = LatinNames({"UST_ToAI_KttVN", "UST_ToAI_KttSN", "UST_ToAI_KttNN", "UST_ToAI_KttIn1",
                              "UST_ToAI_KttIn2", "UST_ToAI_KvVN", "UST_ToAI_KvSN", "UST_ToAI_KvNN", "UST_ToAI_TCCGr"});
     m.Appoint = MakeAppointVS6();
+    m.Tables = TablesVS6();
     m.SettingsFuncs = MakeSettingsVS6();
     m.SettingsNoInfo = "MTZ info not assigned";
     m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS6_Info(Model); };
@@ -231,6 +232,123 @@ const TKV610PatternModel& ModelVS6()
 {
     static const TKV610PatternModel model = MakeModelVS6();
     return model;
+}
+
+// VS5 is VS6 with one box of its event-journal list narrower; its package gives its window.
+const TKV610PatternModel& ModelVS5()
+{
+    static const TKV610PatternModel model = [] {
+        TKV610PatternModel m = MakeModelVS6();
+        m.Name = QStringLiteral("KV610-VS5");
+        m.Tables = TablesVS6(true);
+        m.CreateWindow = nullptr;
+        m.EmulWindow = nullptr;
+        return m;
+    }();
+    return model;
+}
+
+// The LED, DF and list tables of VS6 and VS5.
+TKV610ModelTables TablesVS6(bool VS5)
+{
+    using B = TKV610Bits;
+    TKV610ModelTables t;
+    t.LedItems = {
+        {623, 660, {{B{"Pusk_PRs_B2", 4, 4}}, {B{"Working_PRs_B2", 4, 4}}}},
+        {625, 661, {{B{"Pusk_PRs_B2", 5, 5}}, {B{"Working_PRs_B2", 5, 5}}}},
+        {627, 662, {{B{"Pusk_PRs_B2", 6, 6}}, {B{"Working_PRs_B2", 6, 6}}}},
+        {618, 680, {{B{"Pusk_PRs_B1", 0, 5}}, {B{"Working_PRs_B1", 0, 5}}, {B{"AcceWP_B1", 0, 5}}}},
+        {619, 681, {{B{"Pusk_PRs_B1", 6, 7}}, {B{"Working_PRs_B1", 6, 7}}, {B{"AcceWP_B1", 6, 7}}}},
+        {621, 682, {{B{"Pusk_PRs_B2", 0, 1}}, {B{"Working_PRs_B2", 0, 1}}, {B{"AcceWP_B2", 0, 1}}}},
+        {19, 683, {{B{"Pusk_PRs_B2", 2, 3}}, {B{"Working_PRs_B2", 2, 3}}, {B{"AcceWP_B2", 2, 3}}}},
+        {7, 90, {{B{"Pusk_DFs", 0, 7}}, {B{"Working_DFs", 0, 7}}}},
+        {"DI",
+         684,
+         {{B{"DIs_B1", 0, 7}, B{"DIs_B2", 0, 2}},
+          {B{"DIs_B2", 3, 7}, B{"DIs_B3", 0, 5}},
+          {B{"DIs_B3", 6, 7}, B{"DIs_B4", 0, 7}, B{"DIs_B5", 0, 0}},
+          {B{"DIs_B5", 1, 7}, B{"DIs_B6", 0, 3}},
+          {B{"DIs_B6", 4, 4}}}},
+        {638, 667, {{B{"Pusk_PRs_B2", 7, 7}}, {B{"Working_PRs_B2", 7, 7}}}},
+        {645, 645, {{B{"VV", 0, 3}}}},
+        // The LED's own bit of the two registers all LEDs share.
+        {636, 685, {{B{"UST_VDs_OnByAPV", -1, -1}}, {B{"UST_VDs_OnByReadiAPV", -1, -1}}}},
+    };
+    t.LedResetByControl = true;
+    t.DF.Groups = 2;
+    t.DF.TabCaption = 162;
+
+    t.Oscill = {
+        {"DI",
+         "DI1-11|DI12-22|DI23-33|DI34-44",
+         {{B{"UST_OSC_StOnDI", 0, 10}}, {B{nullptr, 11, 21}}, {B{nullptr, 22, 32}}, {B{nullptr, 33, 43}}}},
+        {7, 48, {{B{"UST_OSC_StOnPAlg_DFs", 0, 7}}, {B{"UST_OSC_StOnWAlg_DFs", 0, 7}}}},
+        {618, 663, {{B{"UST_OSC_StOnPAlg_PRs_B1", 0, 5}}, {B{"UST_OSC_StOnWAlg_PRs_B1", 0, 5}}}},
+        {619, 664, {{B{"UST_OSC_StOnPAlg_PRs_B1", 6, 7}}, {B{"UST_OSC_StOnWAlg_PRs_B1", 6, 7}}}},
+        {621, 665, {{B{"UST_OSC_StOnPAlg_PRs_B2", 0, 1}}, {B{"UST_OSC_StOnWAlg_PRs_B2", 0, 1}}}},
+        {19, 46, {{B{"UST_OSC_StOnPAlg_PRs_B2", 2, 3}}, {B{"UST_OSC_StOnWAlg_PRs_B2", 2, 3}}}},
+        {623, 660, {{B{"UST_OSC_StOnPAlg_PRs_B2", 4, 4}}, {B{"UST_OSC_StOnWAlg_PRs_B2", 4, 4}}}},
+        {625, 661, {{B{"UST_OSC_StOnPAlg_PRs_B2", 5, 5}}, {B{"UST_OSC_StOnWAlg_PRs_B2", 5, 5}}}},
+        {627, 662, {{B{"UST_OSC_StOnPAlg_PRs_B2", 6, 6}}, {B{"UST_OSC_StOnWAlg_PRs_B2", 6, 6}}}},
+        {638, 667, {{B{"UST_OSC_StOnPAlg_PRs_B2", 7, 7}}, {B{"UST_OSC_StOnWAlg_PRs_B2", 7, 7}}}},
+        {29, 29, {{B{"UST_ResolutionTC[1]", 0, 0}}}},
+    };
+    t.OscillFull = 9;
+    t.Event = {
+        {657,
+         658,
+         {{B{"UST_LogEvent_MaskDI", 0, 10}},
+          {B{nullptr, 11, 21}},
+          {B{nullptr, 22, 32}},
+          {B{nullptr, 33, 43}},
+          {B{nullptr, 44, 46}}}},
+        {659,
+         "KL1-10|KL11-20|KL21-30|KL31-40",
+         {{B{"UST_LogEvent_MaskKL", 0, 9}}, {B{nullptr, 10, 19}}, {B{nullptr, 20, 29}}, {B{nullptr, 30, 39}}}},
+        {623, 660, {{B{"UST_LogEvent_MaskPAlg_PRs_B2", 4, 4}}, {B{"UST_LogEvent_MaskAlg_PRs_B2", 4, 4}}}},
+        {625, 661, {{B{"UST_LogEvent_MaskPAlg_PRs_B2", 5, 5}}, {B{"UST_LogEvent_MaskAlg_PRs_B2", 5, 5}}}},
+        {627, 662, {{B{"UST_LogEvent_MaskPAlg_PRs_B2", 6, 6}}, {B{"UST_LogEvent_MaskAlg_PRs_B2", 6, 6}}}},
+        {618, 663, {{B{"UST_LogEvent_MaskPAlg_PRs_B1", 0, 5}}, {B{"UST_LogEvent_MaskAlg_PRs_B1", 0, 5}}}},
+        {619, 664, {{B{"UST_LogEvent_MaskPAlg_PRs_B1", 6, 7}}, {B{"UST_LogEvent_MaskAlg_PRs_B1", 6, 7}}}},
+        {621, 665, {{B{"UST_LogEvent_MaskPAlg_PRs_B2", 0, 1}}, {B{"UST_LogEvent_MaskAlg_PRs_B2", 0, 1}}}},
+        {19, 46, {{B{"UST_LogEvent_MaskPAlg_PRs_B2", 2, 3}}, {B{"UST_LogEvent_MaskAlg_PRs_B2", 2, 3}}}},
+        {7, 666, {{B{"UST_LogEvent_MaskPAlg_DFs", 0, 7}}, {B{"UST_LogEvent_MaskAlg_DFs", 0, 7}}}},
+        {638, 667, {{B{"UST_LogEvent_MaskPAlg_PRs_B2", 7, 7}}, {B{"UST_LogEvent_MaskAlg_PRs_B2", 7, 7}}}},
+        VS5 ? TKV610BitItem{668,
+                            669,
+                            {{B{"UST_MaskAIInfo_B1", 0, 0}, B{nullptr, 2, 3}, B{nullptr, 5, 5},
+                              B{"UST_MaskAIInfo_B2", 0, 3}}}}
+            : TKV610BitItem{668, 669, {{B{"UST_MaskAIInfo_B1", 0, 6}, B{"UST_MaskAIInfo_B2", 0, 3}}}},
+    };
+    t.Alarm = {
+        {623, 648, {{B{"UST_LogFl_MaskAlg_PRs_B2", 4, 4}}}},
+        {625, 649, {{B{"UST_LogFl_MaskAlg_PRs_B2", 5, 5}}}},
+        {627, 650, {{B{"UST_LogFl_MaskAlg_PRs_B2", 6, 6}}}},
+        {618, 651, {{B{"UST_LogFl_MaskAlg_PRs_B1", 0, 5}}}},
+        {619, 652, {{B{"UST_LogFl_MaskAlg_PRs_B1", 6, 7}}}},
+        {621, 653, {{B{"UST_LogFl_MaskAlg_PRs_B2", 0, 1}}}},
+        {19, 654, {{B{"UST_LogFl_MaskAlg_PRs_B2", 2, 3}}}},
+        {7, 655, {{B{"UST_LogFl_MaskAlg_DFs", 0, 7}}}},
+        {638, 656, {{B{"UST_LogFl_MaskAlg_PRs_B2", 7, 7}}}},
+    };
+    t.NameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                              "UseNameAlg_MTZ%|1|6", "UseNameAlg_TZ%|1|2", "UseNameAlg_TZNP%|1|2",
+                              "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT", "UseNameAlg_DN", "SET_LINK",
+                              "SET_STATION"});
+    t.Names = {
+        {616, 617, {{{10}, {11}}}},
+        {"DI", "DI1-11|DI12-22|DI23-33|DI34-44", {{{0, 1, 11}}, {{0, 12, 22}}, {{0, 23, 33}}, {{0, 34, 44}}}},
+        {"KL", "KL1-10|KL11-20|KL21-30|KL31-40", {{{1, 1, 10}}, {{1, 11, 20}}, {{1, 21, 30}}, {{1, 31, 40}}}},
+        {7, 8, {{{2}}}},
+        {618, 10, {{{3}}}},
+        {619, 620, {{{4}}}},
+        {621, 622, {{{5}}}},
+        {19, 19, {{{6}}}},
+        {623, 624, {{{7}}}},
+        {625, 626, {{{8}}}},
+        {627, 628, {{{9}}}},
+    };
+    return t;
 }
 
 } // namespace KV610Pattern

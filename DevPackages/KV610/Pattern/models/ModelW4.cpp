@@ -590,21 +590,15 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     m.Meas = {true, 3, 3, true, false, !WithDODTDN};
     m.Meas.ReadsWhilePending = true;
     // Journals: the alarm record of 72 bytes (W5 82) with its date at 11, no zone texts or computed values,
-    // no analog-input journal; the event tree has the acceleration column. The user-name masks are the
-    // model's 24, W5 naming the DO, DT and DN registers too.
+    // no analog-input journal; the event tree has the acceleration column. The user names are the name
+    // list's masks.
     m.Log.InWindow = true;
     m.Log.AlarmRecordBytes = WithDODTDN ? 72 : 82;
     m.Log.AlarmDateAt = 11;
     m.Log.AlarmCalc = false;
     m.Log.AIJournal = false;
     m.Log.EventAcceleration = true;
-    m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|33|2", "UseNameAlg_KL%|1|30|2", "UseNameAlg_DF%|1|8",
-                                  "UseNameAlg_MTZ%|1|4", "UseNameAlg_KAM%|1|3", "UseNameAlg_ZNZ%|1|3",
-                                  "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT", "UseNameAlg_DN",
-                                  "UseNameAlg_ZMT", "UseNameAlg_ZNR", "UseNameAlg_ZN%|1|5", "UseNameAlg_ZC%|1|2",
-                                  "UseNameAlg_ZZP", "UseNameAlg_ZBR", "UseNameAlg_Overheat", "UseNameAlg_ZCP",
-                                  "UseNameAlg_UROV", "UseNameAlg_PLS", "UseNameAlg_APV", "UseNameAlg_RRP", "SET_LINK",
-                                  "SET_STATION"});
+    m.Log.UserNames = m.ConfigLists.CustomNameRegNames;
     // Oscillograms: twelve channels, the four ratios, the model's rules.
     m.Osc.InWindow = true;
     m.Osc.Channels = LatinNames({"Ian", "Ibn", "Icn", "Iak", "Ibk", "Ick", "3I0", "Ua", "Ub", "Uc", "3U0", "Uf"});

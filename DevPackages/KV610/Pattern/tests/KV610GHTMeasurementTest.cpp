@@ -17,6 +17,7 @@
 #include "uKV610GHT_DevInfo.h"
 #include "uKV610GHT_Info.h"
 #include "uKV610GHT_ModBusMap.h"
+#include "uKV610LNb_frmChart.h"
 #include "uKV610LNb_frmDIStatus.h"
 #include "uKV610LNb_frmKLStatus.h"
 #include "uKV610LNb_frmMeasurement.h"

@@ -16,7 +16,9 @@
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "SQLite.h"
 #include "TFDConnection.h"
+#include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "TStrings.h"
@@ -26,6 +28,8 @@
 #include "uKV610GHT_DevInfo.h"
 #include "uKV610GHT_Info.h"
 #include "uKV610GHT_ModBusMap.h"
+#include "uKV610GHT_Settings.h"
+#include "uKV610LNb_DFSettingsPage.h"
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
@@ -50,13 +54,20 @@ protected:
         SetDeviceID(0);
         FormsOnKVLib::TearDown();
     }
-    void StartWindow()
+    // RemoveSql runs on the copy of the shipped model database first.
+    void StartWindow(const QString& RemoveSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
         ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
         const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        if (!RemoveSql.isEmpty()) {
+            TSQLiteConnection db;
+            db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
+            TSQLiteStatement st(db, RemoveSql);
+            st.Step();
+        }
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
                                 fProg.filePath(QStringLiteral("KV610Forms.db"))));
         Start();
@@ -227,6 +238,176 @@ TEST_F(KV610GHTSettings, APlainPageBindsTheShownGroupsRegisters)
     page->OnChange(ton);
     EXPECT_TRUE(page->btnSave->Enabled());
 
+}
+
+// The distance/overcurrent page shows the editors of the stage's mode and, from mode 2, of its FL[3]
+// characteristic bit, in mask order 5 pixels apart below the mode selector.
+TEST_F(KV610GHTSettings, TheDistanceOvercurrentPageShowsTheEditorsOfItsModeAndCharacteristic)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int dz = Index("DZ_MTZ");
+    ASSERT_NO_FATAL_FAILURE(Show(dz, 1, 1));
+    auto* page = qobject_cast<::KV610GHT::TfrmDZ_MTZSettingsPage*>(fSettings->Page(dz));
+    ASSERT_NE(page, nullptr);
+    const QString prefix = QStringLiteral("UST_GRP01_ToAI_DZMTZ1_");
+    const auto shown = [&] {
+        QList<TControl*> v;
+        for (TControl* c : page->Editors())
+            if (c->Visible()) v << c;
+        std::sort(v.begin(), v.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
+        QStringList out;
+        for (int i = 0; i < v.size(); ++i) {
+            if (i > 0) EXPECT_EQ(v[i]->Top(), v[i - 1]->Top() + v[i - 1]->Height() + 5) << i;
+            QString name = v[i]->property("RegName").toString().remove(prefix);
+            if (const QVariant bit = v[i]->property("BitNumber"); bit.isValid() && bit.toInt() >= 0)
+                name += QStringLiteral("[%1]").arg(bit.toInt());
+            out << name;
+        }
+        return out;
+    };
+    const QStringList all{"Mode",  "IsrbDZ", "IsrbMTZ", "Fmc",   "Fsz",   "T_SrDZ", "T_SrMTZ", "Zy",     "Ry",    "XyH",
+                          "XyK",   "FL[3]",  "FL[0]",   "T_VvAU", "T_SrAU", "T_SrOU", "FL[5]",  "FL[6]",  "Usrb",  "FL[1]",
+                          "FL[2]", "FL[4]",  "FL[9]",   "FL[10]", "Kg",    "FL[7]",  "FL[8]",   "FL[11]"};
+    const auto allBut = [&](QStringList Hidden) {
+        QStringList out;
+        for (const QString& n : all)
+            if (!Hidden.contains(n)) out << n;
+        return out;
+    };
+    // The emulated stage is in mode 1 ("МТЗ").
+    EXPECT_EQ(shown(), allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"}));
+    TKVComboBox* mode = nullptr;
+    TKVComboBox* fl3 = nullptr;
+    for (TControl* c : page->Editors())
+        if (auto* cb = qobject_cast<TKVComboBox*>(c)) {
+            if (cb->RegName() == prefix + QStringLiteral("Mode")) mode = cb;
+            if (cb->RegName() == prefix + QStringLiteral("FL") && cb->BitNumber() == 3) fl3 = cb;
+        }
+    ASSERT_TRUE(mode && fl3);
+    struct TCase
+    {
+        TKVComboBox* Sender;
+        int Item;
+        QStringList Shown;
+    };
+    const TCase cases[] = {
+        {mode, 0, {"Mode"}},
+        {mode, 2, allBut({"Ry", "XyH", "XyK"})},
+        {fl3, 1, allBut({"Fmc", "Fsz", "FL[4]"})},
+        {mode, -1, allBut({"Fmc", "Fsz", "FL[4]"})},
+        {mode, 2, allBut({"Fmc", "Fsz", "FL[4]"})},
+        {fl3, 0, allBut({"Ry", "XyH", "XyK"})},
+        {mode, 1, allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"})},
+        {mode, 3, allBut({"Ry", "XyH", "XyK"})},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Sender->RegName() + u' ' + QString::number(c.Item)).toStdString());
+        c.Sender->SetItemIndex(c.Item);
+        page->OnChange(c.Sender);
+        EXPECT_EQ(shown(), c.Shown);
+    }
+    // A third item of the bit shown: the error text through the change handler's guard, nothing moved.
+    const QStringList before = shown();
+    const std::size_t boxes = fBoxes->Requests().size();
+    fl3->Items()->Add(QStringLiteral("x"));
+    fl3->SetItemIndex(2);
+    fl3->OnChange()(fl3);
+    ASSERT_GT(fBoxes->Requests().size(), boxes);
+    for (std::size_t i = boxes; i < fBoxes->Requests().size(); ++i)
+        EXPECT_TRUE(fBoxes->Requests()[i].Text.startsWith(DB_KV610Forms->getLangValue(1294)))
+            << fBoxes->Requests()[i].Text.toStdString();
+    EXPECT_EQ(shown(), before);
+    // Right after a rebind only the mode selector, until the relay's answer lays the stage out again.
+    page->SetDM(page->DM());
+    EXPECT_EQ(shown(), QStringList{"Mode"});
+    page->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(shown(), allBut({"IsrbDZ", "T_SrDZ", "Zy", "Ry", "XyH", "XyK", "FL[3]", "FL[5]"}));
+}
+
+// The reclosing page: its masks by position in three boxes, the protections 4 pixels apart, the others 7;
+// the scroll panel as wide as its two columns and 15.
+TEST_F(KV610GHTSettings, TheReclosingPageSpreadsItsMasksOverThreeBoxes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int apv = Index("APV");
+    ASSERT_NO_FATAL_FAILURE(Show(apv, 2, 1));
+    auto* page = static_cast<TSettingsBoxPage*>(fSettings->Page(apv));
+    const QStringList masks = ::KV610GHT::APVRegs();
+    ASSERT_EQ(masks.size(), 30);
+    const auto expected = [&](std::initializer_list<int> Positions) {
+        QStringList out;
+        for (int p : Positions) out << TfrmSettingsChanel::ExpandRegMask(masks[p], 1, 0);
+        return out;
+    };
+    struct TCase
+    {
+        TGroupBox* Box;
+        QStringList Names;
+        int Gap;
+    };
+    const TCase cases[] = {
+        {page->grpSettingsMain, expected({0, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}), 7},
+        {page->grpSettingsDF, expected({11, 12, 13, 14, 15, 16, 17, 18}), 7},
+        {page->grpSettingsProtect, expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 4},
+    };
+    int total = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Box->objectName().toStdString());
+        QList<TControl*> editors;
+        for (TControl* e : page->Editors())
+            if (e->parent() == c.Box || c.Box->isAncestorOf(e)) editors << e;
+        QStringList names;
+        for (int i = 0; i < editors.size(); ++i) {
+            QString n = editors[i]->property("RegName").toString();
+            if (const QVariant bit = editors[i]->property("BitNumber"); bit.isValid() && bit.toInt() >= 0)
+                n += QStringLiteral("[%1]").arg(bit.toInt());
+            names << n;
+            if (i > 0) EXPECT_EQ(editors[i]->Top(), editors[i - 1]->Top() + editors[i - 1]->Height() + c.Gap) << i;
+        }
+        EXPECT_EQ(names, c.Names);
+        total += int(editors.size());
+    }
+    EXPECT_EQ(total, int(page->Editors().size()));
+    EXPECT_EQ(page->pnlSB->Width(), page->pnlSettingsMain->Width() + page->pnlSettingsProtWork->Width() + 15);
+}
+
+// The DF page of the settings window on the shipped database: the logic and timer of the shown stage and
+// the sixteen bits of its one inversion register; without the first four signal registers the page cannot
+// be built and says so.
+TEST_F(KV610GHTSettings, TheDFPageBindsTheStagesLogicTimerAndInversionBits)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int df = Index("DF");
+    ASSERT_NO_FATAL_FAILURE(Show(df, 1, 1));
+    auto* page = qobject_cast<TfrmDFSettingsPage*>(fSettings->Page(df));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cbbLogic->RegName(), QStringLiteral("UST_GRP01_DF1_MODE"));
+    EXPECT_EQ(page->edtTWork->RegName(), QStringLiteral("UST_GRP01_DF1_TSRB"));
+    QStringList inversion;
+    for (TControl* c : page->LocationCntrlList())
+        if (auto* cb = qobject_cast<TKVComboBox*>(c)) inversion << QStringLiteral("%1[%2]").arg(cb->RegName()).arg(cb->BitNumber());
+    QStringList bits;
+    for (int b = 0; b <= 15; ++b) bits << QStringLiteral("UST_GRP01_DF1_InvVS[%1]").arg(b);
+    EXPECT_EQ(inversion, bits);
+    EXPECT_EQ(Tabs(df).first(), QStringLiteral("Д.Ф. 1"));
+}
+
+TEST_F(KV610GHTSettings, WithoutTheFirstSignalRegistersTheDFPageIsNotBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow(QStringLiteral(
+        "DELETE FROM AddressMap WHERE Name IN ('UST_GRP01_DF1_VS01', 'UST_GRP01_DF1_VS02', 'UST_GRP01_DF1_VS03', "
+        "'UST_GRP01_DF1_VS04')")));
+    const int df = Index("DF");
+    QString message;
+    try {
+        Show(df, 1, 1);
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    for (const auto& r : fBoxes->Requests())
+        if (message.isEmpty()) message = r.Text;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error SignalDI control create"))) << message.toStdString();
 }
 
 } // namespace

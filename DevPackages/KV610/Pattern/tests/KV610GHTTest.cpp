@@ -27,7 +27,9 @@
 #include "TStrings.h"
 #include "TestWait.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "QBPanel.h"
 #include "uKV610GHT_Appointment.h"
+#include "uKV610GHT_ConfigOR.h"
 #include "uKV610GHT_DevInfo.h"
 #include "uKV610GHT_GroupSettings.h"
 #include "uKV610GHT_KRV.h"
@@ -461,6 +463,208 @@ TEST_F(KV610GHT, TheKRVPageWritesItsFlagRegisterThenTheChangedNumbers)
     page.btnSaveClick(nullptr);
     ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
     EXPECT_EQ(writes, (QList<int>{90, 86}));
+}
+
+// The disconnector drawing: ten elements, eight lines and four dots, the same for both tabs but the
+// switch-on and switch-off texts.
+TEST_F(KV610GHT, TheDisconnectorSchemeIsOneDrawingWithEachTabsTwoTexts)
+{
+    using E = ::KV610GHT::TDisconnectorElement;
+    struct TRow
+    {
+        E::TKind Kind;
+        QRect Rect;
+        int Stub, TextHeight;
+        QList<TIOType> Inputs;
+        int Outputs;
+        int TextId; // 1 and 2: the tab's switch-on and switch-off texts
+    };
+    const QList<TIOType> arrows{itArrow, itArrow, itArrow}, two{itDirect, itDirect};
+    const TRow rows[] = {
+        {E::Or, {300, 40, 60, 120}, 40, 20, arrows, 1, 0},
+        {E::Or, {300, 200, 60, 120}, 40, 20, arrows, 1, 0},
+        {E::And, {460, 80, 40, 80}, 20, 20, two, 1, 0},
+        {E::And, {460, 200, 40, 80}, 20, 20, two, 1, 0},
+        {E::And, {600, 180, 40, 80}, 20, 20, two, 1, 0},
+        {E::And, {780, 80, 40, 160}, 20, 20, {itDirect, itInversion}, 1, 0},
+        {E::Trigger, {680, 160, 60, 80}, 20, 20, {itInversion, itDirect}, 1, 0},
+        // Input 0 on output 0 of the last gate (840, 160), at (840, 300); output 0 at (440, 220).
+        {E::Text, {860, 140, 60, 40}, 20, 15, {itDirect}, 0, 1},
+        {E::Text, {860, 280, 60, 40}, 20, 15, {itDirect}, 0, 2},
+        {E::Text, {380, 200, 40, 40}, 20, 15, {}, 1, 944},
+    };
+    for (const auto& [on, off] : {std::pair{1862, 1863}, std::pair{1856, 1857}}) {
+        SCOPED_TRACE(on);
+        const auto s = ::KV610GHT::TDisconnectorScheme::Make(on, off);
+        ASSERT_EQ(s.Elements.size(), int(std::size(rows)));
+        for (int i = 0; i < s.Elements.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const E& e = s.Elements[i];
+            const TRow& r = rows[i];
+            EXPECT_EQ(e.Kind, r.Kind);
+            EXPECT_EQ(e.Rect, r.Rect);
+            EXPECT_EQ(e.Stub, r.Stub);
+            EXPECT_EQ(e.TextHeight, r.TextHeight);
+            EXPECT_EQ(e.Inputs, r.Inputs);
+            EXPECT_EQ(e.Outputs, r.Outputs);
+            EXPECT_EQ(e.TextId, r.TextId == 1 ? on : r.TextId == 2 ? off : r.TextId);
+        }
+        EXPECT_EQ(s.Elements[6].InputCaptions, QStringList({"R", "S"}));
+        EXPECT_EQ(s.Lines.size(), 8);
+        EXPECT_EQ(s.Lines[6], QPolygon({QPoint(660, 180), QPoint(660, 160), QPoint(580, 160)}));
+        EXPECT_EQ(s.Lines[7], QPolygon({QPoint(540, 240), QPoint(540, 300), QPoint(840, 300)}));
+        EXPECT_EQ(s.Dots, QList<QPoint>({{580, 120}, {580, 160}, {440, 220}, {540, 240}}));
+    }
+}
+
+// The OR tab: the drawing without any register, the four boxes and their editors after the first
+// activation, and the save: the bit register once, then the changed number, over the emulated relay.
+TEST_F(KV610GHT, TheBypassTabDrawsItsSchemeHoldsItsEditorsAndSavesTheModesOnce)
+{
+    const auto lineDark = [](const QImage& I, QPoint P) { return qGray(I.pixel(P)) < 100; };
+    const QPoint dots[] = {{580, 120}, {580, 160}, {440, 220}, {540, 240}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    // Without any register made: the drawing alone.
+    QImage bare;
+    {
+        ::KV610GHT::TfrmConfigOR page;
+        page.Init(fInfo);
+        page.pnlShem->SetAlign(alNone);
+        page.pnlShem->SetBounds(0, 0, 953, 409);
+        page.pnlShem->grab();
+        bare = page.pnlShem->Image();
+        for (QPoint p : dots) EXPECT_TRUE(lineDark(bare, p)) << p.x() << ',' << p.y();
+        EXPECT_FALSE(lineDark(bare, QPoint(150, 20)));
+    }
+    QList<int> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
+                                 TLetterOwner) { writes << int(Start); };
+    ::KV610GHT::TfrmConfigOR page;
+    page.resize(1200, 700);
+    page.Init(fInfo);
+    EXPECT_GT(page.pnlMain->Left(), 0); // the frame is wider than the panel: centred
+    page.KVAccess(true);
+    page.KVActive();
+    page.KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(page.pnlMain->Width(), 960);
+    EXPECT_EQ(page.pnlMain->Height(), page.pnlBtn->Height() + 500);
+    const auto rect = [](TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+    EXPECT_EQ(rect(page.grpOn), QRect(20, 40, 240, 120));
+    EXPECT_EQ(rect(page.grpOff), QRect(20, 200, 240, 120));
+    EXPECT_EQ(rect(page.grpBK), QRect(20, 360, 240, 100));
+    EXPECT_EQ(rect(page.grpNC), QRect(280, 360, 360, 100));
+    const auto editors = [](TWinControl* Box) {
+        QStringList out;
+        TKVControlsLib::ChildProcControl(Box, [&](TControl* c) {
+            if (auto* cb = qobject_cast<TKVComboBox*>(c))
+                out << (cb->BitNumber() >= 0 ? QStringLiteral("%1[%2] %3").arg(cb->RegName()).arg(cb->BitNumber())
+                                                   .arg(cb->RegCaption()->Caption())
+                                             : cb->RegName());
+            else if (auto* e = qobject_cast<TKVSpinEdit*>(c))
+                out << e->RegName();
+        });
+        return out;
+    };
+    EXPECT_EQ(editors(page.grpOn),
+              QStringList({"UST_RzedObx_Modes[0] Бит 0", "UST_RzedObx_Modes[2] Бит 2", "UST_RzedObx_OnDI"}));
+    EXPECT_EQ(editors(page.grpOff),
+              QStringList({"UST_RzedObx_Modes[1] Бит 1", "UST_RzedObx_Modes[3] Бит 3", "UST_RzedObx_OffDI"}));
+    EXPECT_EQ(editors(page.grpBK), QStringList({"UST_RzedObx_RPV", "UST_RzedObx_RPO"}));
+    EXPECT_EQ(editors(page.grpNC), QStringList({"UST_RzedObx_Modes[4] Бит 4", "UST_RzedObx_TsrNCE"}));
+    page.pnlShem->grab();
+    EXPECT_EQ(page.pnlShem->Image().copy(bare.rect()), bare);
+
+    EXPECT_FALSE(page.btnSave->Enabled());
+    for (TKVComboBox* c : page.grpNC->findChildren<TKVComboBox*>()) {
+        c->SetItemIndex(1);
+        c->OnChange()(c);
+    }
+    EXPECT_TRUE(page.btnSave->Enabled());
+    page.btnSaveClick(nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(writes, (QList<int>{0x6C}));
+    writes.clear();
+    for (TKVSpinEdit* e : page.grpNC->findChildren<TKVSpinEdit*>()) e->SetText(QStringLiteral("1.50"));
+    page.btnSaveClick(nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(writes, (QList<int>{0x6C, 0x71}));
+
+    // A frame narrower than the panel leaves it where it is.
+    ::KV610GHT::TfrmConfigLR narrow;
+    narrow.resize(300, 300);
+    narrow.pnlMain->SetLeft(0);
+    narrow.Init(fInfo);
+    EXPECT_EQ(narrow.pnlMain->Left(), 0);
+    EXPECT_EQ(narrow.grpOn->Caption(), QStringLiteral("Вкл. ЛР:"));
+}
+
+// Every numbered caption of the model's input, LED, journal and user-name tables is in the shipped family
+// table, a box caption with one part per box.
+TEST_F(KV610GHT, EveryTextTheModelsListsNameIsInTheFamilyTable)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const KV610Pattern::TKV610ModelTables& t = KV610Pattern::ModelGHT().Tables;
+    QStringList wrong;
+    const auto check = [&](const KV610Pattern::TKV610Caption& C, int Boxes) {
+        if (C.Id <= 0) return;
+        const QString text = DB_KV610Forms->getLangValue(C.Id);
+        if (text.isEmpty() || text == QStringLiteral("-") ||
+            (Boxes > 0 && text.split(u'|').size() != Boxes) || text.split(u'|').contains(QStringLiteral("-")))
+            wrong << QStringLiteral("%1:%2 '%3'").arg(C.Id).arg(Boxes).arg(text);
+    };
+    for (const auto& i : t.InputItems) {
+        check(i.Caption, 0);
+        check(i.Boxes, int(i.Masks.size()));
+    }
+    for (const auto* list : {&t.LedItems, &t.Event, &t.Alarm})
+        for (const auto& i : *list) {
+            check(i.Caption, 0);
+            check(i.Boxes, int(i.Groups.size()));
+        }
+    for (const auto& i : t.Names) {
+        check(i.Caption, 0);
+        check(i.Boxes, int(i.Groups.size()));
+    }
+    check(t.DF.TabCaption, 0);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+}
+
+// Every register the model's LED and journal lists show bit by bit is a bit register whose type names
+// every bit they show.
+TEST_F(KV610GHT, EveryRegisterTheListsShowBitByBitHasATypeWithThoseBits)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const KV610Pattern::TKV610ModelTables& t = KV610Pattern::ModelGHT().Tables;
+    QMap<QString, int> highest;
+    const auto note = [&](const QString& Reg, int Last) { highest[Reg] = std::max(highest.value(Reg, -1), Last); };
+    for (const auto& item : t.LedItems)
+        for (const auto& box : item.Groups)
+            for (const auto& run : box)
+                if (run.Reg && run.First >= 0)
+                    note(QString::fromLatin1(t.LedPrefix).replace(u'!', QStringLiteral("01")) + QLatin1String(run.Reg), run.Last);
+    for (const auto* list : {&t.Event, &t.Alarm}) {
+        for (const auto& item : *list) {
+            QString reg;
+            for (const auto& box : item.Groups)
+                for (const auto& run : box) {
+                    if (run.Reg) reg = QLatin1String(run.Reg);
+                    note(reg, run.Last);
+                }
+        }
+    }
+    ASSERT_GT(highest.size(), 30);
+    TFDConnection* db = fInfo->GetDevDBCon();
+    QStringList wrong;
+    for (auto it = highest.cbegin(); it != highest.cend(); ++it) {
+        std::unique_ptr<TDataSet> row;
+        db->ExecSQL(QStringLiteral("SELECT a.ValueType, (SELECT max(Count) FROM TypeBinary WHERE BinName = a.TypeName) "
+                                   "FROM AddressMap AS a WHERE a.Name = ?"),
+                    {it.key()}, row);
+        if (!row || row->Eof() || row->Fields(0)->AsString() != QStringLiteral("bit") || row->Fields(1)->AsInteger() < it.value())
+            wrong << QStringLiteral("%1[%2]").arg(it.key()).arg(it.value());
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
 
 TEST_F(KV610GHT, WindowsOfTheModelAndTheirConfigurationTabs)

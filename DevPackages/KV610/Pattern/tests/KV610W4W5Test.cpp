@@ -736,7 +736,8 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
         return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
     };
     // A refresh reads the four transformer ratios first on W5 only (KTT is the first, at 42); W4 starts with
-    // its windows (the telemeasurement table reads the ratios with its channels).
+    // its windows in their button order, and the first, the telemeasurement table, reads the ratios with its
+    // channels: one read from 42 on W4, two on W5.
     QList<std::uint32_t> reads;
     info->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
         reads << Start;
@@ -745,9 +746,8 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
     ASSERT_TRUE(idle());
     info->Client->OnRead = nullptr;
     ASSERT_FALSE(reads.isEmpty());
-    // Which window reads first depends on the work area's order: W5's own ratio read is counted instead.
-    EXPECT_EQ(reads.count(42), GetParam() == &cW5 ? 2 : 1) << reads.first();
-    if (GetParam() == &cW5) EXPECT_EQ(reads.first(), 42u);
+    EXPECT_EQ(reads.first(), 42u);
+    EXPECT_EQ(reads.count(42u), GetParam() == &cW5 ? 2 : 1);
     EXPECT_TRUE(on(page.frmDIStatus, 2) && on(page.frmDIStatus, 5) && !on(page.frmDIStatus, 3));
     EXPECT_TRUE(on(page.frmKLStatus, 3) && !on(page.frmKLStatus, 1));
     const auto colour = [&](int N) {
