@@ -553,6 +553,15 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
             throw Exception(type + QStringLiteral("not in DB"));
         types.push_back(type.toLatin1());
     }
+    // Reported, a missing ratio or calibration register is named.
+    if (reports && !failure) {
+        QStringList needed;
+        for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)
+            needed << QString::fromLatin1(fModel.Osc.Table[i].KTReg) << QStringLiteral("CalibFactor_%1").arg(i + 1)
+                   << QStringLiteral("CalibZiro_%1").arg(i + 1);
+        for (const QString& name : needed)
+            if (!failure && !reg(name)) failure = QStringLiteral("Reg %1 not in DB").arg(name);
+    }
     if (!failure) {
         std::vector<TKV610OscChannel> table;
         for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)

@@ -240,7 +240,7 @@ TEST_F(KV610VS6Oscillograms, ACalibrationRegisterTheDatabaseLacksIsReportedAndTh
             }
             ASSERT_EQ(removed, 1);
         },
-        727, QStringLiteral("CalibZiro reg not in DB"));
+        727, QStringLiteral("Reg CalibZiro_11 not in DB"));
 }
 
 TEST_F(KV610VS6Oscillograms, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
