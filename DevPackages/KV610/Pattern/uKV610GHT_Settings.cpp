@@ -49,6 +49,7 @@ const KV610Pattern::TModeLayout& DZMTZLayout()
          {"FL[8]", "-+++"},  {"FL[11]", "-+++"}},
         true,
         DZMTZColumn,
+        nullptr,
         "FL[3]"};
     return layout;
 }

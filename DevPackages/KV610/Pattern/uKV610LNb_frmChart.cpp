@@ -8,6 +8,7 @@
 #include "TStrings.h"
 #include "uDM.h"
 #include "uDBAutoFill.h"
+#include "uKV610Pattern_Model.h"
 
 using namespace KV61;
 
@@ -86,6 +87,37 @@ void TfrmChart::InitLNb(TKV610_RootInfo* Info)
         info->ChanelType = type;
         info->ValueOnly = true;
         AddChanel(info, parent, false);
+    }
+}
+
+void TfrmChart::InitPhasors(TKV610_RootInfo* Info, const std::vector<TKV610Phasor>& Phasors)
+{
+    if (fDevInfo || !Info) return;
+    fDevInfo = Info;
+    InitKV610(Info);
+    frmRoundChart->btnResetU->SetVisible(false);
+    TStrings* names = DM->DBAutoFill->RegNameList();
+    for (const TKV610Phasor& p : Phasors) {
+        names->Add(QString::fromLatin1(p.Value));
+        names->Add(QString::fromLatin1(p.Value) + QStringLiteral("_Angle"));
+    }
+    DM->DBAutoFill->FillRegs();
+    const bool texts = DB_KV610_Connected();
+    const auto text = [texts](int Id, const char* Literal) {
+        if (Id > 0 && texts) return DB_KV610Forms->getLangValue(Id);
+        return Id > 0 ? QString::number(Id) : QString::fromUtf8(Literal);
+    };
+    QStringList parents;
+    for (const TKV610Phasor& p : Phasors) {
+        const QString parent = text(p.ParentId, p.Parent);
+        if (parents.contains(parent)) continue;
+        parents << parent;
+        AddParentChanel(parent, ctI);
+    }
+    for (const TKV610Phasor& p : Phasors) {
+        const QString value = QString::fromLatin1(p.Value);
+        AddChildeChanel(text(p.CaptionId, p.Caption), text(p.ParentId, p.Parent), value, value + QStringLiteral("_Angle"),
+                        TColor(p.Color), ctI);
     }
 }
 

@@ -9,6 +9,10 @@
 
 #include <QPointer>
 
+#include <vector>
+
+struct TKV610Phasor;
+
 namespace KV610Pattern {
 
 class TfrmChart : public TKV610_frmChart
@@ -19,6 +23,9 @@ public:
 
     // Binds the chart to the device object's client and database and builds the channel tree (once).
     void InitLNb(TKV610_RootInfo* Info);
+    // The same with the model's own current phasors, each with its angle register, in groups of the
+    // order they first appear; the voltage reset stays hidden.
+    void InitPhasors(TKV610_RootInfo* Info, const std::vector<TKV610Phasor>& Phasors);
     TKV610_RootInfo* Info() const { return fDevInfo; }
 
 private:

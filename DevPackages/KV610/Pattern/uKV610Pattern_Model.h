@@ -32,7 +32,7 @@ struct TKV610ConfigTab
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration
-// window as owner.
+// window as owner, or gives none when the model cannot fill it yet.
 struct TKV610ConfigFrame
 {
     const char* Tab;   // the tab it is placed on
@@ -163,6 +163,27 @@ struct TKV610ConfigLists
 // windows follow the relay's type code), whether the status tiles show their assignment lists, whether the
 // page carries the remote control and the phasor chart, and whether its refresh reads the transformer ratios
 // first.
+// One row of the protection status window: the stem of its three registers (stem + "_Start", "_Work",
+// "_Kvit") and its caption's text in the family table.
+struct TKV610ProtectRow
+{
+    const char* Stem;
+    int CaptionId;
+};
+
+// One phasor of the chart: its caption and its group's caption (a text id of the family table, or the
+// literal when the id is 0), the value register (its angle register is the name + "_Angle") and its
+// colour as a BGR value.
+struct TKV610Phasor
+{
+    int CaptionId;
+    const char* Caption;
+    int ParentId;
+    const char* Parent;
+    const char* Value;
+    std::uint32_t Color;
+};
+
 struct TKV610MeasPage
 {
     bool InWindow = false;
@@ -171,6 +192,17 @@ struct TKV610MeasPage
     bool ListsShown = false;
     bool RemoteAndChart = true;
     bool ReadsRatios = true;
+    // The protection status window's rows, none: no such window.
+    std::vector<TKV610ProtectRow> ProtectRows;
+    // The chart's current phasors and their groups in tree order, none: the pattern's own currents,
+    // voltages and impedances.
+    std::vector<TKV610Phasor> Phasors;
+    // The work area's windows by object name in button order, none: the pattern's order.
+    QStringList Buttons;
+    // The input window's refresh reads the states after the whole-device assignment registers.
+    bool DIStatesAfterGlobal = false;
+    // The braking characteristic window (VS6).
+    bool BrakingChart = false;
     // With the remote control: whether the phasor chart joins it.
     bool Chart = true;
     // Whether the input window asks the device for its assignments after a refresh.

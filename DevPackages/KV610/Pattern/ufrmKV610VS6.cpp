@@ -4,7 +4,9 @@
 #include "ComCtrls.h"
 #include "uFrmPageControl.h"
 #include "uKV610LNb_frmDevSettings.h"
+#include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmInfo.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
 #include "ufrmKV610LNb_OscilRead.h"
 #include "ufrmKV610LNb_pgcLog.h"
@@ -26,7 +28,9 @@ void TfrmKV610_VS6::CreateFrames()
 {
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
+    frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelVS6(), this);
     frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelVS6(), this);
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &KV610Pattern::ModelVS6());
     if (KV610Pattern::ModelVS6().Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &KV610Pattern::ModelVS6());
     if (KV610Pattern::ModelVS6().Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &KV610Pattern::ModelVS6());
 }
