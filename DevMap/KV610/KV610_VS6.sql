@@ -387,7 +387,6 @@ UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
 UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE '\';
 UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
 COMMIT;
-UPDATE Storage SET Value = '2' WHERE Section = 'Model' AND "Key" = 'Version' AND CAST(Value AS INTEGER) < 2;
 -- The user names of inputs, relays, logic functions and protections (eight registers each, from 0x0C00)
 -- that the oscillograms' tokens and the journals' texts take; emulated: the first overcurrent stage's.
 BEGIN TRANSACTION;
