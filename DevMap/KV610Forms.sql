@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '16', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '17', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -467,3 +467,10 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (691, 'Неизвестная группа соединения обмоток (расчет точек)', 'Unknown winding connection group (operating points)',
      'Невідома група з''єднання обмоток (розрахунок точок)'),
     (1198, 'Не задан коэффициент торможения', 'The restraint slope is not set', 'Не задано коефіцієнт гальмування');
+
+-- KV610-VS6 oscillograms: the configuration that cannot be made. An id written earlier keeps its text.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (725, 'Не найден тип коэффициента нейтрали для кода ', 'No neutral coefficient type for code ',
+     'Не знайдено тип коефіцієнта нейтралі для коду '),
+    (726, '.', '.', '.'),
+    (727, 'Ошибка', 'Error', 'Помилка');

@@ -330,3 +330,146 @@ UPDATE RegData SET EmulData = (SELECT Data FROM VS6BrakingValues WHERE substr(Re
 WHERE substr(RegName, 1, 15) IN ('UST_GRP01_ToAI_', 'UST_GRP02_ToAI_')
   AND substr(RegName, 16) IN (SELECT Reg FROM VS6BrakingValues);
 COMMIT;
+
+-- ---- Oscillograms (block of the oscillogram page) ----
+-- The oscillograms' count and busy marker, the eleven channels' calibration, the factors of the side and
+-- neutral currents (the neutral ones by the specification code's 7th character), the list record, the
+-- sample of the oscillograph and the COMTRADE templates. Emulated: one oscillogram, the oscillograph idle,
+-- calibration 20000 and zero 32767.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Oscil_Count', 2816, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Осциллограмм', 'Oscillograms', 'Осцилограм'),
+    ('Oscil_Indicat', 2817, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Индикация осциллографа', 'Oscillograph indication', 'Індикація осцилографа');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11)
+SELECT printf('CalibFactor_%d', k), 2817 + k, -1, 3, 0, 2, 1, 'num', 'tnOscCalib', 'Калибровка ' || k, 'Calibration ' || k, 'Калібрування ' || k FROM n
+UNION ALL SELECT printf('CalibZiro_%d', k), 2828 + k, -1, 3, 0, 2, 1, 'num', 'tnOscCalib', 'Ноль ' || k, 'Zero ' || k, 'Нуль ' || k FROM n;
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnOscCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscCalib', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscLen', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscil_K_I_v1', 0, 65535, 2, 0, 1, 0.5, NULL),
+    ('tnOscil_K_Inn1_v1', 0, 65535, 2, 0, 1, 0.25, NULL), ('tnOscil_K_Inn1_v2', 0, 65535, 2, 0, 1, 0.25, NULL),
+    ('tnOscil_K_Inn1_v3', 0, 65535, 2, 0, 1, 0.25, NULL), ('tnOscil_K_Inn2_v1', 0, 65535, 2, 0, 1, 0.25, NULL),
+    ('tnOscil_K_Inn2_v2', 0, 65535, 2, 0, 1, 0.25, NULL), ('tnOscil_K_Inn2_v3', 0, 65535, 2, 0, 1, 0.25, NULL);
+-- The list record (14 bytes: file number, start, length in 5 ms units, index) and the sample (30 bytes:
+-- number, time, the eleven currents; no bit item, so the pair is plain COMTRADE ASCII).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscilInfo', 'Number', 0, 2, 'num', 'tnOscCount', 'Файл', 'File', 'Файл'),
+    ('sOscilInfo', 'StartTime', 2, 8, 'none', '', 'Начало', 'Start', 'Початок'),
+    ('sOscilInfo', 'Lenght', 10, 2, 'num', 'tnOscLen', 'Длительность, с', 'Length, s', 'Тривалість, с'),
+    ('sOscilInfo', 'Index', 12, 2, 'num', 'tnOscCount', 'Индекс', 'Index', 'Індекс'),
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT 'sOscill', c.Name, 8 + 2 * c.i, 2, 'none', 'fAI', c.Name, c.Name, c.Name
+FROM (SELECT 0 AS i, 'Ia_vn' AS Name UNION ALL SELECT 1, 'Ib_vn' UNION ALL SELECT 2, 'Ic_vn' UNION ALL SELECT 3, 'Ia_sn'
+      UNION ALL SELECT 4, 'Ib_sn' UNION ALL SELECT 5, 'Ic_sn' UNION ALL SELECT 6, 'Ia_nn' UNION ALL SELECT 7, 'Ib_nn'
+      UNION ALL SELECT 8, 'Ic_nn' UNION ALL SELECT 9, 'In1' UNION ALL SELECT 10, 'In2') AS c;
+-- COMTRADE 1999 configuration templates, one per language (tokens in braces), and the save folder.
+INSERT INTO Storage (Section, "Key", Value)
+SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l,
+       '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '11,11A,0D' || char(13, 10) ||
+       (SELECT group_concat(line, char(13, 10)) FROM (
+            SELECT c.i || ',' || c.Name || ',,,A,{' || c.Name || '_A},{' || c.Name || '_B},0,-32767,32767,{' || c.Name ||
+                   '_KT},1,P' AS line
+            FROM (SELECT 1 AS i, 'Ia_vn' AS Name UNION ALL SELECT 2, 'Ib_vn' UNION ALL SELECT 3, 'Ic_vn'
+                  UNION ALL SELECT 4, 'Ia_sn' UNION ALL SELECT 5, 'Ib_sn' UNION ALL SELECT 6, 'Ic_sn'
+                  UNION ALL SELECT 7, 'Ia_nn' UNION ALL SELECT 8, 'Ib_nn' UNION ALL SELECT 9, 'Ic_nn'
+                  UNION ALL SELECT 10, 'In1' UNION ALL SELECT 11, 'In2') AS c ORDER BY c.i)) || char(13, 10) ||
+       '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
+       '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10)
+FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');
+INSERT OR IGNORE INTO Storage (Section, "Key", Value) VALUES ('frmGetOscil', 'InitialDir', '');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
+UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE '\';
+UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
+COMMIT;
+-- The user names of inputs, relays, logic functions and protections (eight registers each, from 0x0C00)
+-- that the oscillograms' tokens and the journals' texts take; emulated: the first overcurrent stage's.
+BEGIN TRANSACTION;
+CREATE TEMP TABLE VS6UserNames (Name TEXT, Ru TEXT, En TEXT);
+INSERT INTO VS6UserNames
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44),
+     g(Prefix, Cnt, Wide, Ru, En, Ord) AS (VALUES ('DI', 44, 1, 'DI', 'DI', 1), ('KL', 40, 1, 'KL', 'KL', 2),
+         ('DF', 8, 0, 'Д.Ф. ', 'LF ', 3), ('MTZ', 6, 0, 'МТЗ ', 'MTZ ', 4), ('TZ', 2, 0, 'ТЗ ', 'TZ ', 5),
+         ('TZNP', 2, 0, 'ТЗНП ', 'TZNP ', 6), ('OBR', 2, 0, 'ОБР ', 'OBR ', 7), ('DO', 0, 0, 'ДО', 'DO', 8),
+         ('DT', 0, 0, 'ДТ', 'DT', 9), ('DN', 0, 0, 'ДН', 'DN', 10))
+SELECT Name, Ru, En FROM (
+    SELECT 'UseNameAlg_' || Prefix || CASE Wide WHEN 1 THEN printf('%02d', k) ELSE k END AS Name,
+           'Имя ' || g.Ru || k AS Ru, 'Name ' || g.En || k AS En, Ord, k FROM g, n WHERE k <= Cnt
+    UNION ALL SELECT 'UseNameAlg_' || Prefix, 'Имя ' || g.Ru, 'Name ' || g.En, Ord, 0 FROM g WHERE Cnt = 0)
+ORDER BY Ord, k;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT Name, 3072 + 8 * (rowid - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ru FROM VS6UserNames;
+DROP TABLE VS6UserNames;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, X'20202020202020202020202020202020', 1, NULL, 0 FROM AddressMap
+WHERE Name LIKE 'UseNameAlg\_%' ESCAPE '\' AND Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'CCD2C720E2E2EEE4E020202020202020' WHERE RegName = 'UseNameAlg_MTZ1';
+COMMIT;
+-- ---- end of oscillograms ----
+
+-- ---- Journals (block of the journal page) ----
+-- The journals' counters from 0x0B20, the alarm line as the journal page lays it out (the relay's 72 bytes
+-- after the number: code, date, acceleration, reserve), the codes with their stages' user names and
+-- acceleration field, the event record with its values' structures. Emulated: three alarms, two events.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Log_Alarm_Count', 2848, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Записей в журнале аварий', 'Alarm records', 'Записів у журналі аварій'),
+    ('Log_Alarm_Change', 2849, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Изменение журнала аварий', 'Alarm journal change', 'Зміна журналу аварій'),
+    ('Log_Event_Count', 2850, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Записей в журнале событий', 'Event records', 'Записів у журналі подій'),
+    ('Log_Event_Change', 2851, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Изменение журнала событий', 'Event journal change', 'Зміна журналу подій');
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnLogByte', 0, 255, 1, 0, 1, 1, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'ItemNumber', 0, 2, 'num', 'tnOscCount', '№', 'No.', '№'),
+    ('sAlarmLog', 'Code', 2, 1, 'list', 'lstAlarmCode', 'Событие', 'Event', 'Подія'),
+    ('sAlarmLog', 'DateTime', 3, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Fast', 11, 1, 'num', 'tnLogByte', 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('sAlarmLog', 'Reserve', 12, 62, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstAlarmCode', 1, 'Срабатывание ДТ', 'DT operation', 'Спрацювання ДТ'),
+    ('lstAlarmCode', 2, 'Срабатывание МТЗ1', 'MTZ1 operation', 'Спрацювання МСЗ1'),
+    ('sLog_Alg_Work', 1, 'UseNameAlg_DT', 'UseNameAlg_DT', 'UseNameAlg_DT'),
+    ('sLog_Alg_Work', 2, 'UseNameAlg_MTZ1', 'UseNameAlg_MTZ1', 'UseNameAlg_MTZ1'),
+    ('lstAlarmLog_Fast_RegBit', 2, 'Fast', 'Fast', 'Fast');
+-- The event record (22 bytes): time, code, and the values before and after the event (the inputs take
+-- six bytes each).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sEventLog', 'DateTime', 0, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 8, 2, 'list', 'lstEventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'AditionData', 10, 12, 'none', '', 'Данные', 'Data', 'Дані');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstEventCode', 1, 'Входы DI', 'DI inputs', 'Входи DI'),
+    ('lstEventCode', 2, 'Выходы KL', 'KL outputs', 'Виходи KL'),
+    ('lstEventCode', 3, 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    ('lstLogEvent', 1, 'sLog_DIs_State', 'sLog_DIs_State', 'sLog_DIs_State'),
+    ('lstLogEvent', 2, 'sLog_KLs_State', 'sLog_KLs_State', 'sLog_KLs_State'),
+    ('lstLogEvent', 3, 'sLog_Alg_Start', 'sLog_Alg_Start', 'sLog_Alg_Start');
+-- The values' structures, one bit a channel or stage, counted from the first byte: 44 inputs (6 bytes),
+-- 40 relays (5), the started protections (2).
+CREATE TEMP TABLE VS6LogBits (St TEXT, Byte INTEGER, Bit INTEGER, Ru TEXT, En TEXT);
+INSERT INTO VS6LogBits
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
+SELECT 'sLog_DIs_State', k / 8, k % 8, 'DI' || (k + 1), 'DI' || (k + 1) FROM b
+UNION ALL SELECT 'sLog_KLs_State', k / 8, k % 8, 'KL' || (k + 1), 'KL' || (k + 1) FROM b WHERE k < 40;
+INSERT INTO VS6LogBits
+WITH p(k, ru, en) AS (VALUES (0, 'МТЗ1', 'MTZ1'), (1, 'МТЗ2', 'MTZ2'), (2, 'МТЗ3', 'MTZ3'), (3, 'МТЗ4', 'MTZ4'),
+                             (4, 'МТЗ5', 'MTZ5'), (5, 'МТЗ6', 'MTZ6'), (6, 'ТЗ1', 'TZ1'), (7, 'ТЗ2', 'TZ2'),
+                             (8, 'ТЗНП1', 'TZNP1'), (9, 'ТЗНП2', 'TZNP2'), (10, 'ЗОБР1', 'OBR1'), (11, 'ЗОБР2', 'OBR2'),
+                             (12, 'ДО', 'DO'), (13, 'ДТ', 'DT'), (14, 'ДН', 'DN'), (15, 'УРОВ', 'UROV'))
+SELECT 'sLog_Alg_Start', k / 8, k % 8, ru, en FROM p;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT DISTINCT St, 'B' || Byte, Byte, 1, 'bit', 'bin' || St || '_' || Byte, St, St, St FROM VS6LogBits;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+SELECT 'bin' || St || '_' || Byte, Bit, '', Ru, En, Ru FROM VS6LogBits;
+DROP TABLE VS6LogBits;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'0003' WHERE RegName = 'Log_Alarm_Count';
+UPDATE RegData SET EmulData = X'0002' WHERE RegName = 'Log_Event_Count';
+COMMIT;
+-- ---- end of journals ----

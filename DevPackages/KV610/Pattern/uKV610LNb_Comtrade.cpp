@@ -167,7 +167,7 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
 }
 
 QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
-                        const QString& AnalogLengthError)
+                        const QString& AnalogLengthError, bool BitsHiFirst)
 {
     QStringList texts;
     for (const TMBRegTypeStructure* item : Items) {
@@ -178,7 +178,7 @@ QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArr
             const auto* bin = dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem);
             if (!bin || bin->Name().isEmpty())
                 throw Exception(QStringLiteral("Structur type info not assigned. Type name: ") + item->RegTypeName);
-            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), false);
+            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), BitsHiFirst);
         } else if ((item->Name() == QLatin1String("dwNumber") || item->Name() == QLatin1String("dwTime")) &&
                    part.size() == 4) {
             texts << QString::number(qFromLittleEndian<quint32>(b));
@@ -191,6 +191,13 @@ QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArr
         }
     }
     return texts;
+}
+
+QString CodedType(const QString& Type, const QString& Spec, int At)
+{
+    if (!Type.contains(QLatin1Char('#'))) return Type;
+    if (At < 1 || Spec.size() < At || !Spec[At - 1].isPrint() || Spec[At - 1].isSpace()) return {};
+    return QString(Type).replace(QLatin1Char('#'), Spec[At - 1]);
 }
 
 QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped)

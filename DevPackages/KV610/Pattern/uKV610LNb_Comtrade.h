@@ -91,8 +91,13 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
 // "dwTime" the four bytes as a little-endian unsigned number; an "fAI" item the signed little-endian
 // word, 00 80 written 99999 (AnalogLengthError unless it is 2 bytes); any other item as its type shows it.
 // An item reaching past the sample gets the bytes that are there.
+// BitsHiFirst: a bit item's bits from its last byte.
 QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
-                        const QString& AnalogLengthError);
+                        const QString& AnalogLengthError, bool BitsHiFirst = false);
+// A factor type whose name holds "#": the "#" replaced by the character at At (from 1) of the device's
+// specification code; empty when the code has no printable character there. A name without "#" as it is.
+QString CodedType(const QString& Type, const QString& Spec, int At);
+
 // The data line of those texts: a trailing empty text and the Dropped positions (0-based) left out.
 QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped);
 // The data records of an oscillogram Lenght units of 5 ms long, PointsPerCycle samples a record, to the

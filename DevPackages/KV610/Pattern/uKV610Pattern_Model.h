@@ -298,6 +298,13 @@ struct TKV610OscPage
     QString NoTemplateError;
     // Literal texts in place of the family's texts of these ids.
     QHash<int, QString> Literals;
+    // VS6: a factor type with "#" in its name takes there the character at SpecCharAt (from 1) of the
+    // device's type code. ReportsConfigErrors: what keeps the configuration from being made (such a
+    // type missing or a code too short, a ratio or calibration register missing, no template) is reported
+    // in a box and the data file is written alone. BitsHiFirst: a bit item's bits from its last byte.
+    int SpecCharAt = 0;
+    bool ReportsConfigErrors = false;
+    bool BitsHiFirst = false;
 };
 
 class TfrmSettingsChanel;

@@ -50,6 +50,10 @@ constexpr int cReplaced2W4 = 153;
 constexpr int cSampleSizeW4 = 154;
 constexpr int cNoTemplate = 155;
 constexpr int cEmptyTemplate = 156;
+// The configuration that cannot be made (VS6): the box's caption, the neutral factor's text around its code.
+constexpr int cConfigCaption = 727;
+constexpr int cNoNeutralType = 725;
+constexpr int cNoNeutralTypeEnd = 726;
 // The information record: file number, index, start (8 bytes), length in 5 ms units.
 constexpr int cInfoSize = 14;
 
@@ -58,12 +62,14 @@ int Word(const TBytes& B, int At)
     return B.size() >= At + 2 ? (quint8(B[At]) << 8) | quint8(B[At + 1]) : 0;
 }
 
-QDateTime StartOf(const TBytes& Info)
+// The start time of a list record whose 8-byte date stands at At: year from 2000, month, day, hours,
+// minutes, seconds, then the milliseconds' word.
+QDateTime StartOf(const TBytes& Info, int At = 4)
 {
-    if (Info.size() < cInfoSize) return {};
-    auto b = [&](int i) { return int(quint8(Info[4 + i])); };
+    if (At < 0 || Info.size() < At + 8) return {};
+    auto b = [&](int i) { return int(quint8(Info[At + i])); };
     const QDate date(2000 + b(0), b(1), b(2));
-    const QTime time(b(3), b(4), b(5), Word(Info, 10) % 1000);
+    const QTime time(b(3), b(4), b(5), Word(Info, At + 6) % 1000);
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
@@ -134,12 +140,18 @@ QStringList TfrmKV610LNb_OscilRead::SaveRegNames() const
     return names;
 }
 
-int TfrmKV610LNb_OscilRead::InfoWord(const TBytes& Info, const char* Name, int Fallback) const
+int TfrmKV610LNb_OscilRead::InfoOffset(const char* Name, int Fallback) const
 {
     int at = Fallback;
     if (OscilRead)
         for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
             if (item && item->Name() == QLatin1String(Name)) at = item->Offset;
+    return at;
+}
+
+int TfrmKV610LNb_OscilRead::InfoWord(const TBytes& Info, const char* Name, int Fallback) const
+{
+    const int at = InfoOffset(Name, Fallback);
     return at < 0 ? 0 : KV610LNbOscPage::Word(Info, at);
 }
 
@@ -207,7 +219,7 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
                             bool& Done) {
         TRegValue v;
         if (Item->Name() == QLatin1String("StartTime")) {
-            const QDateTime t = KV610LNbOscPage::StartOf(Data);
+            const QDateTime t = KV610LNbOscPage::StartOf(Data, Item->Offset);
             v.Srt = t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz")) : QStringLiteral("Error");
             Done = true;
         } else if (Item->Name() == QLatin1String("Lenght") && Part.size() >= 2) {
@@ -232,10 +244,17 @@ void TfrmKV610LNb_OscilRead::FirstActive()
     // The fixed column numbers the rows; its caption heads it.
     if (grd->FixedColCaptions()->Count() == 0) grd->FixedColCaptions()->Add(QStringLiteral("П.п."));
     OscilInit(types);
-    // The file number and index are the page's business, not the engineer's.
+    // The file number and index are the page's business, not the engineer's: their columns are hidden,
+    // wherever the model's list record has them (VS6's start time is its second column).
     if (grd->ColCount() > 2 && grd->Table()) {
-        grd->Table()->setColumnHidden(1, true);
-        grd->Table()->setColumnHidden(2, true);
+        QList<int> offsets;
+        for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
+            if (item) offsets << item->Offset;
+        std::sort(offsets.begin(), offsets.end());
+        for (const char* name : {"Number", "Index"}) {
+            const int col = int(offsets.indexOf(InfoOffset(name, -1))) + 1;
+            if (col > 0 && col < grd->ColCount()) grd->Table()->setColumnHidden(col, true);
+        }
     }
 }
 
@@ -338,7 +357,7 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
         return;
     }
     const TBytes info = fInfos[row];
-    fDT = KV610LNbOscPage::StartOf(info);
+    fDT = KV610LNbOscPage::StartOf(info, InfoOffset("StartTime", 4));
     fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
     fOscilID = InfoWord(info, "Index", 2);
     fReadingData = true;
@@ -372,7 +391,8 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
         try {
             line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
                                    KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
-                                                                 Text(KV610LNbOscPage::cSampleSizeW4)),
+                                                                 Text(KV610LNbOscPage::cSampleSizeW4),
+                                                                 fModel.Osc.BitsHiFirst),
                                    fModel.Osc.Dropped)
                              : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
                                                             Text(KV610LNbOscPage::cSampleSizeW4));
@@ -491,9 +511,11 @@ std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() con
     return names;
 }
 
-QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
+std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
 {
     using namespace KV610LNbComtrade;
+    using namespace KV610LNbOscPage;
+    const bool reports = fModel.Osc.ReportsConfigErrors;
     TConfigInput in;
     const QString key = fModel.Osc.TemplateKey.isEmpty()
                             ? (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22)
@@ -519,26 +541,74 @@ QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
         if (!r) return std::nullopt;
         return r->DataToValue().Int;
     };
-    in.Channels = TableChannels(fModel.Osc.Table, multiplier, reg);
+    // The factor types by the specification code: "#" its character at SpecCharAt. A plain type the
+    // database lacks fails the save; a coded one that cannot be had leaves the configuration out.
+    std::vector<QByteArray> types;
+    types.reserve(fModel.Osc.Table.size());
+    const QString spec = fModel.Osc.SpecCharAt > 0 ? fDevInfo->Spec() : QString();
+    const int at = fModel.Osc.SpecCharAt;
+    std::optional<QString> failure;
+    for (const TKV610OscChannel& c : fModel.Osc.Table) {
+        const QString plain = QString::fromLatin1(c.KType);
+        const QString type = CodedType(plain, spec, at);
+        if (type != plain) {
+            if ((type.isEmpty() || !multiplier(type)) && !failure)
+                failure = Text(cNoNeutralType) + (at >= 1 && at <= spec.size() ? spec.mid(at - 1, 1) : QString())
+                          + Text(cNoNeutralTypeEnd);
+        } else if (!multiplier(type))
+            throw Exception(type + QStringLiteral("not in DB"));
+        types.push_back(type.toLatin1());
+    }
+    // Reported, a missing ratio or calibration register is named.
+    if (reports && !failure) {
+        QStringList needed;
+        for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)
+            needed << QString::fromLatin1(fModel.Osc.Table[i].KTReg) << QStringLiteral("CalibFactor_%1").arg(i + 1)
+                   << QStringLiteral("CalibZiro_%1").arg(i + 1);
+        for (const QString& name : needed)
+            if (!failure && !reg(name)) failure = QStringLiteral("Reg %1 not in DB").arg(name);
+    }
+    if (!failure) {
+        std::vector<TKV610OscChannel> table;
+        for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)
+            table.push_back({fModel.Osc.Table[i].Name, types[i].constData(), fModel.Osc.Table[i].KTReg});
+        try {
+            in.Channels = TableChannels(table, multiplier, reg);
+        } catch (const Exception& e) {
+            if (!reports) throw;
+            failure = e.Message();
+        }
+    }
+    if (failure) {
+        if (!reports) throw Exception(*failure);
+        MessageBox(*failure, Text(cConfigCaption), MB_OK | MB_ICONERROR);
+        return std::nullopt;
+    }
     in.UserNames = UserNames();
     in.EndSamp = fNeedRecords * PointsPerCycle();
     in.Start = fDT;
-    // Without its template the configuration is written empty beside the data.
-    return in.Template.trimmed().isEmpty() ? QStringList() : ConfigLines(in, QString());
+    if (in.Template.trimmed().isEmpty()) {
+        if (!reports) return QStringList(); // the configuration is written empty beside the data
+        MessageBox(Text(cNoTemplate), Text(cCaption), MB_OK | MB_ICONERROR);
+        return std::nullopt;
+    }
+    return ConfigLines(in, QString());
 }
 
-void TfrmKV610LNb_OscilRead::WriteFiles(const QStringList& Config)
+void TfrmKV610LNb_OscilRead::WriteFiles(const std::optional<QStringList>& Config)
 {
     using namespace KV610LNbComtrade;
     const QFileInfo chosen(fFileName);
     const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
-    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), Config},
+    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), Config.value_or(QStringList())},
                                      std::pair{base + QStringLiteral(".dat"), fList}}) {
+        // Without its configuration the data is written alone.
+        if (!Config && path.endsWith(QLatin1String(".cfg"))) continue;
         QSaveFile file(path);
         const QByteArray bytes = FileBytes(lines);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
     }
-    SavedConfig = base + QStringLiteral(".cfg");
+    SavedConfig = Config ? base + QStringLiteral(".cfg") : QString();
     fList.clear();
 }

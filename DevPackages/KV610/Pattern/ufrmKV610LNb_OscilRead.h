@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 class TLabel;
 class TOscilRead;
@@ -66,10 +67,12 @@ private:
     bool ByTable() const;
     // The word of the list record's item Name, at Fallback when the structure has no such item.
     int InfoWord(const TBytes& Info, const char* Name, int Fallback) const;
-    // The configuration of a model with a channel table: empty without its template.
-    QStringList ConfigOfTable();
+    int InfoOffset(const char* Name, int Fallback) const;
+    // The configuration of a model with a channel table: empty without its template; none when it cannot
+    // be made and the model reports why (the data is then written alone).
+    std::optional<QStringList> ConfigOfTable();
     std::vector<std::pair<QString, QString>> UserNames() const;
-    void WriteFiles(const QStringList& Config);
+    void WriteFiles(const std::optional<QStringList>& Config);
 
     const TKV610PatternModel& fModel;
     std::vector<KV610LNbComtrade::TSampleItem> fSampleItems;

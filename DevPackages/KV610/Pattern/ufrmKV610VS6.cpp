@@ -8,6 +8,8 @@
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
+#include "ufrmKV610LNb_OscilRead.h"
+#include "ufrmKV610LNb_pgcLog.h"
 
 TfrmKV610_VS6::TfrmKV610_VS6(QObject* AOwner, QObject* Info)
     : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
@@ -29,6 +31,8 @@ void TfrmKV610_VS6::CreateFrames()
     frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelVS6(), this);
     frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelVS6(), this);
     frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &KV610Pattern::ModelVS6());
+    if (KV610Pattern::ModelVS6().Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &KV610Pattern::ModelVS6());
+    if (KV610Pattern::ModelVS6().Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &KV610Pattern::ModelVS6());
 }
 
 void TfrmKV610_VS6::InitFrames()

@@ -175,6 +175,39 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
     return f;
 }
 
+// ---- Oscillograms and journals of the VS6 record ----
+// The oscillograms under W4's rules: the eleven currents of the three sides and the two neutral inputs,
+// each with its factor type and its ratio; the neutral inputs' factors by the specification code's 7th
+// character. What keeps the configuration from being made is reported and the data written alone.
+void AddOscAndLogVS6(TKV610PatternModel& m)
+{
+    m.Osc.InWindow = true;
+    m.Osc.W4Rules = true;
+    m.Osc.RatioRegs = m.KTRegNames;
+    m.Osc.Table = {{"Ia_vn", "tnOscil_K_I_v1", "UST_ToAI_KttVN"},    {"Ib_vn", "tnOscil_K_I_v1", "UST_ToAI_KttVN"},
+                   {"Ic_vn", "tnOscil_K_I_v1", "UST_ToAI_KttVN"},    {"Ia_sn", "tnOscil_K_I_v1", "UST_ToAI_KttSN"},
+                   {"Ib_sn", "tnOscil_K_I_v1", "UST_ToAI_KttSN"},    {"Ic_sn", "tnOscil_K_I_v1", "UST_ToAI_KttSN"},
+                   {"Ia_nn", "tnOscil_K_I_v1", "UST_ToAI_KttNN"},    {"Ib_nn", "tnOscil_K_I_v1", "UST_ToAI_KttNN"},
+                   {"Ic_nn", "tnOscil_K_I_v1", "UST_ToAI_KttNN"},    {"In1", "tnOscil_K_Inn1_v#", "UST_ToAI_KttIn1"},
+                   {"In2", "tnOscil_K_Inn2_v#", "UST_ToAI_KttIn2"}};
+    m.Osc.SpecCharAt = 7;
+    m.Osc.ReportsConfigErrors = true;
+    m.Osc.BitsHiFirst = true;
+    // The journals: the 72-byte alarm record with the acceleration byte before the date, no zone texts or
+    // computed values and no analog-input journal; the event journal as LNb's.
+    m.Log.InWindow = true;
+    m.Log.AlarmRecordBytes = 72;
+    m.Log.AlarmDateAt = 2;
+    m.Log.AlarmCalc = false;
+    m.Log.AIJournal = false;
+    // The user names the configuration's tokens and the journals take.
+    m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                                  "UseNameAlg_MTZ%|1|6", "UseNameAlg_TZ%|1|2", "UseNameAlg_TZNP%|1|2",
+                                  "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT", "UseNameAlg_DN",
+                                  "SET_LINK", "SET_STATION"});
+}
+// ---- end of oscillograms and journals ----
+
 TKV610MeasPage MakeMeasVS6();
 void AddConfigVS6(TKV610PatternModel& m);
 
@@ -196,6 +229,7 @@ TKV610PatternModel MakeModelVS6()
     m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS6_Info(Model); };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_VS6(Owner, Info); };
     m.EmulWindow = &gVS6EmulWindow;
+    AddOscAndLogVS6(m);
     return m;
 }
 

@@ -40,6 +40,7 @@
 #include <tuple>
 
 #include <QDir>
+#include <QTabBar>
 #include <memory>
 
 namespace {
