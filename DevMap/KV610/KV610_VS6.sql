@@ -333,7 +333,7 @@ COMMIT;
 
 -- ---- Oscillograms (block of the oscillogram page) ----
 -- The oscillograms' count and busy marker, the eleven channels' calibration, the factors of the side and
--- neutral currents (the neutral ones by the specification code's 7th character), the list record, the
+-- neutral currents (the neutral ones by the type code's 7th character), the list record, the
 -- sample of the oscillograph and the COMTRADE templates. Emulated: one oscillogram, the oscillograph idle,
 -- calibration 20000 and zero 32767.
 BEGIN TRANSACTION;

@@ -95,7 +95,7 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
 QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
                         const QString& AnalogLengthError, bool BitsHiFirst = false);
 // A factor type whose name holds "#": the "#" replaced by the character at At (from 1) of the device's
-// specification code; empty when the code has no printable character there. A name without "#" as it is.
+// type code; empty when the code has no printable character there. A name without "#" as it is.
 QString CodedType(const QString& Type, const QString& Spec, int At);
 
 // The data line of those texts: a trailing empty text and the Dropped positions (0-based) left out.

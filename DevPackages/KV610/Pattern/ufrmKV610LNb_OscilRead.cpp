@@ -541,7 +541,7 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
         if (!r) return std::nullopt;
         return r->DataToValue().Int;
     };
-    // The factor types by the specification code: "#" its character at SpecCharAt. A plain type the
+    // The factor types by the type code: "#" its character at SpecCharAt. A plain type the
     // database lacks fails the save; a coded one that cannot be had leaves the configuration out.
     std::vector<QByteArray> types;
     types.reserve(fModel.Osc.Table.size());

@@ -1,6 +1,6 @@
 // The KV610-VS6 oscillogram tab in the program: over a line the list of one oscillogram read from file 512,
 // its four records of file 3 saved as an eleven-channel COMTRADE pair an independent reader accepts, and
-// the saves whose configuration cannot be made (no template, a specification code naming no neutral
+// the saves whose configuration cannot be made (no template, a type code naming no neutral
 // factor, a calibration register the database lacks) reported with the data written alone; in emulation
 // the tab opens with its count.
 

@@ -177,7 +177,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
 
 // ---- Oscillograms and journals of the VS6 record ----
 // The oscillograms under W4's rules: the eleven currents of the three sides and the two neutral inputs,
-// each with its factor type and its ratio; the neutral inputs' factors by the specification code's 7th
+// each with its factor type and its ratio; the neutral inputs' factors by the type code's 7th
 // character. What keeps the configuration from being made is reported and the data written alone.
 void AddOscAndLogVS6(TKV610PatternModel& m)
 {

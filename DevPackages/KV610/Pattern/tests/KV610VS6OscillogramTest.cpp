@@ -35,9 +35,9 @@ TEST(KV610VS6Osc, ASaveReadsTheNineRatiosElevenChannelsCalibrationAndTheUserName
     }
 }
 
-// The neutral inputs' factor types by the specification code's 7th character; a code too short, or
+// The neutral inputs' factor types by the type code's 7th character; a code too short, or
 // with no character there, names none.
-TEST(KV610VS6Osc, TheNeutralFactorTypeFollowsTheSpecificationCodesSeventhCharacter)
+TEST(KV610VS6Osc, TheNeutralFactorTypeFollowsTheTypeCodesSeventhCharacter)
 {
     const struct
     {
