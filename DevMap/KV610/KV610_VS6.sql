@@ -139,9 +139,9 @@ WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8),
      s(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM s WHERE k < 20)
 SELECT printf('DF%d_', n.k) || CASE WHEN s.k <= 16 THEN printf('VS%02d', s.k) WHEN s.k = 17 THEN 'not01_06'
                                     WHEN s.k = 18 THEN 'not09_16' WHEN s.k = 19 THEN 'MODE' ELSE 'TSRB' END,
-       n.k, CASE WHEN s.k <= 16 THEN 'list' WHEN s.k <= 19 THEN 'bit' ELSE 'num' END,
+       n.k, CASE WHEN s.k <= 16 OR s.k = 19 THEN 'list' WHEN s.k <= 18 THEN 'bit' ELSE 'num' END,
        CASE WHEN s.k <= 4 THEN 'lstsOffDIs' WHEN s.k <= 8 THEN 'lstsProt' WHEN s.k <= 16 THEN 'lstsOffKLs'
-            WHEN s.k <= 19 THEN 'bfFlags' ELSE 'tnT' END,
+            WHEN s.k <= 18 THEN 'bfFlags' WHEN s.k = 19 THEN 'lstAndOr' ELSE 'tnT' END,
        printf('Д.Ф.%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Вход %02d', s.k) WHEN s.k <= 18 THEN 'Инверсия'
                                        WHEN s.k = 19 THEN 'Режим' ELSE 'Время срабатывания' END,
        printf('LF%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Input %02d', s.k) WHEN s.k <= 18 THEN 'Inversion'
@@ -266,6 +266,7 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('pstsOffONpONn', 0, 'Откл.', 'Off', 'Вимк.'), ('pstsOffONpONn', 1, 'Прямой', 'Direct', 'Прямий'),
     ('pstsOffONpONn', 2, 'Инверсный', 'Inverted', 'Інверсний'),
     ('lstOffOn', 0, 'Откл.', 'Off', 'Вимк.'), ('lstOffOn', 1, 'Вкл.', 'On', 'Увімк.'),
+    ('lstAndOr', 0, 'И', 'AND', 'І'), ('lstAndOr', 1, 'ИЛИ', 'OR', 'АБО'),
     ('lstsOffDIs', 0, 'Нет', 'None', 'Немає'), ('lstsOffDIsPN', 0, 'Нет', 'None', 'Немає'),
     ('lstsRPO', 0, 'Нет', 'None', 'Немає'), ('lstsOffKLs', 0, 'Нет', 'None', 'Немає'),
     ('lstsProt', 0, 'Нет', 'None', 'Немає');

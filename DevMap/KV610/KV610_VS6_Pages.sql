@@ -7,7 +7,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- The model file's version with these registers and the oscillogram and journal rows of KV610_VS6.sql.
-UPDATE Storage SET Value = '3' WHERE Section = 'Model' AND "Key" = 'Version';
+UPDATE Storage SET Value = '4' WHERE Section = 'Model' AND "Key" = 'Version';
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnIA', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
