@@ -163,7 +163,7 @@ TEST_F(KV61JRProgram, OpensFromTheEmulatedListWithItsConfigurationTabsAndTheFirs
 
 // The list tabs from the emulated list, each filled from the model's tables over the shipped database:
 // item counts (the oscillograph's sixteenth item with firmware 1.04), first and last captions, and the
-// inputs and LEDs by number.
+// inputs, LEDs and relays by number.
 TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-JR"));
@@ -186,6 +186,7 @@ TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
         {"Пользовательские имена", "frmCustomNameLst", 14, "М. установки", "ЧАПВ"},
         {"Входы DI", "frmDI", 44, "DI1", "DI44"},
         {"Светодиоды VD", "frmVD", 16, "VD1", "VD16"},
+        {"Выходы KL", "frmKL", 40, "KL1", "KL40"},
     };
     for (const auto& l : lists) {
         SCOPED_TRACE(l.Tab);
@@ -208,6 +209,8 @@ TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
         }
         list->SetSelectIndex(0);
     }
+    WaitFor(500, [] { return false; });
+    KeepGrab(window, QStringLiteral("kv61-jr-kl-emul.png"));
     ShowConfigTab(config, QStringLiteral("Конфиг. осциллографа"));
     KeepGrab(window, QStringLiteral("kv61-jr-lists-emul.png"));
     ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
