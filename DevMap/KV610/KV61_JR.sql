@@ -486,5 +486,20 @@ INSERT INTO JRKLCaptions VALUES
 UPDATE AddressMap SET (Ru, En, Ua) = (SELECT c.Ru, c.En, c.Ua FROM JRKLCaptions AS c WHERE c.Tail = substr(AddressMap.Name, 10))
 WHERE Name GLOB 'UST_KL[0-9][0-9]_*' AND substr(Name, 10) IN (SELECT Tail FROM JRKLCaptions);
 DROP TABLE JRKLCaptions;
+-- What switches a relay on, by the box it stands in: "Пуск ОЗ 1", "Работа Д.Ф.3", the breaker commands.
+UPDATE AddressMap SET Ru = CASE
+        WHEN Ru GLOB 'PskProt_*' THEN 'Пуск ' || substr(Ru, 9)
+        WHEN Ru GLOB 'RabProt_*' THEN 'Работа ' || substr(Ru, 9)
+        WHEN Ru GLOB 'AcceWP_*' THEN 'Ускорение ' || substr(Ru, 8)
+        WHEN Ru GLOB 'PskDF*' THEN 'Пуск Д.Ф.' || substr(Ru, 6)
+        WHEN Ru GLOB 'RabDF*' THEN 'Работа Д.Ф.' || substr(Ru, 6)
+        ELSE Ru END
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+UPDATE AddressMap SET Ru = CASE substr(Name, 15)
+        WHEN 'CS_ON' THEN 'Команда включения' WHEN 'CS_OFF' THEN 'Команда отключения'
+        WHEN 'CS_ErrOFF' THEN 'Аварийное отключение' WHEN 'CS_RBM' THEN 'РПВ' WHEN 'NCEVO' THEN 'НЦЭВО'
+        WHEN 'RabProt_KC' THEN 'КС' WHEN 'RabProt_KCKON' THEN 'КС КОН' ELSE Ru END
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+UPDATE AddressMap SET Ua = Ru WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
 
 COMMIT;

@@ -211,6 +211,23 @@ TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
     }
     WaitFor(500, [] { return false; });
     KeepGrab(window, QStringLiteral("kv61-jr-kl-emul.png"));
+    // The first relay's assignment dialog: its title and the family's fifteen items over the model's masks.
+    auto* assign = config->findChild<TButton*>(QStringLiteral("btnKLSettings"));
+    ASSERT_NE(assign, nullptr);
+    QString title;
+    QStringList items;
+    WhenModal<TForm>([&](TForm* Dialog) {
+        title = Dialog->Caption();
+        if (auto* l = Dialog->findChild<TfrmFunctionLst*>())
+            for (int i = 0; i < l->Count(); ++i) items << l->lst->Items()->Get(i);
+        KeepGrab(Dialog, QStringLiteral("kv61-jr-kl-function-emul.png"));
+        Dialog->Close();
+    });
+    assign->Click();
+    EXPECT_EQ(title, QStringLiteral("Назначение на реле KL1"));
+    EXPECT_EQ(items.size(), 15) << items.join(u'|').toStdString();
+    EXPECT_EQ(items.value(0), QStringLiteral("ОЗ"));
+    EXPECT_EQ(items.value(13), QStringLiteral("Дискретные входы"));
     ShowConfigTab(config, QStringLiteral("Конфиг. осциллографа"));
     KeepGrab(window, QStringLiteral("kv61-jr-lists-emul.png"));
     ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
