@@ -11,7 +11,7 @@ PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Firmware above 103 keeps its settings image under a status column of its own.
 ALTER TABLE RegData ADD COLUMN DevUst_103 INTEGER NOT NULL DEFAULT 0;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -502,4 +502,79 @@ UPDATE AddressMap SET Ru = CASE substr(Name, 15)
 WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
 UPDATE AddressMap SET Ua = Ru WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
 
+-- The measurement page: input, relay and LED states (0/1) from 0x400, 0x430 and 0x460, the relay commands
+-- from 0x470 and the other commands from 0x4A0 (written one at a time), the breaker position word, the
+-- two LED colour words, the device clock at 0x4B0, and from 0x4C0 the measured values, each followed by
+-- its angle (-180...180 degrees in one register): currents, voltages and loop impedances.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
+SELECT printf('MEAS_DI%02d', k), 1023 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n
+UNION ALL SELECT printf('MEAS_KL%02d', k), 1071 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние KL' || k, 'State of KL' || k, 'Стан KL' || k FROM n WHERE k <= 40
+UNION ALL SELECT printf('MEAS_VD%02d', k), 1119 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние VD' || k, 'State of VD' || k, 'Стан VD' || k FROM n WHERE k <= 16
+UNION ALL SELECT printf('TU_KL%02d', k), 1135 + k, k, 3, 6, 2, 1, 'num', 'tnState', 'ТУ KL' || k, 'TC KL' || k, 'ТК KL' || k FROM n WHERE k <= 40;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('TU_Q_On', 1184, -1, 3, 6, 2, 1, 'num', 'tnState', 'Включить выключатель', 'Close the breaker', 'Увімкнути вимикач'),
+    ('TU_Q_Off', 1185, -1, 3, 6, 2, 1, 'num', 'tnState', 'Отключить выключатель', 'Open the breaker', 'Вимкнути вимикач'),
+    ('TU_Kvit', 1186, -1, 3, 6, 2, 1, 'num', 'tnState', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('TU_OscilStart', 1187, -1, 3, 6, 2, 1, 'num', 'tnState', 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа'),
+    ('STATUS_DI_33_44_RPO', 1188, -1, 3, 0, 2, 1, 'bit', 'bfStatusDI33_44', 'Состояние DI33-DI44, РПО', 'State of DI33-DI44, RPO', 'Стан DI33-DI44, РПО'),
+    ('UST_VDs_ColorVD01_08', 1189, -1, 3, 0, 2, 1, 'bit', 'bfVDColor01_08', 'Цвет VD1-VD8', 'Colour of VD1-VD8', 'Колір VD1-VD8'),
+    ('UST_VDs_ColorVD09_16', 1190, -1, 3, 0, 2, 1, 'bit', 'bfVDColor09_16', 'Цвет VD9-VD16', 'Colour of VD9-VD16', 'Колір VD9-VD16'),
+    ('Meas_DateTime_YearMonth', 1200, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 1201, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 1202, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди');
+CREATE TEMP TABLE JRMeas (k INTEGER, Name TEXT, TypeName TEXT, Ru TEXT, En TEXT);
+INSERT INTO JRMeas VALUES
+    (0, 'Ia', 'tnMeasI', 'Ia', 'Ia'), (1, 'Ib', 'tnMeasI', 'Ib', 'Ib'), (2, 'Ic', 'tnMeasI', 'Ic', 'Ic'),
+    (3, '3I0_i', 'tnMeasI', '3I0 изм.', '3I0 meas.'), (4, 'Ua', 'tnMeasU', 'Ua', 'Ua'), (5, 'Ub', 'tnMeasU', 'Ub', 'Ub'),
+    (6, 'Uc', 'tnMeasU', 'Uc', 'Uc'), (7, '3U0_i', 'tnMeasU', '3U0 изм.', '3U0 meas.'),
+    (8, 'Za0', 'tnMeasZ', 'Za0', 'Za0'), (9, 'Zb0', 'tnMeasZ', 'Zb0', 'Zb0'), (10, 'Zc0', 'tnMeasZ', 'Zc0', 'Zc0'),
+    (11, 'Zp_0p', 'tnMeasZ', 'Zp 0p', 'Zp 0p');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT 'MEAS_' || Name, 1216 + 2 * k, -1, 3, 0, 2, 1, 'num', TypeName, Ru, En, Ru FROM JRMeas
+UNION ALL SELECT 'MEAS_' || Name || '_Angle', 1217 + 2 * k, -1, 3, 0, 2, 1, 'num', 'tnMeasAngle',
+                 'Угол ' || Ru, 'Angle ' || En, 'Кут ' || Ru FROM JRMeas;
+DROP TABLE JRMeas;
+-- The telemeasurement list: the phase and zero-sequence currents with their CT ratios, the phase and
+-- zero-sequence voltages with their VT ratios.
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName,
+                            UnitPrim_Ru, UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua,
+                            UnitSecFormat, KUnit, Phase, Chanel, Visible)
+VALUES
+    (1, 1, 'MEAS_Ia', 'Ia', 'Ia', 'Ia', 'UST_ToAI_KT_KTT', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 'A', 'I', 1),
+    (2, 2, 'MEAS_Ib', 'Ib', 'Ib', 'Ib', 'UST_ToAI_KT_KTT', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 'B', 'I', 1),
+    (3, 3, 'MEAS_Ic', 'Ic', 'Ic', 'Ic', 'UST_ToAI_KT_KTT', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 'C', 'I', 1),
+    (4, 4, 'MEAS_3I0_i', '3I0', '3I0', '3I0', 'UST_ToAI_KT_KTT0', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 'N', 'I', 1),
+    (5, 5, 'MEAS_Ua', 'Ua', 'Ua', 'Ua', 'UST_ToAI_KT_KTN', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 'A', 'U', 1),
+    (6, 6, 'MEAS_Ub', 'Ub', 'Ub', 'Ub', 'UST_ToAI_KT_KTN', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 'B', 'U', 1),
+    (7, 7, 'MEAS_Uc', 'Uc', 'Uc', 'Uc', 'UST_ToAI_KT_KTN', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 'C', 'U', 1),
+    (8, 8, 'MEAS_3U0_i', '3U0', '3U0', '3U0', 'UST_ToAI_KT_KTN0', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 'N', 'U', 1);
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnState', 0, 1, 2, 0, 1, 1, NULL),
+    ('tnMeasI', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnMeasU', 0, 65535, 2, 0, 1, 0.1, '%.1f'),
+    ('tnMeasZ', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnMeasAngle', -180, 180, 2, 0, 1, 1, NULL);
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 15)
+SELECT 'bfStatusDI33_44', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b
+UNION ALL SELECT 'bfVDColor01_08', k, 'lstVDColor', 'VD' || (k + 1), 'VD' || (k + 1), 'VD' || (k + 1) FROM b WHERE k < 8
+UNION ALL SELECT 'bfVDColor09_16', k, 'lstVDColor', 'VD' || (k + 9), 'VD' || (k + 9), 'VD' || (k + 9) FROM b WHERE k < 8;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+-- Emulated: DI02, KL05 and VD03 on, the remote command of KL05 on, 05.03.2024 10:20:30, LEDs 1 and 3
+-- green (as the configuration's colour word), Ia 1.00 A at 0 degrees, Ib 1.00 A at -120 degrees, 3I0 at
+-- 45 and 3U0 at 30 degrees.
+UPDATE RegData SET EmulData = CASE RegName
+        WHEN 'Meas_DateTime_YearMonth' THEN X'1803' WHEN 'Meas_DateTime_DayHour' THEN X'050A'
+        WHEN 'Meas_DateTime_MinSec' THEN X'141E' WHEN 'MEAS_Ia' THEN X'0064' WHEN 'MEAS_Ib' THEN X'0064'
+        WHEN 'MEAS_Ib_Angle' THEN X'FF88' WHEN 'MEAS_3I0_i_Angle' THEN X'002D' WHEN 'MEAS_3U0_i_Angle' THEN X'001E'
+        WHEN 'UST_VDs_ColorVD01_08' THEN X'0005'
+        ELSE X'0001' END
+WHERE RegName IN ('MEAS_DI02', 'MEAS_KL05', 'MEAS_VD03', 'TU_KL05', 'Meas_DateTime_YearMonth', 'Meas_DateTime_DayHour',
+                  'Meas_DateTime_MinSec', 'MEAS_Ia', 'MEAS_Ib', 'MEAS_Ib_Angle', 'MEAS_3I0_i_Angle', 'MEAS_3U0_i_Angle',
+                  'UST_VDs_ColorVD01_08');
+UPDATE RegData SET EmulData = X'0500', DevUstData = X'0500' WHERE RegName = 'UST_VDs_ColorVD';
+-- The two colour words mirror the configuration's: they belong to the settings image like every UST_ register.
+UPDATE RegData SET DevUst = 1, DevUst_103 = 1, DevUstData = EmulData WHERE RegName LIKE 'UST\_VDs\_ColorVD0%' ESCAPE '\';
 COMMIT;

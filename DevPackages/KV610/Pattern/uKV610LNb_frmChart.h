@@ -6,8 +6,13 @@
 // would show a wrong direction).
 
 #include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
+#include "uKV610Pattern_Model.h"
 
 #include <QPointer>
+
+#include <vector>
+
+struct TKV610Phasor;
 
 namespace KV610Pattern {
 
@@ -17,12 +22,18 @@ class TfrmChart : public TKV610_frmChart
 public:
     explicit TfrmChart(QObject* AOwner = nullptr);
 
+    // The leaves of the channel tree, set before the first binding; none: LNb's fourteen.
+    void SetChannels(const std::vector<TKV610ChartChannel>& Channels);
     // Binds the chart to the device object's client and database and builds the channel tree (once).
     void InitLNb(TKV610_RootInfo* Info);
+    // The same with the model's own current phasors, each with its angle register, in groups of the
+    // order they first appear; the voltage reset stays hidden.
+    void InitPhasors(TKV610_RootInfo* Info, const std::vector<TKV610Phasor>& Phasors);
     TKV610_RootInfo* Info() const { return fDevInfo; }
 
 private:
     QPointer<TKV610_RootInfo> fDevInfo;
+    std::vector<TKV610ChartChannel> fChannels;
 };
 
 } // namespace KV610Pattern

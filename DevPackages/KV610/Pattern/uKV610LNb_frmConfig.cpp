@@ -41,6 +41,8 @@ void TfrmConfig::FirstActive()
         TTabSheet* tab = Tab(QString::fromLatin1(f.Tab));
         if (!tab || !f.Create) continue;
         TfrmPage* frame = f.Create(this);
+        // A frame whose model data are not there yet stays out; its tab stands empty.
+        if (!frame) continue;
         frame->SetName(QString::fromLatin1(f.Field));
         frame->SetParent(tab);
         frame->SetAlign(alClient);

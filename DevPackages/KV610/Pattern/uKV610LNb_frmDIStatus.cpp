@@ -27,11 +27,11 @@ void TKV610LNb_DIStatus::Init(TKV610_RootInfo* Info)
 
 void TKV610LNb_DIStatus::KVUpdate()
 {
-    KVAutoUpdate();
+    IAppointment* appoint = fInfo ? fInfo->GetAppointment() : nullptr;
+    if (!StatesAfterGlobal || !appoint || !AsksAssignments) KVAutoUpdate();
     if (!AsksAssignments) return;
     ClearAllChanelsList();
     update();
-    IAppointment* appoint = fInfo ? fInfo->GetAppointment() : nullptr;
     if (!appoint) return;
     const QPointer<TKV610LNb_DIStatus> self = this;
     appoint->GetGlobalDIAppoint([self, appoint] {

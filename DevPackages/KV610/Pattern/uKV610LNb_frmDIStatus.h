@@ -24,6 +24,9 @@ public:
     // type code, the lists shown or not.
     int FixedGroups = 0;
     bool ListsShown = false;
+    // A refresh reads the states only after the whole-device assignment registers (with the lists), not
+    // before them.
+    bool StatesAfterGlobal = false;
     // Whether a refresh asks the device for the inputs' assignments (GHT asks none).
     bool AsksAssignments = true;
 

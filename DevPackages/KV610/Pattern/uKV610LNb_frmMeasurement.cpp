@@ -16,6 +16,8 @@
 #include "uKV610LNb_frmTU.h"
 #include "uKV610LNb_frmVDStatus.h"
 #include "uKV610Pattern_Model.h"
+#include "uKV610VS6_frmProtectStatus.h"
+#include "Measurement/uKV610VS6_frmBrakingChart.h"
 #include "uKVDevInfo.h"
 #include "uKVImages.h"
 #include "uKVLib.h"
@@ -71,9 +73,18 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmTeleMesurment = new TfrmTeleMesurment(this);
     frmTeleMesurment->InitKV610(Info);
     const TKV610MeasPage meas = fModel ? fModel->Meas : TKV610MeasPage{};
+    if (fModel && !fModel->Meas.ProtectRows.empty()) {
+        frmProtectStatus = new TKV610VS6_frmProtectStatus(fModel->Meas.ProtectRows, this);
+        frmProtectStatus->Init(Info);
+    }
+    if (fModel && fModel->Meas.BrakingChart) {
+        frmBrakingChart = new KV610VS6::TfrmBrakingChart(this);
+        frmBrakingChart->Init(Info);
+    }
     frmDIStatus = new TKV610LNb_DIStatus(this);
     frmDIStatus->FixedGroups = meas.DIGroups;
     frmDIStatus->ListsShown = meas.ListsShown;
+    frmDIStatus->StatesAfterGlobal = meas.DIStatesAfterGlobal;
     frmDIStatus->AsksAssignments = meas.AsksAssignments;
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
@@ -98,14 +109,23 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmTU->InitKV610(Info);
     if (!meas.TUBreaker) frmTU->HideBreaker();
     if (meas.TURelaysByDevice) frmTU->SetDeviceRelays(std::max(Info->KLCount(), 0));
-    if (meas.Chart) frmChart = new TfrmChart(this);
+    if (!meas.Chart) return;
+    frmChart = new TfrmChart(this);
+    frmChart->SetChannels(meas.ChartChannels);
 }
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const
 {
+    const QList<TForm*> all{frmTeleMesurment, frmBrakingChart, frmProtectStatus, frmDIStatus, frmKLStatus,
+                            frmVDStatus,      frmDateTime,     frmTU,            frmChart};
     QList<TForm*> forms;
-    for (TForm* f : std::initializer_list<TForm*>{frmTeleMesurment, frmDIStatus, frmKLStatus, frmVDStatus,
-                                                  frmDateTime, frmTU, frmChart})
+    if (fModel && !fModel->Meas.Buttons.isEmpty()) {
+        for (const QString& name : fModel->Meas.Buttons)
+            for (TForm* f : all)
+                if (f && f->Name() == name) forms << f;
+        return forms;
+    }
+    for (TForm* f : all)
         if (f) forms << f;
     return forms;
 }
@@ -115,8 +135,13 @@ void TfrmMeasurement::FirstActive()
     TKV610_frmMeasurment::FirstActive();
     if (!frmMDIWithBtn) return;
     if (frmTU) frmTU->FirstActive();
-    if (frmChart) frmChart->InitLNb(fDevInfo);
+    if (frmChart && fModel && !fModel->Meas.Phasors.empty())
+        frmChart->InitPhasors(fDevInfo, fModel->Meas.Phasors);
+    else if (frmChart)
+        frmChart->InitLNb(fDevInfo);
     const QHash<QObject*, QString> glyphs{{frmTeleMesurment.data(), QStringLiteral("ImgMesTeleMes")},
+                                          {frmBrakingChart.data(), QStringLiteral("ImgBrakingChart")},
+                                          {frmProtectStatus.data(), QStringLiteral("ImgMesProtStatus")},
                                           {frmDIStatus.data(), QStringLiteral("ImgMesDI")},
                                           {frmKLStatus.data(), QStringLiteral("ImgMesKL")},
                                           {frmVDStatus.data(), QStringLiteral("ImgMesVD")},
@@ -133,6 +158,7 @@ void TfrmMeasurement::FirstActive()
 void TfrmMeasurement::KVActive()
 {
     TKV610_frmMeasurment::KVActive();
+    if (frmBrakingChart) frmBrakingChart->KVUpdate();
     if (!frmMDIWithBtn) return;
     frmMDIWithBtn->KVUpdate();
     frmMDIWithBtn->SetAutoUpdateEnable();

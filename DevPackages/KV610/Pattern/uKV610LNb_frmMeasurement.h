@@ -5,7 +5,8 @@
 // relay and LED status windows, the device clock, the remote control and the phasor chart. With "Авто."
 // down the work area refreshes every 500 ms while this device's window is the one worked in and its
 // client has nothing pending. A model's record may fix the status windows' groups, show their lists and
-// leave the remote control and the chart out (W4, W5).
+// leave the remote control and the chart out (W4, W5); it may add a protection status window, give the
+// chart its own phasors and order the buttons (VS6).
 
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 
@@ -20,6 +21,10 @@ class TForm;
 class TFormDateTime;
 class TfrmMDIWithBtn;
 class TfrmTeleMesurment;
+class TKV610VS6_frmProtectStatus;
+namespace KV610VS6 {
+class TfrmBrakingChart;
+}
 struct TKV610PatternModel;
 
 namespace KV610Pattern {
@@ -59,6 +64,9 @@ public:
     static QByteArray DateTimeRequest(std::uint16_t Address, const QDateTime& Value);
 
     QPointer<TfrmTeleMesurment> frmTeleMesurment;
+    // Only for a model whose record names protection rows.
+    QPointer<TKV610VS6_frmProtectStatus> frmProtectStatus;
+    QPointer<KV610VS6::TfrmBrakingChart> frmBrakingChart;
     QPointer<TKV610LNb_DIStatus> frmDIStatus;
     QPointer<TKV610LNb_frmKLStatus> frmKLStatus;
     QPointer<TKV610LNb_frmVDStatus> frmVDStatus;

@@ -6,6 +6,7 @@
 
 #include "KV610/Pattern/uKV610Pattern_Tables.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -32,7 +33,7 @@ struct TKV610ConfigTab
 };
 
 // One configuration frame, in the order the frames are created; Create makes it with the configuration
-// window as owner.
+// window as owner, or gives none when the model cannot fill it yet.
 struct TKV610ConfigFrame
 {
     const char* Tab;   // the tab it is placed on
@@ -158,6 +159,38 @@ struct TKV610ConfigLists
     QList<int> DFLabelIds;
 };
 
+// One row of the protection status window: the stem of its three registers (stem + "_Start", "_Work",
+// "_Kvit") and its caption's text in the family table.
+struct TKV610ProtectRow
+{
+    const char* Stem;
+    int CaptionId;
+};
+
+// One phasor of the chart: its caption and its group's caption (a text id of the family table, or the
+// literal when the id is 0), the value register (its angle register is the name + "_Angle") and its
+// colour as a BGR value.
+struct TKV610Phasor
+{
+    int CaptionId;
+    const char* Caption;
+    int ParentId;
+    const char* Parent;
+    const char* Value;
+    std::uint32_t Color;
+};
+
+// One leaf of the phasor chart: its parent ("I", "U" or "Z"), caption (nullptr: the family's text 110),
+// value and angle registers and its colour as a Windows colour value (blue in the high byte).
+struct TKV610ChartChannel
+{
+    const char* Parent;
+    const char* Caption;
+    const char* Value;
+    const char* Angle;
+    unsigned Colour;
+};
+
 // The measurement page: whether a window of the shared W4 window class carries it (a model whose
 // database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay
 // windows follow the relay's type code), whether the status tiles show their assignment lists, whether the
@@ -171,6 +204,17 @@ struct TKV610MeasPage
     bool ListsShown = false;
     bool RemoteAndChart = true;
     bool ReadsRatios = true;
+    // The protection status window's rows, none: no such window.
+    std::vector<TKV610ProtectRow> ProtectRows;
+    // The chart's current phasors and their groups in tree order, none: the pattern's own currents,
+    // voltages and impedances.
+    std::vector<TKV610Phasor> Phasors;
+    // The work area's windows by object name in button order, none: the pattern's order.
+    QStringList Buttons;
+    // The input window's refresh reads the states after the whole-device assignment registers.
+    bool DIStatesAfterGlobal = false;
+    // The braking characteristic window (VS6).
+    bool BrakingChart = false;
     // With the remote control: whether the phasor chart joins it.
     bool Chart = true;
     // Whether the input window asks the device for its assignments after a refresh.
@@ -186,6 +230,8 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
+    // The chart's leaves in order; empty: LNb's fourteen.
+    std::vector<TKV610ChartChannel> ChartChannels;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
@@ -211,6 +257,10 @@ struct TKV610LogPages
     // length than AlarmRecordBytes reported and left out.
     bool AlarmFlagsFromFirstByte = false;
     bool AlarmSkipsShort = false;
+    // Literal texts in place of the family's: the out-of-range fault distance (AlarmCalc; empty: text
+    // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
+    QString AlarmLkzOverText;
+    QString AlarmErrorPrefix;
 };
 
 // One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
@@ -241,6 +291,13 @@ struct TKV610OscPage
     std::vector<TKV610OscChannel> Table;
     QList<int> Dropped;
     int Calibrations = 0;
+    // The template's storage key (empty: "ComTradeConfigFile_" and the program's language); with
+    // NoTemplateError a save without a template (missing or empty) raises it and writes no file, instead of
+    // writing an empty configuration.
+    QString TemplateKey;
+    QString NoTemplateError;
+    // Literal texts in place of the family's texts of these ids.
+    QHash<int, QString> Literals;
 };
 
 class TfrmSettingsChanel;

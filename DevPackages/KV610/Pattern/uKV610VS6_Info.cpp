@@ -27,7 +27,8 @@ void TKV610VS6_Info::DBLetterReadAllRegs(TMBLetter* Sender)
     const TBytes& data = ver->DataAr();
     if (data.size() >= 2) {
         const int word = (std::uint8_t(data[0]) << 8) | std::uint8_t(data[1]);
-        if (word < cFirstNewFirmware)
+        // Zero is a version not read yet (a group read may come before the identity's), not old firmware.
+        if (word > 0 && word < cFirstNewFirmware)
             if (auto* map = qobject_cast<TKV610VS6_ModBusMap*>(KV610_ModBusMap())) map->UseOldFirmwareDB();
     }
     TKV610Pattern_Info::DBLetterReadAllRegs(Sender);

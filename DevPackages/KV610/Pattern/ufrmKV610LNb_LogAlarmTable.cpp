@@ -81,7 +81,7 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     const bool lnb = fModel.Log.AlarmCalc;
     QStringList lists{fModel.Log.AlarmFastList};
     if (!fModel.Log.AlarmStateList.isEmpty()) lists << fModel.Log.AlarmStateList;
-    if (lnb) lists << QStringLiteral("lstAlarmLog_OZ_RegBit");
+    if (lnb && !lists.contains(QStringLiteral("lstAlarmLog_OZ_RegBit"))) lists << QStringLiteral("lstAlarmLog_OZ_RegBit");
     LoadTableColumns(QStringLiteral("sAlarmLog"), QStringLiteral("sLog_Alg_Work"), lists, {}, {});
     TMBStructurDataSet* cds = dm->mbCDS;
     MoveComputedColumnsLast();
@@ -113,16 +113,21 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
         Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber, fModel.Log.AlarmRecordBytes, fModel.Log.AlarmDateAt);
         // A record the relay cut short is no journal entry.
         if (Data.isEmpty() && fModel.Log.AlarmSkipsShort)
-            TfrmAppError::AddError(KV610LNbAlarmPage::Text(KV610LNbAlarmPage::cWriteError)
-                                   + (size < fModel.Log.AlarmRecordBytes ? QStringLiteral(" record too short")
-                                                                          : QStringLiteral(" record too long")));
+            TfrmAppError::AddError(ErrorLine(QStringLiteral("OnBeforAddRecord"), KV610LNbAlarmPage::cWriteError,
+                                             size < fModel.Log.AlarmRecordBytes ? QStringLiteral("record too short")
+                                                                                 : QStringLiteral("record too long")));
     };
     dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes& Data) {
         const int code = Data.size() > 2 ? std::uint8_t(Data[2]) : -1;
+        fLastRecord = Data;
         if (Data.isEmpty()) {
             // Left out: only counted.
-        } else if (fModel.Log.AlarmCalc) CompleteRow(code);
-        else CompleteRowByFastList(code);
+        } else if (fModel.Log.AlarmCalc && fModel.Log.AlarmStateList.isEmpty()) CompleteRow(code);
+        else if (fModel.Log.AlarmCalc) {
+            // The mode and acceleration fields the code names, then the computed values.
+            CompleteRowByFastList(code);
+            CalculateRow();
+        } else CompleteRowByFastList(code);
         if (fExpected < 0) return;
         PBInc();
         if (--fExpected == 0) Finish();
@@ -130,8 +135,10 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     // The compensation factors of every group for the loop values (LNb), and the stages' user-defined names.
     TStrings* names = dm->DBAutoFill->RegNameList();
     if (lnb) {
-        names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KRe|1|16|2"));
-        names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KIm|1|16|2"));
+        // As many groups as the model has (LNb 16, KV61-JR 4).
+        const int groups = fModel.SettingsGroupCount > 0 ? fModel.SettingsGroupCount : 16;
+        names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KRe|1|%1|2").arg(groups));
+        names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KIm|1|%1|2").arg(groups));
     }
     const QStringList userNames =
         fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames;
@@ -301,8 +308,15 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
         const TField* fast = bit.isEmpty() ? nullptr : cds->FindField(bit);
         if (fast && fast->AsString() == QLatin1String("1")) append(cAccelerated);
     } catch (const Exception& e) {
-        TfrmAppError::AddError(KV610LNbAlarmPage::Text(cWriteError) + QLatin1Char(' ') + e.Message());
+        TfrmAppError::AddError(ErrorLine(QStringLiteral("OnAfterAddRecord"), cWriteError, e.Message()));
     }
+}
+
+QString TfrmKV610LNb_LogAlarmTable::ErrorLine(const QString& Step, int TextId, const QString& Message) const
+{
+    const QString& prefix = fModel.Log.AlarmErrorPrefix;
+    return prefix.isEmpty() ? KV610LNbAlarmPage::Text(TextId) + QLatin1Char(' ') + Message
+                            : prefix.arg(Step) + Message;
 }
 
 void TfrmKV610LNb_LogAlarmTable::CalculateRow()
@@ -332,11 +346,18 @@ void TfrmKV610LNb_LogAlarmTable::CalculateRow()
             if (TField* field = cds->FindField(f.Name)) field->SetAsString(f.Text);
         TField* lkz = cds->FindField(QStringLiteral("Analog_Lkz"));
         const TMBFieldInfo lkzInfo = cds->FieldInfoByName(QStringLiteral("Analog_Lkz"));
-        if (lkz && lkzInfo.Value.Int == 0xFFFE) lkz->SetAsString(KV610LNbAlarmPage::Text(cOutOfZone));
+        // The relay writes FF FE for a distance beyond its range: the raw bytes tell, not the scaled value.
+        const int at = lkzInfo.StructurItem ? lkzInfo.StructurItem->Offset : -1;
+        const bool beyond = lkzInfo.Value.Int == 0xFFFE
+                            || (at >= 0 && at + 1 < fLastRecord.size() && quint8(fLastRecord[at]) == 0xFF
+                                && quint8(fLastRecord[at + 1]) == 0xFE);
+        if (lkz && beyond)
+            lkz->SetAsString(fModel.Log.AlarmLkzOverText.isEmpty() ? KV610LNbAlarmPage::Text(cOutOfZone)
+                                                                   : fModel.Log.AlarmLkzOverText);
         cds->Post();
     } catch (const Exception& e) {
         cds->Post();
-        TfrmAppError::AddError(KV610LNbAlarmPage::Text(cCalcError) + QLatin1Char(' ') + e.Message());
+        TfrmAppError::AddError(ErrorLine(QStringLiteral("CalculateValues"), cCalcError, e.Message()));
     }
 }
 

@@ -46,6 +46,9 @@ private:
     // The user-defined name of stage code Code ("sLog_Alg_Work" names its register); empty without one.
     QString UserName(int Code) const;
     void CalculateRow();
+    // An error line: the model's prefix for the failed step and the message, or the family's text and
+    // the message.
+    QString ErrorLine(const QString& Step, int TextId, const QString& Message) const;
     void Finish();
 
     const TKV610PatternModel& fModel;
@@ -53,5 +56,6 @@ private:
     QPointer<TMBClient> fClient;
     bool fWantLog = false;
     int fExpected = -1; // records still to come while a read runs
+    TBytes fLastRecord; // the line last added, as the page laid it out
     QStringList fUserNameRegs; // the stages' user-name registers, expanded
 };

@@ -157,6 +157,7 @@ QStringList TfrmKV610LNb_OscilRead::ModelAditionRegName() const
 
 QString TfrmKV610LNb_OscilRead::Text(int Id) const
 {
+    if (const auto it = fModel.Osc.Literals.constFind(Id); it != fModel.Osc.Literals.constEnd()) return *it;
     return DB_KV610_Connected() ? DB_KV610Forms->getLangValue(Id) : QString::number(Id);
 }
 
@@ -494,8 +495,13 @@ QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
 {
     using namespace KV610LNbComtrade;
     TConfigInput in;
-    const QString key = (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22);
+    const QString key = fModel.Osc.TemplateKey.isEmpty()
+                            ? (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22)
+                            : fModel.Osc.TemplateKey;
     in.Template = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
+    // A template that is missing or empty gives no configuration: with the model's error nothing is written.
+    if (in.Template.trimmed().isEmpty() && !fModel.Osc.NoTemplateError.isEmpty())
+        throw Exception(fModel.Osc.NoTemplateError);
     in.Station = fDevInfo->SubStation();
     in.Feeder = fDevInfo->Fider();
     in.DeviceName = fDevInfo->DeviceName();

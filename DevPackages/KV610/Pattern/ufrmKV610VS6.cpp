@@ -4,7 +4,9 @@
 #include "ComCtrls.h"
 #include "uFrmPageControl.h"
 #include "uKV610LNb_frmDevSettings.h"
+#include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmInfo.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
 
 TfrmKV610_VS6::TfrmKV610_VS6(QObject* AOwner, QObject* Info)
@@ -24,7 +26,9 @@ void TfrmKV610_VS6::CreateFrames()
 {
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
+    frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelVS6(), this);
     frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelVS6(), this);
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &KV610Pattern::ModelVS6());
 }
 
 void TfrmKV610_VS6::InitFrames()

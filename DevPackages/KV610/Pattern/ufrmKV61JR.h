@@ -1,8 +1,8 @@
 #pragma once
 
 // The device window of the KV61-JR relay: the pattern window over the model's record with the
-// information page, the configuration window and the settings window of four groups; the measurement,
-// journal and oscillogram pages join it later.
+// information page, the configuration window, the settings window of four groups, and the measurement,
+// journal and oscillogram pages.
 
 #include "ufrmKV610W4.h"
 

@@ -1,6 +1,6 @@
 // The KV610-VS6 package in the program: opened from the emulated-device list with its information page,
-// found by the scan over the relay simulator with its station and feeder, and its differential cut-off
-// setting written in emulation and over the line.
+// found by the scan over the relay simulator with its station and feeder, its differential cut-off
+// setting written in emulation and over the line, and its measurement and configuration pages.
 
 #include "KV610PackagesFixture.h"
 
@@ -23,6 +23,20 @@
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
+#include "Grids.h"
+#include "TKVRegImage.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmProtectStatus.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "uBasicLib.h"
+#include "uFormDateTime.h"
+#include "uMDIWorkArea.h"
+
+#include "TKVComboBox.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/uChanelFrame.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+
+#include <QMdiSubWindow>
 
 using namespace scantest;
 
@@ -224,5 +238,205 @@ TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("7.50"); })) << IdoText(page).toStdString();
     KeepGrab(window, QStringLiteral("kv610-vs6-settings-pty.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+class KV610VS6Measurement : public KV610VS6
+{
+protected:
+    // The measurement tab of a window, activated.
+    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        ShowTab(pgc, pgc->tsMeasurements);
+        return Window->findChild<TKV610_frmMeasurment*>();
+    }
+    static bool On(const QWidget* Window, const char* RegName)
+    {
+        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
+            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
+        return false;
+    }
+    // Two windows side by side for the picture.
+    static void SideBySide(TKV610_frmMeasurment* Page, std::initializer_list<TForm*> Forms)
+    {
+        auto* mdi = Page->findChild<TfrmMDIWithBtn*>();
+        int x = 0;
+        for (TForm* f : Forms)
+            if (QMdiSubWindow* sub = mdi ? mdi->frmMDIWorkArea->SubWindowOf(f) : nullptr) {
+                sub->move(x, 0);
+                x += sub->width();
+            }
+    }
+};
+
+} // namespace
+
+TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShowTheRelaysStates)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_EQ(mdi->ButtonCount(), 9);
+    auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+    ASSERT_TRUE(protect && di);
+    protect->show();
+    di->show();
+    page->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return protect->grd->ImageIdx(2, 9) == 2; })) << protect->grd->ImageIdx(2, 9);
+    EXPECT_EQ(protect->grd->Cells(0, 9), QStringLiteral("МТЗ1"));
+    EXPECT_EQ(protect->grd->Cells(0, 0 + 2), QStringLiteral("Д.Ф.2"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return On(di, "MEAS_DI01") && On(di, "MEAS_DI05"); }));
+    EXPECT_FALSE(On(di, "MEAS_DI02"));
+    SideBySide(page, {protect, di});
+    KeepGrab(window, QStringLiteral("kv610-vs6-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// Over a line: the input window asks the active group before input 7's assignments, the clock is written
+// as one request of function 0x47 and read again, the protection grid reads its 72 registers at once.
+TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    TMBClient* client = main->DevInfo()->Client;
+    const auto idle = [&] { return WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }); };
+    ASSERT_TRUE(idle());
+    auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    ASSERT_TRUE(di && clock && protect);
+
+    di->show();
+    ASSERT_TRUE(idle());
+    qsizetype before = fSlave.RelaySimRequests().size();
+    qobject_cast<IMDIMeasurment*>(di)->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 00 12 00 01 24 0F", "01 03 10 C0 00 1F 00 FE"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_FALSE(fSlave.RelaySimRequests().mid(before).isEmpty());
+    EXPECT_EQ(fSlave.RelaySimRequests().at(before), QStringLiteral("01 03 00 12 00 01 24 0F"));
+    ASSERT_TRUE(idle());
+
+    clock->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2026"); }))
+        << qPrintable(clock->lblDate->Caption());
+    EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:20:30"));
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2026, 3, 5), QTime(10, 20, 30)));
+    before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {"01 47 08 00 00 03 06 1A 03 05 0A 14 1E 10 17", "01 03 08 00 00 03 07 AB"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(idle());
+
+    before = fSlave.RelaySimRequests().size();
+    protect->show();
+    protect->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 08 10 00 48 46 59"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return protect->grd->ImageIdx(2, 9) == 2; })) << protect->grd->ImageIdx(2, 9);
+    SideBySide(page, {protect, di, clock});
+    KeepGrab(window, QStringLiteral("kv610-vs6-meas-pty.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+class KV610VS6Config : public KV610VS6
+{
+protected:
+    // The configuration window with the tab Name shown, after the relay's password.
+    TfrmDevConfig* ShowConfigTab(QWidget* Window, const QString& Name)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsConfig);
+        auto* config = Window->findChild<TfrmDevConfig*>();
+        if (!config) return nullptr;
+        if (!WaitFor(3000, [&] { return config->findChild<TTabSheet*>(Name) != nullptr; })) return nullptr;
+        config->pgc->SetActivePage(config->findChild<TTabSheet*>(Name));
+        config->pgc->OnChange()(config->pgc);
+        return config;
+    }
+};
+
+} // namespace
+
+TEST_F(KV610VS6Config, FromTheEmulatedListTheConfigurationShowsItsTabsAndARelaysMode)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 640);
+    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsKL"));
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) tabs << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs.size(), 13) << tabs.join(u'|').toStdString();
+    EXPECT_EQ(tabs.value(4), QStringLiteral("АУВ"));
+    EXPECT_EQ(tabs.value(12), QStringLiteral("Дополнительно"));
+    auto* relays = config->findChild<TlstFrame*>(QStringLiteral("frmKL"));
+    ASSERT_NE(relays, nullptr);
+    TChnlFrame* mode = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (mode = relays->ChnlFrame()) != nullptr; }));
+    EXPECT_EQ(relays->Count(), 40);
+    relays->SetSelectIndex(6);
+    auto* box = mode->findChild<TKVComboBox*>(QStringLiteral("cbbMode"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->RegName(), QStringLiteral("UST_KL7_MODE"));
+    EXPECT_TRUE(WaitFor(3000, [&] { return box->Text() == QStringLiteral("Потенциальный"); })) << box->Text().toStdString();
+    KeepGrab(window, QStringLiteral("kv610-vs6-config-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610VS6Config, OverTheLineAnInputsDebounceTimeIsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 640);
+    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsDI"));
+    ASSERT_NE(config, nullptr);
+    auto* inputs = config->findChild<TlstFrame*>(QStringLiteral("frmDI"));
+    ASSERT_NE(inputs, nullptr);
+    TChnlFrame* mode = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (mode = inputs->ChnlFrame()) != nullptr; }));
+    auto* tdemf = mode->findChild<TKVSpinEdit*>(QStringLiteral("edtTDemf"));
+    ASSERT_NE(tdemf, nullptr);
+    inputs->SetSelectIndex(6);
+    ASSERT_TRUE(WaitFor(5000, [&] { return tdemf->RegName() == QStringLiteral("UST_DI07_TDEMP") && tdemf->Text() == QStringLiteral("0"); }))
+        << tdemf->RegName().toStdString() << ' ' << tdemf->Text().toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    tdemf->SetText(QStringLiteral("20"));
+    mode->ChekChange();
+    ASSERT_TRUE(mode->btnSave->Enabled());
+    mode->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 10 C0 00 01 02 00 14 A6 9E"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    KeepGrab(window, QStringLiteral("kv610-vs6-config-pty.png"));
     CloseWindow(window);
 }

@@ -12,6 +12,7 @@
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_ConfigVV.h"
 #include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
@@ -344,7 +345,52 @@ const TKV610PatternModel& ModelJR()
             ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
             ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
             ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+            // The breaker control: LNb's tab over the same registers.
+            ConfigFrameOf<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
         };
+        // The measurement page: inputs and relays as the type code has them, no lists asked, the LED colours
+        // from their pair of words, the remote control with the breaker and the chart of twelve leaves.
+        m.Meas.InWindow = true;
+        m.Meas.AsksAssignments = false;
+        m.Meas.TURelaysByDevice = true;
+        m.Meas.ChartChannels = {
+            {"I", "Ia", "MEAS_Ia", "MEAS_Ia_Angle", 52428},       {"I", "Ib", "MEAS_Ib", "MEAS_Ib_Angle", 4227072},
+            {"I", "Ic", "MEAS_Ic", "MEAS_Ic_Angle", 255},         {"I", "3Io", "MEAS_3I0_i", "MEAS_3I0_i_Angle", 33023},
+            {"U", "Ua", "MEAS_Ua", "MEAS_Ua_Angle", 52428},       {"U", "Ub", "MEAS_Ub", "MEAS_Ub_Angle", 4227072},
+            {"U", "Uc", "MEAS_Uc", "MEAS_Uc_Angle", 255},         {"U", "3Uo", "MEAS_3U0_i", "MEAS_3U0_i_Angle", 33023},
+            {"Z", "Zao", "MEAS_Za0", "MEAS_Za0_Angle", 52428},    {"Z", "Zbo", "MEAS_Zb0", "MEAS_Zb0_Angle", 4227072},
+            {"Z", "Zco", "MEAS_Zc0", "MEAS_Zc0_Angle", 255},      {"Z", "Zp 0p", "MEAS_Zp_0p", "MEAS_Zp_0p_Angle", 33023},
+        };
+        // The journals: LNb's alarm record with the computed values, the mode and acceleration fields
+        // named by the code, the model's literal texts; no analog-input journal.
+        m.Log.InWindow = true;
+        m.Log.AIJournal = false;
+        m.Log.AlarmStateList = QStringLiteral("lstAlarmLog_OZ_RegBit");
+        m.Log.AlarmSkipsShort = true;
+        m.Log.AlarmLkzOverText = QStringLiteral("L > макс.");
+        m.Log.AlarmErrorPrefix = QStringLiteral("Error in: ufrmKV61JR_LogAlarmTable.TfrmLogAlarmTable.%1, ");
+        m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                                      "UseNameAlg_OZ%|1|8", "UseNameAlg_ZNZ%|1|4", "UseNameAlg_OBR%|1|2",
+                                      "UseNameAlg_ZN%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_ACHR%|1|2",
+                                      "UseNameAlg_APV%|1|2", "UseNameAlg_CAPV%|1|2", "UseNameAlg_MTZ%|1|2",
+                                      "UseNameAlg_ZC%|1|2"});
+        // The oscillograms, decoded item by item: the ten channels with their factors and ratios, the
+        // low-range zero-sequence voltage left out of the data lines, the template under one key.
+        m.Osc.InWindow = true;
+        m.Osc.W4Rules = true;
+        m.Osc.RatioRegs = m.KTRegNames;
+        m.Osc.Table = {{"Ia", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"Ib", "tnOscil_K_I", "UST_ToAI_KT_KTT"},
+                       {"Ic", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"3I0", "tnOscil_K_3I0", "UST_ToAI_KT_KTT0"},
+                       {"Ua", "tnOscil_K_U", "UST_ToAI_KT_KTN"},    {"Ub", "tnOscil_K_U", "UST_ToAI_KT_KTN"},
+                       {"Uc", "tnOscil_K_U", "UST_ToAI_KT_KTN"},    {"3U0", "tnOscil_K_U", "UST_ToAI_KT_KTN0"},
+                       {"Uni", "tnOscil_K_U", "UST_ToAI_KT_KTN"},   {"Ucx", "tnOscil_K_U", "UST_ToAI_KT_KTN"}};
+        m.Osc.Dropped = {10};
+        m.Osc.Calibrations = 10;
+        m.Osc.TemplateKey = QStringLiteral("ComTradeConfigFile");
+        m.Osc.NoTemplateError = QStringLiteral(
+            "ufrmKV61JR_OscilRead.TfrmGetOscil.SaveConfigFile: Error reading mask from ComTrade configuration file");
+        m.Osc.Literals = {{150, QStringLiteral("Нет записаных осциллограмм")},
+                          {154, QStringLiteral("Неправильная длинна масива аналоговых данных")}};
         m.SettingsFuncs = MakeSettingsJR();
         m.Tables = TablesJR();
         // The relay tab: the family's relay frame over the switch-on masks above (their first 29 in the

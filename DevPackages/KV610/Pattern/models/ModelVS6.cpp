@@ -118,8 +118,7 @@ TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, 
 
 // The protection functions in list order. A function's mode is one list register ("Выведена", "Введена",
 // "Сигнализация"): it stands once on its page, not as bits; the test mode and the current blocking are
-// bit 0 of their flag registers. The overcurrent stages (MTZ) are not in the list yet: their
-// channel is still to come.
+// bit 0 of their flag registers.
 std::vector<TKV610SettingsFunc> MakeSettingsVS6()
 {
     using TChanel = KV610Pattern::TSettingsChanel;
@@ -134,6 +133,9 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
                                        "Kt_nn"})));
     f.push_back(VS6Func<TChanel, TPage>("DN", 627, 627, 1,
                                         VS6Masks("UST_GRP!_ToAI_DN_", {"Mode", "TestMode[0]", "Isr", "Tsr"})));
+    f.push_back(VS6Func<TChanel, TPage>(
+        "MTZ", 618, 732, 6,
+        VS6Masks("UST_GRP!_ToAI_MTZ%_", {"Mode", "Isr", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU", "FL[1]"})));
     f.push_back(VS6Func<KV610VS6::TfrmTZSettingsChanel, TPage>(
         "TZ", 619, 733, 2,
         VS6Masks("UST_GRP!_ToAI_TZ%_",
@@ -173,6 +175,9 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
     return f;
 }
 
+TKV610MeasPage MakeMeasVS6();
+void AddConfigVS6(TKV610PatternModel& m);
+
 TKV610PatternModel MakeModelVS6()
 {
     TKV610PatternModel m;
@@ -186,6 +191,8 @@ TKV610PatternModel MakeModelVS6()
     m.Tables = TablesVS6();
     m.SettingsFuncs = MakeSettingsVS6();
     m.SettingsNoInfo = "MTZ info not assigned";
+    m.Meas = MakeMeasVS6();
+    AddConfigVS6(m);
     m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS6_Info(Model); };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_VS6(Owner, Info); };
     m.EmulWindow = &gVS6EmulWindow;
@@ -317,4 +324,135 @@ TKV610ModelTables TablesVS6(bool VS5)
     return t;
 }
 
+} // namespace KV610Pattern
+
+// The configuration window's frames.
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
+#include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
+#include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
+#include "KV610/Pattern/uKV610W4_GroupSettings.h"
+
+namespace KV610Pattern {
+namespace {
+
+// The measurement page: 4 x 11 inputs and 4 x 10 relays with their assignment lists, the protection status
+// rows, the currents of the three sides on the chart, and the buttons in their order.
+TKV610MeasPage MakeMeasVS6()
+{
+    TKV610MeasPage meas;
+    meas.InWindow = true;
+    meas.DIGroups = 4;
+    meas.KLGroups = 4;
+    meas.ListsShown = true;
+    meas.RemoteAndChart = true;
+    meas.ReadsRatios = true;
+    meas.DIStatesAfterGlobal = true;
+    meas.BrakingChart = true;
+    meas.ProtectRows = {{"STATUS_DF1", 114},   {"STATUS_DF2", 115},   {"STATUS_DF3", 116},   {"STATUS_DF4", 117},
+                        {"STATUS_DF5", 118},   {"STATUS_DF6", 119},   {"STATUS_DF7", 120},   {"STATUS_DF8", 121},
+                        {"STATUS_MTZ1", 715},  {"STATUS_MTZ2", 716},  {"STATUS_MTZ3", 717},  {"STATUS_MTZ4", 718},
+                        {"STATUS_MTZ5", 719},  {"STATUS_MTZ6", 720},  {"STATUS_TZ1", 721},   {"STATUS_TZ2", 722},
+                        {"STATUS_TZNP1", 723}, {"STATUS_TZNP2", 724}, {"STATUS_OBR1", 142},  {"STATUS_OBR2", 143},
+                        {"STATUS_DO", 623},    {"STATUS_DT", 625},    {"STATUS_DN", 627},    {"STATUS_UROV", 638}};
+    constexpr std::uint32_t a = 52428, b = 4227072, c = 255, n = 33023;
+    meas.Phasors = {
+        {697, nullptr, 692, nullptr, "MEAS_Ia_vn", a},    {698, nullptr, 692, nullptr, "MEAS_Ib_vn", b},
+        {699, nullptr, 692, nullptr, "MEAS_Ic_vn", c},    {700, nullptr, 693, nullptr, "MEAS_Ia_cn", a},
+        {701, nullptr, 693, nullptr, "MEAS_Ib_cn", b},    {702, nullptr, 693, nullptr, "MEAS_Ic_cn", c},
+        {703, nullptr, 694, nullptr, "MEAS_Ia_nn", a},    {704, nullptr, 694, nullptr, "MEAS_Ib_nn", b},
+        {705, nullptr, 694, nullptr, "MEAS_Ic_nn", c},    {0, "In1", 0, "In", "MEAS_In1", n},
+        {0, "In2", 0, "In", "MEAS_In2", n},               {706, nullptr, 0, "3I0", "MEAS_3I0_vn", n},
+        {707, nullptr, 0, "3I0", "MEAS_3I0_cn", n},       {708, nullptr, 0, "3I0", "MEAS_3I0_nn", n},
+        {709, nullptr, 695, nullptr, "MEAS_Ia_vn_cf", a}, {710, nullptr, 695, nullptr, "MEAS_Ib_vn_cf", b},
+        {711, nullptr, 695, nullptr, "MEAS_Ic_vn_cf", c}, {712, nullptr, 696, nullptr, "MEAS_Ia_cn_cf", a},
+        {713, nullptr, 696, nullptr, "MEAS_Ib_cn_cf", b}, {714, nullptr, 696, nullptr, "MEAS_Ic_cn_cf", c},
+        {0, "Id_a", 0, "Id", "MEAS_Id_a", a},             {0, "Id_b", 0, "Id", "MEAS_Id_b", b},
+        {0, "Id_c", 0, "Id", "MEAS_Id_c", c}};
+    meas.Buttons = LatinNames({"frmTeleMesurment", "frmBrakingChart", "frmProtectStatus", "frmDIStatus", "frmKLStatus",
+                               "frmVDStatus", "frmDateTime", "frmTU", "frmChart"});
+    return meas;
+}
+
+// The configuration window's thirteen tabs and the frames made so far, in the order of creation.
+void AddConfigVS6(TKV610PatternModel& m)
+{
+    m.ConfigTabs = {
+        {"tsBasic", "Общие настройки"},
+        {"tsKL", "Выходы KL"},
+        {"tsDI", "Входы DI"},
+        {"tsVD", "Светодиоды VD"},
+        {"tsVV", "АУВ"},
+        {"tsGroupSetting", "Группа уставок"},
+        {"tsConfigKvit", "Квитирование"},
+        {"tsLogAlarm", "Журнал аварий"},
+        {"tsLogEvent", "Журнал событий"},
+        {"tsOscillConf", "Конфиг. осцилографа"},
+        {"tsNTZVOV", "НЦЭВО"},
+        {"tsCustomName", "Пользовательские имена"},
+        {"tsAdition", "Дополнительно"},
+    };
+    m.ConfigActiveTab = "tsBasic";
+    // The function lists: items by numbered texts over the model's masks, each box one or more masks of
+    // the input's or relay's table (by position).
+    const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,
+                         std::initializer_list<std::initializer_list<int>> Boxes) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.Literal = Literal;
+        i.GroupCaptionId = Groups;
+        for (const auto& box : Boxes) {
+            QStringList masks;
+            for (int k : box) {
+                masks << Table.value(k);
+                if (!i.RegNames.contains(Table.value(k))) i.RegNames << Table.value(k);
+            }
+            i.Boxes << masks;
+        }
+        return i;
+    };
+    const QStringList& di = m.Appoint.DI;
+    m.ConfigLists.DIItems = {item(di, 623, nullptr, 629, {{6}}),       item(di, 625, nullptr, 630, {{7}}),
+                             item(di, 627, nullptr, 631, {{8}}),       item(di, 618, nullptr, 632, {{2}, {10}}),
+                             item(di, 619, nullptr, 633, {{3}, {11}}), item(di, 621, nullptr, 634, {{4}, {12}}),
+                             item(di, 19, nullptr, 635, {{5}, {13}}),  item(di, 636, nullptr, 637, {{14}}),
+                             item(di, 638, nullptr, 639, {{9}}),       item(di, 29, nullptr, 30, {{1}})};
+    // The LED frame's copy label and function buttons ("!" the LED).
+    m.ConfigLists.VDCopyLabelId = 85;
+    m.ConfigLists.VDFunctionButtonId = 86;
+    const QStringList& kl = m.Appoint.KLToOn;
+    TKV610RelayDialogs& d = m.RelayDialogs;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    d.CopyLabelId = 70;
+    d.FunctionItems = {item(kl, 623, nullptr, 640, {{16}, {17}}),         item(kl, 625, nullptr, 640, {{18}, {19}}),
+                       item(kl, 627, nullptr, 640, {{20}, {21}}),         item(kl, 618, nullptr, 641, {{4}, {5}, {6}}),
+                       item(kl, 619, nullptr, 641, {{7}, {8}, {9}}),      item(kl, 621, nullptr, 641, {{10}, {11}, {12}}),
+                       item(kl, 19, nullptr, 641, {{13}, {14}, {15}}),    item(kl, 7, nullptr, 48, {{1}, {2}}),
+                       item(kl, 642, nullptr, 643, {{3}}),                item(kl, 0, "DI", 49, {{0}}),
+                       item(kl, 638, nullptr, 640, {{22}, {23}}),         item(kl, 29, nullptr, 644, {{24}}),
+                       item(kl, 645, nullptr, 646, {{26, 27}, {25, 28}}), item(kl, 636, nullptr, 647, {{29}})};
+    // The inputs item: four boxes of eleven inputs.
+    d.FunctionItems[9].Boxes.clear();
+    for (int from = 1; from <= 34; from += 11)
+        d.FunctionItems[9].Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    m.ConfigFrames = {
+        ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+        ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+        ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+        ConfigFrameOf<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+        ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
+        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+        ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+    };
+}
+
+} // namespace
 } // namespace KV610Pattern

@@ -4,7 +4,9 @@
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610LNb_Info.h"
 #include "uKV610LNb_KLMode.h"
+#include "uKV610Pattern_Model.h"
 #include "uKVPassword.h"
 
 #include <QScopeGuard>
@@ -31,13 +33,16 @@ void TfrmKL::FirstActive()
         if (fDevInfo && fDevInfo->KVPassword) fDevInfo->KVPassword->UpdatePageAccessInList();
     });
     const int relays = fDevInfo ? fDevInfo->MaxKLCount() : RelayCount;
+    // How the model writes a relay's number in its register names ("UST_KL07_…" or "UST_KL7_…").
+    const auto* pattern = qobject_cast<TKV610Pattern_Info*>(fDevInfo.data());
+    const QString mask = pattern ? pattern->Model().Appoint.KLChannelMask : QStringLiteral("%.2d");
     for (int k = 1; k <= relays; ++k) {
         Tdm* dm = AddItem(QStringLiteral("KL%1").arg(k));
         for (const char* mask :
              {"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff", "UST_KL!_LOGIC"})
             dm->DBAutoFill->RegNameList()->Add(QString::fromLatin1(mask));
         dm->DBAutoFill->SetChanelID(k);
-        dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
+        dm->DBAutoFill->SetChanelIDMask(mask);
         FillItemRegs(dm);
     }
     frmKLMode = new TfrmKLMode(this);

@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Format.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
@@ -175,7 +176,9 @@ void TfrmKLConfig::SetDM(Tdm* Value)
             e->SetMBLetterAutoFill(Value->DBLetter);
         }
     }
-    const QString chanel = QStringLiteral("%1").arg(Value->DBAutoFill->ChanelID(), 2, 10, QLatin1Char('0'));
+    const QString mask = Value->DBAutoFill->ChanelIDMask().isEmpty() ? QStringLiteral("%.2d")
+                                                                       : Value->DBAutoFill->ChanelIDMask();
+    const QString chanel = Format(mask, {Value->DBAutoFill->ChanelID()});
     const auto reg = [&](const char* Mask) -> TMBReg& {
         const QString name = QString::fromLatin1(Mask).replace(QLatin1Char('!'), chanel);
         TMBReg* r = Value->DBLetter->Regs()->GetItemByName(name);

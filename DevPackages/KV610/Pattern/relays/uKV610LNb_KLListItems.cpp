@@ -79,7 +79,7 @@ void AddRelayListItem(TfrmFunctionLst* List, const QString& Caption, const QStri
 {
     Tdm* dm = List->AddItem(Caption);
     const int relay = List->ChanelID;
-    const QString format = QStringLiteral("%.2d");
+    const QString format = Item.Format;
     dm->DBAutoFill->SetChanelID(relay);
     dm->DBAutoFill->SetChanelIDMask(format);
     for (const QString& name : Item.RegNames)
@@ -125,7 +125,7 @@ bool ModelRelayList(TKV610_RootInfo* Info, bool LogicOut, QString& Title, QStrin
     for (const TKV610RelayItem& i : LogicOut ? d.LogicOutItems : d.FunctionItems) {
         const QString key = QStringLiteral("#%1").arg(i.GroupCaptionId);
         Captions << (i.Literal ? QString::fromLatin1(i.Literal) : DB_KV610Forms->getLangValue(i.CaptionId));
-        Items << TRelayListItem{key, i.RegNames, i.Boxes};
+        Items << TRelayListItem{key, i.RegNames, i.Boxes, info->Model().Appoint.KLChannelMask};
         GroupCaptions.insert(key, DB_KV610Forms->getLangValue(i.GroupCaptionId));
     }
     return true;

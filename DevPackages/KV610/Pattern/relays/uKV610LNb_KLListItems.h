@@ -22,6 +22,7 @@ struct TRelayListItem
     QString GroupKey;         // the language element of the item's group captions
     QStringList RegNames;     // the item's register-name list
     QList<QStringList> Boxes; // per group box, the masks whose expansions it shows, in order
+    QString Format = QStringLiteral("%.2d"); // how the relay's number is written in the names
 };
 
 // The fifteen function-assignment items of LNb over its 29 masks; none when the table is shorter.

@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Format.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
@@ -74,8 +75,9 @@ void TfrmKLMode::SetDM(Tdm* Value)
     if (!Value) return;
     cbbMode->SetMBRegsAutoFill(Value->DBAutoFill);
     cbbMode->SetMBLetterAutoFill(Value->DBLetter);
-    const QString name =
-        QStringLiteral("UST_KL%1_MODE").arg(Value->DBAutoFill->ChanelID(), 2, 10, QLatin1Char('0'));
+    const QString mask = Value->DBAutoFill->ChanelIDMask().isEmpty() ? QStringLiteral("%.2d")
+                                                                       : Value->DBAutoFill->ChanelIDMask();
+    const QString name = QStringLiteral("UST_KL%1_MODE").arg(Format(mask, {Value->DBAutoFill->ChanelID()}));
     if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(name)) {
         cbbMode->SetRegName(reg->Name());
         cbbMode->SetRegTypeInfo(*reg);

@@ -10,8 +10,10 @@
 #include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610LNb_Info.h"
 #include "uKV610LNb_KLListItems.h"
 #include "uKV610LNb_KLResetPage.h"
+#include "uKV610Pattern_Model.h"
 #include "uKVControlsLib.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
@@ -67,16 +69,21 @@ void TfrmKLReset::OnMyMessage()
     if (!fDM || !KLResetPage) return;
     for (const QString& m : ResetMasks)
         fDM->DBAutoFill->RegNameList()->Add(m);
+    fDM->DBAutoFill->SetChanelIDMask(ChanelFormat);
     TlstFrame::FillItemRegs(fDM);
     const int relay = fDM->DBAutoFill->ChanelID();
-    const auto expand = [relay](const QString& Mask) {
-        return TMBLib::RegNameDecode(Mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"),
-                                     relay, QStringLiteral("%.2d"));
+    const QString format = ChanelFormat;
+    const auto expand = [relay, format](const QString& Mask) {
+        return TMBLib::RegNameDecode(Mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), relay,
+                                     format);
     };
-    // LOGIC bit 3 (acknowledgement) stands above the reset input, then the two breaker resets.
-    const QStringList order = ResetMasks.size() >= 5
-                                  ? QStringList{ResetMasks[1], ResetMasks[0], ResetMasks[2], ResetMasks[3]}
-                                  : QStringList{};
+    // Five masks: LOGIC bit 3 (acknowledgement) stands above the reset input, then the two breaker resets,
+    // the DF resets in the box. Otherwise the masks in table order, the last one in the box.
+    QStringList order;
+    if (ResetMasks.size() >= 5)
+        order = QStringList{ResetMasks[1], ResetMasks[0], ResetMasks[2], ResetMasks[3]};
+    else if (ResetMasks.size() >= 2)
+        order = ResetMasks.mid(0, ResetMasks.size() - 1);
     QStringList names;
     for (const QString& m : order)
         names << expand(m);
@@ -90,7 +97,9 @@ void TfrmKLReset::OnMyMessage()
     TGroupBox* grp = KLResetPage->grp;
     grp->SetLeft(5);
     grp->SetTop(bottom + 10);
-    const QStringList dfNames = ResetMasks.size() >= 5 ? expand(ResetMasks[4]) : QStringList{};
+    const QStringList dfNames = ResetMasks.size() >= 5   ? expand(ResetMasks[4])
+                                : ResetMasks.size() >= 2 ? expand(ResetMasks.last())
+                                                         : QStringList{};
     const TControlArray df = TBasicLib::AddKVControls(grp, dfNames, fDM->DBAutoFill, fDM->DBLetter, change,
                                                       Access, 10, 5, 100, 10);
     const int grpBottom = df.isEmpty() ? 20 : df.last()->Top() + df.last()->Height();
@@ -129,6 +138,7 @@ void ShowKLReset(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     const int relay = DM ? DM->DBAutoFill->ChanelID() : 0;
     dlg->KLResetPage->DM()->DBAutoFill->SetChanelID(relay);
     dlg->ResetMasks = RelayMasks(Info, QStringLiteral("KLReset"));
+    if (auto* pattern = dynamic_cast<TKV610Pattern_Info*>(Info)) dlg->ChanelFormat = pattern->Model().Appoint.KLChannelMask;
     dlg->SetCaption(dlg->Caption().replace(QLatin1Char('!'), QString::number(relay)));
     dlg->Access = Access;
     dlg->KLResetPage->KVAccess(Access);

@@ -29,6 +29,8 @@ public:
     bool Access = false;
     // The model's reset masks, in their table order.
     QStringList ResetMasks;
+    // How the relay's number is written in the names.
+    QString ChanelFormat = QStringLiteral("%.2d");
 
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon);
     // Builds the page for the relay and reads it.

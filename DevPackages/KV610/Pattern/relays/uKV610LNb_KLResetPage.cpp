@@ -1,6 +1,7 @@
 #include "uKV610LNb_KLResetPage.h"
 
 #include "ExtCtrls.h"
+#include "Format.h"
 #include "StdCtrls.h"
 #include "TMBLib.h"
 #include "uBasicLib.h"
@@ -23,7 +24,9 @@ void TfrmKLResetPage::SaveChange()
 {
     if (!DM()) return;
     const int relay = DM()->DBAutoFill->ChanelID();
-    const QString chanel = QStringLiteral("%1").arg(relay, 2, 10, QLatin1Char('0'));
+    const QString mask = DM()->DBAutoFill->ChanelIDMask().isEmpty() ? QStringLiteral("%.2d")
+                                                                     : DM()->DBAutoFill->ChanelIDMask();
+    const QString chanel = Format(mask, {relay});
     const auto name = [&](const char* Mask) {
         return QString::fromLatin1(Mask).replace(QLatin1Char('!'), chanel);
     };

@@ -37,7 +37,8 @@ namespace vs6braking {
 constexpr int cVS6LibID = 571;
 
 // The measured currents the chart reads, in the measurement block's order (value, then its angle), for a
-// model database that does not carry them yet; rows the database has stay as they are.
+// model database that does not carry them yet; every case starts from no current, whatever the shipped
+// emulation holds.
 const char* const cMeasNames[] = {
     "MEAS_Ia_vn",    "MEAS_Ib_vn",    "MEAS_Ic_vn",    "MEAS_Ia_cn",    "MEAS_Ib_cn",    "MEAS_Ic_cn",
     "MEAS_Ia_nn",    "MEAS_Ib_nn",    "MEAS_Ic_nn",    "MEAS_In1",      "MEAS_In2",      "MEAS_3I0_vn",
@@ -56,7 +57,8 @@ QString MeasScript()
                 .arg(QLatin1String(n))
                 .arg(0x0A00 + 2 * i++);
         sql += QStringLiteral(
-                   "INSERT OR IGNORE INTO RegData (RegName, EmulData, Emul) VALUES ('%1', X'0000', 1);")
+                   "INSERT OR IGNORE INTO RegData (RegName, EmulData, Emul) VALUES ('%1', X'0000', 1);"
+                   "UPDATE RegData SET EmulData = X'0000' WHERE RegName = '%1';")
                    .arg(QLatin1String(n));
     }
     return sql + QStringLiteral("COMMIT;");

@@ -37,6 +37,44 @@
 #include "uKV610VS6_ModBusMap.h"
 #include "uMBLetters.h"
 #include "ufrmKV610VS6.h"
+#include "AdvTreeView.h"
+#include "Grids.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "KV61/KV61Forms/uKV61_frmRoundChart.h"
+#include "Buttons.h"
+#include "uFormDateTime.h"
+#include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "uKV610VS6_frmProtectStatus.h"
+#include "uMDIWorkArea.h"
+#include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "TKVRegLable.h"
+#include "inputs/uKV610LNb_DI.h"
+#include "inputs/uKV610LNb_DIMode.h"
+#include "inputs/uKV610LNb_DIFunctionLst.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_KLReset.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "ModalDriver.h"
+#include "uJumpAllow.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "TMBLib.h"
+#include <QSet>
+#include <algorithm>
+#include "inputs/uKV610LNb_VD.h"
+#include "TKVComboBox.h"
+#include "uBasicLib.h"
+#include "inputs/uKV610LNb_VDMode.h"
+#include "relays/uKV610LNb_KL.h"
+#include "uKV610LNb_frmConfig.h"
+#include "uKV610LNb_ConfigFrame.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -154,7 +192,9 @@ class KV610VS6Firmware : public KV610VS6, public testing::WithParamInterface<TFi
 
 INSTANTIATE_TEST_SUITE_P(Versions, KV610VS6Firmware,
                          testing::Values(TFirmwareCase{{0x0058}, "0.088"}, TFirmwareCase{{0x0059}, "0.089"},
-                                         TFirmwareCase{{0x0058, 0x0059}, "0.088"}));
+                                         TFirmwareCase{{0x0058, 0x0059}, "0.088"},
+                                         // A read before the identity's: the version still unread (zero).
+                                         TFirmwareCase{{0x0000, 0x0059}, "0.089"}));
 
 TEST_P(KV610VS6Firmware, TheCPUFirmwareChoosesTheDatabase)
 {
@@ -607,7 +647,8 @@ TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
     QStringList list;
     for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
         list << fSettings->frmLstPage->lst->Items()->Get(i);
-    EXPECT_EQ(list.join(u'|').toStdString(), "ДО|ДТ|ДН|ТЗ|ТЗНП|ОБР|Д.Ф.|АПВ|УРОВ|Блокировки");
+    EXPECT_EQ(list.join(u'|').toStdString(), "ДО|ДТ|ДН|МТЗ|ТЗ|ТЗНП|ОБР|Д.Ф.|АПВ|УРОВ|Блокировки");
+    EXPECT_EQ(Tabs(Index("MTZ")).join(u'|').toStdString(), "МТЗ 1|МТЗ 2|МТЗ 3|МТЗ 4|МТЗ 5|МТЗ 6");
     EXPECT_EQ(Tabs(Index("TZ")).join(u'|').toStdString(), "ТЗ 1|ТЗ 2");
     EXPECT_EQ(Tabs(Index("DF")).size(), 8);
     EXPECT_EQ(Tabs(Index("DO")).join(u'|').toStdString(), "ДО");
@@ -622,7 +663,7 @@ TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
     ASSERT_NE(ido, nullptr);
     EXPECT_TRUE(SpinUntil([&] { return ido->Text() == QStringLiteral("6.00"); })) << ido->Text().toStdString();
     // Every function's stage finds its registers in the model database.
-    for (const char* func : {"DO", "DT", "DN", "TZ", "TZNP", "OBR", "DF", "APV", "UROV", "Bloc"})
+    for (const char* func : {"DO", "DT", "DN", "MTZ", "TZ", "TZNP", "OBR", "DF", "APV", "UROV", "Bloc"})
         EXPECT_FALSE(Names(Index(func), 2, 1).isEmpty()) << func;
 }
 
@@ -704,4 +745,540 @@ TEST_F(KV610VS6Settings, TheReclosingAndBreakerFailurePagesFillTheirBoxes)
     }
 }
 
+// The measurement page of the emulated relay: its windows in button order, the ratios read first, the
+// protection grid by the states the relay reports, 4 x 11 inputs with their lists, the clock, and the
+// chart of the three sides' currents.
+class KV610VS6Measurement : public KV610VS6Appoint
+{
+protected:
+    void TearDown() override
+    {
+        fPage.reset();
+        // Nothing the page did may have needed a message.
+        for (const TMessageBoxRequest& r : fBoxes.Requests()) ADD_FAILURE() << r.Text.toStdString();
+        KV610VS6Appoint::TearDown();
+    }
+    void StartPage()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartRelay());
+        ASSERT_TRUE(Idle());
+        fPage = std::make_unique<KV610Pattern::TfrmMeasurement>(nullptr, &KV610Pattern::ModelVS6());
+        fPage->resize(1200, 800);
+        fPage->Init(fInfo);
+        fPage->FirstActive();
+        fPage->show();
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    TScopedRecordingMessageBoxes fBoxes;
+    std::unique_ptr<KV610Pattern::TfrmMeasurement> fPage;
+};
+
+TEST_F(KV610VS6Measurement, TheWindowsStandInButtonOrderAndARefreshReadsTheRatiosFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    QStringList order;
+    for (TForm* f : fPage->ButtonOrder()) order << f->Name();
+    EXPECT_EQ(order.join(u' ').toStdString(), "frmTeleMesurment frmBrakingChart frmProtectStatus frmDIStatus "
+                                              "frmKLStatus frmVDStatus frmDateTime frmTU frmChart");
+    EXPECT_EQ(fPage->frmMDIWithBtn->ButtonCount(), 9);
+    EXPECT_FALSE(fPage->IsChange());
+    QList<std::uint32_t> reads;
+    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        reads << Start;
+    };
+    fPage->KVUpdate();
+    ASSERT_TRUE(Idle());
+    fInfo->Client->OnRead = nullptr;
+    ASSERT_FALSE(reads.isEmpty());
+    EXPECT_EQ(reads.first(), 40u); // UST_ToAI_KttVN
+    fPage->KVActive();
+    fPage->KVDeActive();
+    EXPECT_FALSE(fPage->frmMDIWithBtn->tmrAutoUpdate->isActive());
+}
+
+TEST_F(KV610VS6Measurement, TheProtectionGridShowsThePictureOfEachStateAndAcknowledges)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    TKV610VS6_frmProtectStatus* w = fPage->frmProtectStatus;
+    ASSERT_NE(w, nullptr);
+    // A state beyond the pictures shows nothing.
+    Relay({{"STATUS_DT_Kvit", "0007"}});
+    w->show();
+    w->KVUpdate();
+    ASSERT_TRUE(Idle());
+    QStringList rows;
+    for (int r = 1; r <= 24; ++r) rows << w->grd->Cells(0, r);
+    EXPECT_EQ(rows.join(u'|').toStdString(),
+              "Д.Ф.1|Д.Ф.2|Д.Ф.3|Д.Ф.4|Д.Ф.5|Д.Ф.6|Д.Ф.7|Д.Ф.8|МТЗ1|МТЗ2|МТЗ3|МТЗ4|МТЗ5|МТЗ6|ТЗ1|ТЗ2|ТЗНП1|ТЗНП2|"
+              "ОБР1|ОБР2|ДО|ДТ|ДН|УРОВ");
+    EXPECT_EQ(w->CellRegName(1, 1), QStringLiteral("STATUS_DF1_Start"));
+    EXPECT_EQ(w->CellRegName(24, 3), QStringLiteral("STATUS_UROV_Kvit"));
+    EXPECT_EQ(w->grd->ImageIdx(2, 9), 2);  // STATUS_MTZ1_Work 00 02
+    EXPECT_EQ(w->grd->ImageIdx(1, 1), 1);  // STATUS_DF1_Start 00 01
+    EXPECT_EQ(w->grd->ImageIdx(1, 9), 0);
+    EXPECT_EQ(w->grd->ImageIdx(3, 22), 0); // 7
+    for (int r = 1; r <= 24; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_TRUE(w->grd->Cells(c, r).isEmpty()) << r << ' ' << c;
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    w->btnKvit->Click();
+    ASSERT_TRUE(Idle());
+    fInfo->Client->OnWrite = nullptr;
+    EXPECT_EQ(writes, QList<std::uint32_t>{0x0860u});
+    EXPECT_EQ(fInfo->GetDevDBCon()
+                  ->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'TU_Kvit'"))
+                  .toString(),
+              QStringLiteral("FF00"));
+}
+
+TEST_F(KV610VS6Measurement, TheStatusWindowsClockAndChartFollowTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    for (QWidget* w : std::initializer_list<QWidget*>{fPage->frmDIStatus, fPage->frmKLStatus, fPage->frmDateTime, fPage->frmChart})
+        w->show();
+    fPage->KVUpdate();
+    ASSERT_TRUE(Idle());
+    const auto captions = [](QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(captions(fPage->frmDIStatus), "DI01 - DI11|DI12 - DI22|DI23 - DI33|DI34 - DI44");
+    EXPECT_EQ(captions(fPage->frmKLStatus), "KL01 - KL10|KL11 - KL20|KL21 - KL30|KL31 - KL40");
+    const auto on = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
+    };
+    EXPECT_TRUE(on(fPage->frmDIStatus, 1) && on(fPage->frmDIStatus, 5) && !on(fPage->frmDIStatus, 2));
+    EXPECT_TRUE(on(fPage->frmKLStatus, 2) && !on(fPage->frmKLStatus, 1));
+    const auto list = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        TComboBox* cbb = tile ? tile->ChannelComboBox() : nullptr;
+        return cbb ? cbb->Items()->ToStringList() : QStringList();
+    };
+    ASSERT_TRUE(SpinUntil([&] { return !list(fPage->frmDIStatus, 3).isEmpty() && Idle(); }));
+    EXPECT_EQ(list(fPage->frmDIStatus, 3), QStringList{cVS6None});
+    EXPECT_EQ(fPage->frmDateTime->lblDate->Caption(), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(fPage->frmDateTime->lblTime->Caption(), QStringLiteral("10:20:30"));
+
+    KV610Pattern::TfrmChart* chart = fPage->frmChart;
+    EXPECT_FALSE(chart->frmRoundChart->btnResetU->Visible());
+    const QStringList names = chart->DM->DBAutoFill->RegNameList()->ToStringList();
+    ASSERT_EQ(names.size(), 46);
+    EXPECT_EQ(names.mid(0, 3).join(u' ').toStdString(), "MEAS_Ia_vn MEAS_Ia_vn_Angle MEAS_Ib_vn");
+    EXPECT_EQ(names.last(), QStringLiteral("MEAS_Id_c_Angle"));
+    QStringList parents;
+    int leaves = 0;
+    QMap<QString, TColor> colours;
+    chart->TreeNodeEnum([&](TAdvTreeViewNode* Node) {
+        if (!Node->Parent()) parents << Node->Text(0);
+        if (KV61::TChanelInfo* info = Node->Count() == 0 ? TKV610_frmChart::InfoOf(Node) : nullptr) {
+            ++leaves;
+            colours[info->ValueRegName] = info->ChanelColor;
+        }
+    });
+    EXPECT_EQ(parents.join(u'|').toStdString(), "ВН|СН|НН|In|3I0|ВН (расч.)|СН (расч.)|Id");
+    EXPECT_EQ(leaves, 23);
+    const struct
+    {
+        const char* Reg;
+        int R, G, B;
+    } tints[] = {{"MEAS_Ia_vn", 204, 204, 0}, {"MEAS_Ib_cn", 0, 128, 64}, {"MEAS_Ic_nn", 255, 0, 0}, {"MEAS_In2", 255, 128, 0}};
+    for (const auto& t : tints) EXPECT_EQ(colours.value(QString::fromLatin1(t.Reg)), RGB(t.R, t.G, t.B)) << t.Reg;
+    chart->KVUpdate();
+    ASSERT_TRUE(Idle());
+    TAdvTreeViewNode* ib = chart->NodeByText(QStringLiteral("Ib ВН"));
+    ASSERT_NE(ib, nullptr);
+    EXPECT_EQ(ib->Text(1), QStringLiteral("1.00 < 240"));
+}
+
+// A device window in front of the work area.
+class TVS6FrontWindow : public TForm, public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevFormInfo)
+public:
+    TVS6FrontWindow(std::uint8_t Adres, QString Name) : fAdres(Adres), fName(std::move(Name)) {}
+    std::uint8_t DevAdres() override { return fAdres; }
+    QString DevName() override { return fName; }
+    void DoOnClose() override {}
+
+private:
+    std::uint8_t fAdres;
+    QString fName;
+};
+
+// The timer's tick polls only when this relay's window is in front and its client has nothing pending.
+TEST_F(KV610VS6Measurement, OnlyTheFrontWindowOfThisRelayWithNothingPendingIsPolled)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    fPage->frmProtectStatus->show();
+    QMdiArea area;
+    area.resize(400, 300);
+    area.show();
+    KVLib->SetMDIArea(&area);
+    const struct
+    {
+        const char* What;
+        int Adres; // -1: no window in front
+        const char* Name;
+        bool Pending, Polled;
+    } cases[] = {
+        {"no window", -1, "", false, false},
+        {"another address", 2, "KV610-VS6", false, false},
+        {"another model at this address", 1, "KV610-W4", false, false},
+        {"this relay with a request pending", 1, "KV610-VS6", true, false},
+        {"this relay idle", 1, "KV610-VS6", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::unique_ptr<TVS6FrontWindow> front;
+        if (c.Adres >= 0) {
+            front = std::make_unique<TVS6FrontWindow>(std::uint8_t(c.Adres), QString::fromLatin1(c.Name));
+            area.setActiveSubWindow(area.addSubWindow(front.get()));
+            front->show();
+        }
+        ASSERT_TRUE(Idle());
+        if (c.Pending) fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_UstInfo")});
+        const int before = fInfo->Client->CountPendingTransactions();
+        ASSERT_EQ(before, c.Pending ? 1 : 0);
+        fPage->OnAutoUpdate();
+        EXPECT_EQ(fInfo->Client->CountPendingTransactions() > before, c.Polled);
+        ASSERT_TRUE(Idle());
+        if (front) area.removeSubWindow(front.get());
+    }
+    KVLib->SetMDIArea(nullptr);
+}
+
+// The configuration window: its thirteen tabs in order, and the relay, input and LED lists with the
+// registers each item reads.
+class KV610VS6Config : public KV610VS6Appoint
+{
+protected:
+    void TearDown() override
+    {
+        fConfig.reset();
+        for (const TMessageBoxRequest& r : fBoxes.Requests()) ADD_FAILURE() << r.Text.toStdString();
+        KV610VS6Appoint::TearDown();
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    static QStringList Items(TlstFrame* List)
+    {
+        QStringList out;
+        for (int i = 0; i < List->lst->Items()->Count(); ++i) out << List->lst->Items()->Get(i);
+        return out;
+    }
+    static QStringList Names(TlstFrame* List, int Index)
+    {
+        Tdm* dm = List->GetItemDM(Index);
+        QStringList out;
+        for (int i = 0; dm && i < dm->DBLetter->Regs()->Count(); ++i) out << dm->DBLetter->Regs()->Items(i)->Name();
+        return out;
+    }
+    template <class F> F* Open(const char* Field)
+    {
+        auto* f = qobject_cast<F*>(fConfig->Frame(QString::fromLatin1(Field)));
+        if (!f) return nullptr;
+        f->KVAccess(true);
+        f->FirstActive();
+        EXPECT_TRUE(Idle());
+        return f;
+    }
+
+    TScopedRecordingMessageBoxes fBoxes;
+    std::unique_ptr<KV610Pattern::TfrmConfig> fConfig;
+};
+
+TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    fConfig = std::make_unique<KV610Pattern::TfrmConfig>(KV610Pattern::ModelVS6());
+    fConfig->resize(1000, 700);
+    fConfig->Init(fInfo);
+    fConfig->FirstActive();
+    QStringList tabs;
+    for (int i = 0; i < fConfig->pgc->PageCount(); ++i)
+        if (fConfig->pgc->Pages(i)->TabVisible()) tabs << fConfig->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs.join(u'|').toStdString(),
+              "Общие настройки|Выходы KL|Входы DI|Светодиоды VD|АУВ|Группа уставок|Квитирование|Журнал аварий|"
+              "Журнал событий|Конфиг. осцилографа|НЦЭВО|Пользовательские имена|Дополнительно");
+    EXPECT_EQ(fConfig->tmrLoad->interval(), 10);
+
+    auto* kl = Open<KV610Pattern::TfrmKL>("frmKL");
+    ASSERT_NE(kl, nullptr);
+    const QStringList relays = Items(kl);
+    ASSERT_EQ(relays.size(), 40);
+    EXPECT_EQ(relays.first() + u' ' + relays.last(), QStringLiteral("KL1 KL40"));
+    EXPECT_EQ(Names(kl, 6).join(u' ').toStdString(), "UST_KL7_MODE UST_KL7_TPulse UST_KL7_TSRB UST_KL7_TOff UST_KL7_LOGIC");
+
+    auto* di = Open<KV610Pattern::TfrmDI>("frmDI");
+    ASSERT_NE(di, nullptr);
+    ASSERT_EQ(Items(di).size(), 44);
+    EXPECT_EQ(Items(di).last(), QStringLiteral("DI44"));
+    EXPECT_EQ(Names(di, 6), QStringList{QStringLiteral("UST_DI07_TDEMP")});
+    di->SetSelectIndex(6);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(di->frmDIMode->lblChnlName->Caption(), QStringLiteral("DI7"));
+    EXPECT_EQ(di->frmDIMode->lblNameCopy->Caption(), QStringLiteral("Вход DI7"));
+
+    auto* vd = Open<KV610Pattern::TfrmVD>("frmVD");
+    ASSERT_NE(vd, nullptr);
+    ASSERT_EQ(Items(vd).size(), 16);
+    EXPECT_EQ(Names(vd, 1).join(u' ').toStdString(),
+              "UST_VDs_ModeVD UST_VDs_ColorVD UST_VDs_OffKVT UST_VDs_OffByOnVV UST_VDs_OffByOffVV");
+    vd->SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(vd->frmVDMode->lblChnlName->Caption(), QStringLiteral("VD2"));
+    EXPECT_EQ(vd->frmVDMode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD2"));
+
+    // The alarm, event and oscillograph lists build the model's items over its registers.
+    for (const char* field : {"frmLogAlarm", "frmLogEventLst", "frmOscillConfLst"}) {
+        auto* list = qobject_cast<TlstFrame*>(fConfig->Frame(QString::fromLatin1(field)));
+        ASSERT_NE(list, nullptr) << field;
+        list->FirstActive();
+        EXPECT_TRUE(Idle());
+        EXPECT_GT(list->Count(), 0) << field;
+    }
+
+    // The general, group, acknowledgement and NCEVO pages find their registers in the model database.
+    for (const char* field : {"frmConfigBasic", "frmGroupSetting", "frmConfigKvit", "frmConfigNTZVOV"}) {
+        auto* page = qobject_cast<KV610Pattern::TConfigFrame*>(fConfig->Frame(QString::fromLatin1(field)));
+        ASSERT_NE(page, nullptr) << field;
+        const auto bound = [page] {
+            int n = 0;
+            for (QWidget* w : page->findChildren<QWidget*>()) n += w->property("RegName").toString().isEmpty() ? 0 : 1;
+            return n;
+        };
+        if (bound() == 0) page->FirstActive();
+        EXPECT_TRUE(Idle());
+        EXPECT_GT(bound(), 0) << field;
+    }
+}
+
+// The input and relay function lists: the model's items by numbered texts, the boxes each the expansion
+// of its masks for the channel.
+TEST_F(KV610VS6Config, TheFunctionListsOfAnInputAndARelayFollowTheModelsItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    const auto range = [](const char* Mask, int From, int To) {
+        QStringList out;
+        for (int k = From; k <= To; ++k) out << QString::fromLatin1(Mask).arg(k, 2, 10, QChar(u'0'));
+        return out;
+    };
+    const auto stages = [](const char* Mask, int Count) {
+        QStringList out;
+        for (int k = 1; k <= Count; ++k) out << QString::fromLatin1(Mask).arg(k);
+        return out;
+    };
+
+    KV610Pattern::TfrmDIFunctionLst inputs;
+    inputs.SetInfo(fInfo);
+    inputs.ChanelID = 7;
+    inputs.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    ASSERT_EQ(Items(&inputs).size(), 10);
+    EXPECT_EQ(Items(&inputs).join(u'|').toStdString(), "ДО|ДТ|ДН|МТЗ|ТЗ|ТЗНП|ОБР|АПВ|УРОВ|ТУ");
+    Tdm* mtz = inputs.GetItemDM(3);
+    ASSERT_NE(mtz, nullptr);
+    ASSERT_EQ(mtz->RegGroups.size(), 2);
+    EXPECT_EQ(mtz->RegGroups[0], stages("UST_DI07_LogUse_blocking_MTZ%1", 6));
+    EXPECT_EQ(mtz->RegGroups[1], stages("UST_DI07_LogUse_AcceP_MTZ%1", 6));
+    EXPECT_EQ(mtz->RegGroupNames, DB_KV610Forms->getLangValue(632));
+    EXPECT_EQ(inputs.GetItemDM(9)->RegGroups, QList<QStringList>{QStringList{QStringLiteral("UST_DI07_BLTU")}});
+
+    KV610Pattern::TfrmKLFunctionLst relays;
+    QString title;
+    ASSERT_TRUE(KV610Pattern::ModelRelayList(fInfo, false, title, relays.CaptionAr, relays.Items, relays.GroupCaptions));
+    relays.RequiredCaptionCount = -1;
+    relays.ChanelID = 3;
+    relays.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    ASSERT_EQ(Items(&relays).size(), 14);
+    EXPECT_EQ(Items(&relays).value(9), QStringLiteral("DI"));
+    const QList<QStringList> di = relays.GetItemDM(9)->RegGroups;
+    ASSERT_EQ(di.size(), 4);
+    EXPECT_EQ(di[0], range("UST_KL3_OnKL_DI%1", 1, 11));
+    EXPECT_EQ(di[3], range("UST_KL3_OnKL_DI%1", 34, 44));
+    EXPECT_EQ(Items(&relays).value(12), DB_KV610Forms->getLangValue(645));
+    EXPECT_EQ(relays.GetItemDM(12)->RegGroups,
+              (QList<QStringList>{{"UST_KL3_OnKL_CS_OFF", "UST_KL3_OnKL_CS_ErrOFF"}, {"UST_KL3_OnKL_CS_ON", "UST_KL3_OnKL_CS_RBM"}}));
+    EXPECT_EQ(relays.GetItemDM(3)->RegGroups.size(), 3);
+    EXPECT_EQ(relays.GetItemDM(3)->RegGroups[2], stages("UST_KL3_OnKL_AcceWP_MTZ%1", 6));
+}
+
+// An LED is one bit of the shared mode register: LED 2's mode box edits bit 1; a copy to LED 5 moves the
+// bit to bit 4 with LED 2's own registers, a copy to "все" sets it in every LED.
+TEST_F(KV610VS6Config, AnLedEditsItsBitOfTheModeRegisterAndCopiesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Relay({{"UST_VDs_ModeVD", "0200"}, {"UST_VDs_VD02_OFF_DI", "0005"}});
+    KV610Pattern::TfrmVD leds;
+    leds.resize(900, 500);
+    leds.Init(fInfo);
+    leds.KVAccess(true);
+    leds.FirstActive();
+    TBasicLib::SetAccessToAllCntrl(&leds, true);
+    ASSERT_TRUE(Idle());
+    leds.SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    KV610Pattern::TfrmVDMode* mode = leds.frmVDMode;
+    EXPECT_EQ(mode->cbbMode->RegName(), QStringLiteral("UST_VDs_ModeVD"));
+    EXPECT_EQ(mode->cbbMode->BitNumber(), 1);
+    EXPECT_EQ(mode->cbbMode->ItemIndex(), 1);
+    const auto emul = [&](const char* Reg) {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT lower(hex(EmulData)) FROM RegData WHERE RegName = ?"),
+                            {QString::fromLatin1(Reg)})
+            .toString()
+            .toStdString();
+    };
+    mode->cbbCopy->SetItemIndex(3);
+    ASSERT_EQ(mode->cbbCopy->Text(), QStringLiteral("VD5"));
+    fBoxes.Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(emul("UST_VDs_ModeVD"), "1200");
+    EXPECT_EQ(emul("UST_VDs_VD05_OFF_DI"), "0005");
+    EXPECT_EQ(emul("UST_VDs_VD04_OFF_DI"), "0000");
+
+    mode->KVUpdate();
+    ASSERT_TRUE(Idle());
+    mode->cbbCopy->SetItemIndex(mode->cbbCopy->Items()->Count() - 1);
+    fBoxes.Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(emul("UST_VDs_ModeVD"), "ffff");
+    EXPECT_EQ(emul("UST_VDs_VD16_OFF_DI"), "0005");
+    // The answered questions are not failures of this test.
+    fBoxes.Service().Requests.clear();
+}
+
+// Relay 3's reset dialog: the reset input and LOGIC bits 3-5 in the main panel, the DF resets in the box;
+// saving writes the reset input, then LOGIC, then the DF resets.
+TEST_F(KV610VS6Config, TheResetDialogOfRelay3WritesItsInputLogicBitsAndDFResetsInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Tdm relay(nullptr);
+    relay.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    relay.DBAutoFill->SetChanelID(3);
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    bool seen = false;
+    WhenModal<TForm>([&](TForm* f) {
+        seen = true;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Сброс KL3"));
+        auto* page = f->findChild<TfrmFunctionPage*>(QStringLiteral("KLResetPage"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(Idle());
+        QList<TKVComboBox*> main = page->pnlMain->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly);
+        std::sort(main.begin(), main.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
+        ASSERT_EQ(main.size(), 4);
+        EXPECT_EQ(main[0]->RegName(), QStringLiteral("UST_KL3_OffKL_DI"));
+        EXPECT_EQ(main[1]->RegName() + u'/' + QString::number(main[1]->BitNumber()), QStringLiteral("UST_KL3_LOGIC/3"));
+        EXPECT_EQ(main[3]->BitNumber(), 5);
+        auto* grp = page->findChild<TGroupBox*>(QStringLiteral("grp"));
+        ASSERT_NE(grp, nullptr);
+        EXPECT_EQ(grp->Caption(), QStringLiteral("Сброс по доп. функциям"));
+        const QList<TKVComboBox*> df = grp->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(df.size(), 8);
+        EXPECT_EQ(df[0]->RegName(), QStringLiteral("UST_KL3_OffKL_DF"));
+        for (TKVComboBox* c : {main[0], main[1], df[0]}) {
+            c->SetItemIndex(1);
+            c->OnChange()(c);
+        }
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        EXPECT_TRUE(Idle());
+        f->Close();
+    });
+    KV610Pattern::ShowKLReset(nullptr, fInfo, &relay, true);
+    ASSERT_TRUE(seen);
+    fInfo->Client->OnWrite = nullptr;
+    // Relay 3's block from 0x2100: OffKL_DI +116, LOGIC +110, OffKL_DF +117.
+    EXPECT_EQ(writes, (QList<std::uint32_t>{0x2174, 0x216E, 0x2175}));
+}
+
+// Every mask of the model's tables names registers of the shipped database, and no two registers share an
+// address.
+TEST_F(KV610VS6Config, TheModelsTablesNameRegistersOfTheDatabaseAtDistinctAddresses)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    TFDConnection* db = fInfo->GetDevDBCon();
+    QSet<QString> names;
+    for (const QString& n : db->ExecSQLScalar(QStringLiteral("SELECT group_concat(Name, '|') FROM AddressMap")).toString().split(u'|'))
+        names.insert(n);
+    const TKV610AppointTables& t = KV610Pattern::ModelVS6().Appoint;
+    QStringList missing;
+    const auto check = [&](const QStringList& Masks, int Channel, const QString& Format) {
+        for (const QString& reg : TMBLib::RegStrDynArDecode(Masks, Channel, Format))
+            if (!names.contains(TMBLib::DeleteBitFromRegName(reg))) missing << reg;
+    };
+    check(t.VV + t.LogEvent + t.LogAlarm + t.OScillConfig + t.VD + KV610Pattern::ModelVS6().KTRegNames, -1,
+          QStringLiteral("%.2d"));
+    for (int n = 1; n <= 44; ++n) check(t.DI, n, QStringLiteral("%.2d"));
+    for (int n = 1; n <= 40; ++n)
+        check(t.KLToOn + t.KLLogicOut + t.KLReset +
+                  QStringList{"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff"},
+              n, QStringLiteral("%d"));
+    for (int n = 1; n <= 16; ++n) check(t.VDToOn.mid(0, 15) + t.VDReset, n, QStringLiteral("%.2d"));
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << ": " << missing.mid(0, 10).join(u' ').toStdString();
+    const QString overlaps = db->ExecSQLScalar(QStringLiteral(
+        "SELECT group_concat(Prev || '/' || Name, ' ') FROM (SELECT Name, Address, lag(Name) OVER w AS Prev, "
+        "lag(Address + max(1, Size / 2) * Count) OVER w AS PrevEnd FROM AddressMap WINDOW w AS (ORDER BY Address)) "
+        "WHERE Address < PrevEnd"))
+                                 .toString();
+    const QStringList pairs = overlaps.split(u' ', Qt::SkipEmptyParts);
+    EXPECT_TRUE(pairs.isEmpty()) << pairs.size() << ": " << pairs.mid(0, 10).join(u' ').toStdString();
+}
+
+// Leaving an input's function item with an unsaved edit asks; "Отмена" keeps the item selected.
+TEST_F(KV610VS6Config, LeavingAnEditedInputItemAndCancellingKeepsItSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    KV610Pattern::TfrmDI inputs;
+    inputs.resize(900, 500);
+    inputs.Init(fInfo);
+    inputs.KVAccess(true);
+    inputs.FirstActive();
+    TBasicLib::SetAccessToAllCntrl(&inputs, true);
+    ASSERT_TRUE(Idle());
+    inputs.SetSelectIndex(6);
+    ASSERT_TRUE(Idle());
+    KV610Pattern::TfrmDIFunctionLst* list = inputs.frmDIMode->frmDIFunctionLst;
+    list->SetSelectIndex(3);
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(list->frmFunctionPage()->GroupBoxes.size(), 2);
+    auto* combo = list->frmFunctionPage()->GroupBoxes[0]->findChildren<TKVComboBox*>().value(0);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->RegName().startsWith(QStringLiteral("UST_DI07_LogUse_blocking_MTZ"))) << combo->RegName().toStdString();
+    combo->SetItemIndex(1);
+    list->frmFunctionPage()->OnCntrlChange(combo);
+    EXPECT_TRUE(inputs.frmDIMode->btnSave->Enabled());
+    bool asked = false;
+    WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+        asked = true;
+        w->SetModalResult(mrCancel);
+    });
+    list->SetSelectIndex(4);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(list->SelectIndex(), 3);
+}
+
 } // namespace
+
+#include "KV610VS6Test.moc"

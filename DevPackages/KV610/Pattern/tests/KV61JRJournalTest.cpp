@@ -1,0 +1,178 @@
+// The KV61-JR journal page over the emulated relay: its two journals and counts, the code texts with the
+// stage's name, mode and acceleration from the fields the code names, the fault distance beyond its
+// range, the line values computed from the recorded phasors, and a record cut short left out with the
+// model's error line.
+
+#include "PatternAppointFixture.h"
+
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
+#include "ModbusFileRecord.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TField.h"
+#include "TFDConnection.h"
+#include "TKVRegLable.h"
+#include "TMBClient.h"
+#include "TStrings.h"
+#include "uAppErrorForm.h"
+#include "uKV610Pattern_Model.h"
+#include "uKV61JR_Appointment.h"
+#include "uKV61JR_DevInfo.h"
+#include "uKV61JR_Info.h"
+#include "uKV61JR_ModBusMap.h"
+#include "uMBStructurDataSet.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+#include "ufrmKV610LNb_pgcLog.h"
+
+#include <memory>
+
+namespace {
+
+class KV61JRJournals : public TPatternAppointFixture<TKV61JR_ModBusMap, TKV61JR_DevInfo, TKV61JR_Info,
+                                                     TKV610JR_Appointment>
+{
+protected:
+    void StartPage()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV61_JR.db"), 562));
+        fMap = std::make_unique<TKV61JR_ModBusMap>(KV610Pattern::ModelJR());
+        ASSERT_NO_FATAL_FAILURE(CreateRelay());
+        fInfo->GetDevDBCon()->ExecSQL(
+            QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = 'UseNameAlg_OZ1'"),
+            {QByteArray("Line 1          ")});
+        fLog = std::make_unique<TfrmKV610LNb_pgcLog>(nullptr, &KV610Pattern::ModelJR());
+        fLog->resize(900, 500);
+        fLog->Init(fInfo);
+        fLog->show();
+        fAlarms = fLog->findChild<TfrmKV610LNb_LogAlarmTable*>();
+        ASSERT_NE(fAlarms, nullptr);
+    }
+    void TearDown() override
+    {
+        delete frmAppError();
+        fLog.reset();
+        TPatternAppointFixture::TearDown();
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    // An alarm record as the relay keeps it, built from the line as the page lays it out (number, code,
+    // date, group, mode, acceleration, distance, the phasors from 16).
+    static QByteArray Record(int Code, int State, int Fast, const QByteArray& Lkz = QByteArray::fromHex("000A"))
+    {
+        QByteArray line(102, 0);
+        line[2] = char(Code);
+        line.replace(3, 8, QByteArray::fromHex("1803050A141E01C8"));
+        line[11] = char(1);
+        line[12] = char(State);
+        line[13] = char(Fast);
+        line.replace(14, 2, Lkz);
+        // Ua 57.70 at 0, Ub 57.70 at 240, Ia 1.00 at 0, Ib 1.00 at 240 (angles in tenths of a degree).
+        line.replace(16, 2, QByteArray::fromHex("168A"));
+        line.replace(20, 4, QByteArray::fromHex("168A0960"));
+        line.replace(28, 2, QByteArray::fromHex("0064"));
+        line.replace(32, 4, QByteArray::fromHex("00640960"));
+        QByteArray raw(100, 0);
+        raw[0] = line[2];
+        raw.replace(13, 8, line.mid(3, 8));
+        raw.replace(1, 12, line.mid(11, 12));
+        raw.replace(21, 79, line.mid(23, 79));
+        return raw;
+    }
+    void Answer(const QList<QByteArray>& Records)
+    {
+        TModbusFileRecordList list;
+        QByteArray frame = QByteArray::fromHex("0114");
+        QByteArray body;
+        for (int i = 0; i < Records.size(); ++i) {
+            list.Add(256, std::uint16_t(fNext++), std::uint16_t(Records[i].size() / 2));
+            body += char(1 + Records[i].size());
+            body += char(6);
+            body += Records[i];
+        }
+        frame += char(body.size());
+        frame += body;
+        frame += QByteArray(2, 0);
+        ASSERT_TRUE(list.ReadReply(frame));
+        TdmKV610_LogAlarmTable* dm = fAlarms->dmLogAlarmTable();
+        dm->OnReadFile(fInfo->Client, srNormalReply, list, dm);
+    }
+    QString Cell(int Row, const char* Field) const
+    {
+        TMBStructurDataSet* cds = fAlarms->dmLogAlarmTable()->mbCDS;
+        cds->First();
+        for (int i = 0; i < Row; ++i) cds->Next();
+        const TField* f = cds->FindField(QLatin1String(Field));
+        return f ? f->AsString() : QStringLiteral("<none>");
+    }
+
+    std::unique_ptr<TfrmKV610LNb_pgcLog> fLog;
+    TfrmKV610LNb_LogAlarmTable* fAlarms = nullptr;
+    int fNext = 0;
+};
+
+TEST_F(KV61JRJournals, TheTabHoldsTheAlarmAndEventJournalsWithTheirCounts)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    EXPECT_EQ(fLog->tsLogAlarmTable->Caption(), QStringLiteral("Журнал аварий"));
+    EXPECT_EQ(fLog->tsLogEventTable->Caption(), QStringLiteral("Журнал событий"));
+    EXPECT_FALSE(fLog->tsComGoose->TabVisible());
+    EXPECT_EQ(fLog->findChild<TTabSheet*>(QStringLiteral("tsLogAI")), nullptr);
+    fAlarms->KVUpdate();
+    auto* events = fLog->findChild<TfrmKV610_LogEventTable*>();
+    ASSERT_NE(events, nullptr);
+    events->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(fAlarms->lblCount->Caption(), QStringLiteral("3"));
+    EXPECT_EQ(events->lblCount->Caption(), QStringLiteral("2"));
+}
+
+// Code 1 names the fields "State" and "Fast", code 2 none; the distance FF FE is beyond its range; the
+// line values come from the phasors; a record cut short is reported with the model's line and left out.
+TEST_F(KV61JRJournals, TheRowsTakeTheirTextsFromTheFieldsTheCodeNamesAndTheComputedValues)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    QList<std::uint32_t> reads;
+    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
+                                TLetterOwner) { reads << Start; };
+    fAlarms->btnGet->Click();
+    ASSERT_TRUE(Idle());
+    fInfo->Client->OnRead = nullptr;
+    EXPECT_TRUE(reads.contains(1296)) << reads.size();
+    ASSERT_NO_FATAL_FAILURE(Answer({Record(1, 1, 1), Record(2, 1, 1, QByteArray::fromHex("FFFE"))}));
+    ASSERT_NO_FATAL_FAILURE(Answer({Record(1, 0, 0, QByteArray::fromHex("FEFF")), QByteArray(10, 1)}));
+    ASSERT_EQ(fAlarms->dmLogAlarmTable()->mbCDS->RecordCount(), 3);
+    const struct
+    {
+        int Row;
+        const char* Field;
+        const char* Text;
+    } cases[] = {
+        {0, "Code", "ОЗ 1 (Line 1), в реж. МТЗ, с ускр."},
+        {1, "Code", "ЗНЗ 1"},
+        {2, "Code", "ОЗ 1 (Line 1), в реж. ДЗ"},
+        {0, "ItemNumber", "1"},
+        {2, "ItemNumber", "3"},
+        {0, "DateTime", "05.03.2024 10:20:30 456"},
+        {0, "Analog_Lkz", "1.0"},
+        {1, "Analog_Lkz", "L > макс."},
+        {0, "Analog_Ia_Value", "1.00"},
+        {0, "Analog_Ib_Angle", "240.0"},
+        {0, "Analog_Iab_Value", "1.73"},
+        {0, "Analog_Iab_Angle", "30"},
+        {0, "Analog_Zab_Value", "57.70"},
+        {0, "Analog_Zab_Angle", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cell(c.Row, c.Field), QString::fromUtf8(c.Text)) << c.Row << " " << c.Field;
+    EXPECT_NE(Cell(2, "Analog_Lkz"), QStringLiteral("L > макс."));
+    ASSERT_NE(frmAppError(), nullptr);
+    EXPECT_TRUE(frmAppError()->mm->Lines()->Text().contains(
+        QStringLiteral("Error in: ufrmKV61JR_LogAlarmTable.TfrmLogAlarmTable.OnBeforAddRecord, record too short")))
+        << qPrintable(frmAppError()->mm->Lines()->Text());
+}
+
+} // namespace
