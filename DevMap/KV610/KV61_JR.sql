@@ -11,7 +11,7 @@ PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Firmware above 103 keeps its settings image under a status column of its own.
 ALTER TABLE RegData ADD COLUMN DevUst_103 INTEGER NOT NULL DEFAULT 0;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -461,6 +461,47 @@ INSERT INTO Storage (Section, "Key", Value) VALUES
     ('KV_Init', 'DevCodeInfo_Ru', '{"DevCode":[{"NumbersPos":"3","Caption":"Платы KL","Values":{"1":"1 плата","2":"2 платы","3":"3 платы","4":"4 платы"}},{"NumbersPos":"4","Caption":"Платы DI","Values":{"1":"1 плата","2":"2 платы","3":"3 платы","4":"4 платы"}},{"NumbersPos":"5|6","Caption":"Плата связи","Values":{"1|1":"Нет","2|2":"Без GOOSE","2|3":"С GOOSE"}}]}'),
     ('KV_Init', 'DevCodeInfo_En', '{"DevCode":[{"NumbersPos":"3","Caption":"KL boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"4","Caption":"DI boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"5|6","Caption":"Communication board","Values":{"1|1":"None","2|2":"Without GOOSE","2|3":"With GOOSE"}}]}'),
     ('KV_Init', 'DevCodeInfo_Ua', '{"DevCode":[{"NumbersPos":"3","Caption":"Плати KL","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"4","Caption":"Плати DI","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"5|6","Caption":"Плата зв''язку","Values":{"1|1":"Немає","2|2":"Без GOOSE","2|3":"З GOOSE"}}]}');
+-- The relay page's own captions: the mode, timing and reset registers of every relay, the relay logic's
+-- bits by what they switch.
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstAndOr', 0, 'И', 'AND', 'І'), ('lstAndOr', 1, 'ИЛИ', 'OR', 'АБО'),
+    ('lstOffOn', 0, 'Откл.', 'Off', 'Вимк.'), ('lstOffOn', 1, 'Вкл.', 'On', 'Увімк.');
+DELETE FROM TypeBinary WHERE BinName = 'bfsLogicKL';
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfsLogicKL', 0, 'lstAndOr', 'Логика', 'Logic', 'Логіка'),
+    ('bfsLogicKL', 1, 'lstOffOn', 'Инверсия выхода', 'Output inversion', 'Інверсія виходу'),
+    ('bfsLogicKL', 2, 'lstOffOn', 'Управление по ТУ', 'Telecontrol', 'Керування за ТК'),
+    ('bfsLogicKL', 3, 'lstOffOn', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('bfsLogicKL', 4, 'lstOffOn', 'Сброс по вкл. ВВ', 'Reset on breaker close', 'Скидання за ввімк. ВВ'),
+    ('bfsLogicKL', 5, 'lstOffOn', 'Сброс по откл. ВВ', 'Reset on breaker open', 'Скидання за вимк. ВВ');
+CREATE TEMP TABLE JRKLCaptions (Tail TEXT, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO JRKLCaptions VALUES
+    ('MODE', 'Режим', 'Mode', 'Режим'),
+    ('TPulse', 'Длительность импульса', 'Pulse length', 'Тривалість імпульсу'),
+    ('TSRB', 'Задержка срабатывания', 'Pick-up delay', 'Затримка спрацювання'),
+    ('TOff', 'Задержка возврата', 'Drop-out delay', 'Затримка повернення'),
+    ('LOGIC', 'Логика', 'Logic', 'Логіка'),
+    ('OffKL_DI', 'Сброс от входа', 'Reset by input', 'Скидання від входу'),
+    ('OffKL_DF', 'Сброс от Д.Ф.', 'Reset by logic functions', 'Скидання від Д.Ф.');
+UPDATE AddressMap SET (Ru, En, Ua) = (SELECT c.Ru, c.En, c.Ua FROM JRKLCaptions AS c WHERE c.Tail = substr(AddressMap.Name, 10))
+WHERE Name GLOB 'UST_KL[0-9][0-9]_*' AND substr(Name, 10) IN (SELECT Tail FROM JRKLCaptions);
+DROP TABLE JRKLCaptions;
+-- What switches a relay on, by the box it stands in: "Пуск ОЗ 1", "Работа Д.Ф.3", the breaker commands.
+UPDATE AddressMap SET Ru = CASE
+        WHEN Ru GLOB 'PskProt_*' THEN 'Пуск ' || substr(Ru, 9)
+        WHEN Ru GLOB 'RabProt_*' THEN 'Работа ' || substr(Ru, 9)
+        WHEN Ru GLOB 'AcceWP_*' THEN 'Ускорение ' || substr(Ru, 8)
+        WHEN Ru GLOB 'PskDF*' THEN 'Пуск Д.Ф.' || substr(Ru, 6)
+        WHEN Ru GLOB 'RabDF*' THEN 'Работа Д.Ф.' || substr(Ru, 6)
+        ELSE Ru END
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+UPDATE AddressMap SET Ru = CASE substr(Name, 15)
+        WHEN 'CS_ON' THEN 'Команда включения' WHEN 'CS_OFF' THEN 'Команда отключения'
+        WHEN 'CS_ErrOFF' THEN 'Аварийное отключение' WHEN 'CS_RBM' THEN 'РПВ' WHEN 'NCEVO' THEN 'НЦЭВО'
+        WHEN 'RabProt_KC' THEN 'КС' WHEN 'RabProt_KCKON' THEN 'КС КОН' ELSE Ru END
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+UPDATE AddressMap SET Ua = Ru WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+
 -- The measurement page: input, relay and LED states (0/1) from 0x400, 0x430 and 0x460, the relay commands
 -- from 0x470 and the other commands from 0x4A0 (written one at a time), the breaker position word, the
 -- two LED colour words, the device clock at 0x4B0, and from 0x4C0 the measured values, each followed by

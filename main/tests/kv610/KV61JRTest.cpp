@@ -8,14 +8,17 @@
 #include "ComCtrls.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "StdCtrlsExt.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TStrings.h"
 #include "uFrmPage.h"
@@ -154,6 +157,79 @@ TEST_F(KV61JRProgram, OpensFromTheEmulatedListWithItsConfigurationTabsAndTheFirs
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->Text(), QStringLiteral("МТЗ"));
     KeepGrab(window, QStringLiteral("kv61-jr-emul.png"));
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+// The list tabs from the emulated list, each filled from the model's tables over the shipped database:
+// item counts (the oscillograph's sixteenth item with firmware 1.04), first and last captions, and the
+// inputs, LEDs and relays by number.
+TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-JR"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.04")); }));
+    window->resize(900, 600);
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    const struct
+    {
+        const char* Tab;
+        const char* Frame;
+        int Count;
+        const char* First;
+        const char* Last;
+    } lists[] = {
+        {"Конфиг. осциллографа", "frmOscillConfLst", 16, "DI", "ТУ"},
+        {"Журнал событий", "frmLogEventLst", 17, "DI", "ВВ"},
+        {"Журнал аварий", "frmLogAlarm", 12, "ОЗ", "ЧАПВ"},
+        {"Пользовательские имена", "frmCustomNameLst", 14, "М. установки", "ЧАПВ"},
+        {"Входы DI", "frmDI", 44, "DI1", "DI44"},
+        {"Светодиоды VD", "frmVD", 16, "VD1", "VD16"},
+        {"Выходы KL", "frmKL", 40, "KL1", "KL40"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.Tab);
+        ShowConfigTab(config, QString::fromUtf8(l.Tab));
+        auto* list = config->findChild<TlstFrame*>(QString::fromLatin1(l.Frame));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return list->Count() == l.Count; })) << list->Count();
+        EXPECT_EQ(list->lst->Items()->Get(0), QString::fromUtf8(l.First));
+        EXPECT_EQ(list->lst->Items()->Get(l.Count - 1), QString::fromUtf8(l.Last));
+        // Every item shows its editors with the database's values (the names: text editors, most blank).
+        for (int item = 0; item < list->Count(); ++item) {
+            list->SetSelectIndex(item);
+            EXPECT_TRUE(WaitFor(3000, [&] {
+                for (TKVComboBox* c : list->findChildren<TKVComboBox*>())
+                    if (c->isVisible() && !c->RegName().isEmpty() && c->ItemIndex() >= 0) return true;
+                for (TKVEdit* e : list->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) return true;
+                return false;
+            })) << list->lst->Items()->Get(item).toStdString();
+        }
+        list->SetSelectIndex(0);
+    }
+    WaitFor(500, [] { return false; });
+    KeepGrab(window, QStringLiteral("kv61-jr-kl-emul.png"));
+    // The first relay's assignment dialog: its title and the family's fifteen items over the model's masks.
+    auto* assign = config->findChild<TButton*>(QStringLiteral("btnKLSettings"));
+    ASSERT_NE(assign, nullptr);
+    QString title;
+    QStringList items;
+    WhenModal<TForm>([&](TForm* Dialog) {
+        title = Dialog->Caption();
+        if (auto* l = Dialog->findChild<TfrmFunctionLst*>())
+            for (int i = 0; i < l->Count(); ++i) items << l->lst->Items()->Get(i);
+        KeepGrab(Dialog, QStringLiteral("kv61-jr-kl-function-emul.png"));
+        Dialog->Close();
+    });
+    assign->Click();
+    EXPECT_EQ(title, QStringLiteral("Назначение на реле KL1"));
+    EXPECT_EQ(items.size(), 15) << items.join(u'|').toStdString();
+    EXPECT_EQ(items.value(0), QStringLiteral("ОЗ"));
+    EXPECT_EQ(items.value(13), QStringLiteral("Дискретные входы"));
+    ShowConfigTab(config, QStringLiteral("Конфиг. осциллографа"));
+    KeepGrab(window, QStringLiteral("kv61-jr-lists-emul.png"));
     ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
     CloseWindow(window);
 }

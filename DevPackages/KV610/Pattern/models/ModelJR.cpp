@@ -7,6 +7,7 @@
 
 #include "KV610/Pattern/inputs/uKV610LNb_DI.h"
 #include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
 #include "KV610/Pattern/uKV610LNb_BNN1.h"
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
@@ -332,6 +333,7 @@ const TKV610PatternModel& ModelJR()
         // list in their places.
         m.ConfigFrames = {
             ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
             ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
             ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
             ConfigFrameOf<KV61JR::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
@@ -391,6 +393,10 @@ const TKV610PatternModel& ModelJR()
                           {154, QStringLiteral("Неправильная длинна масива аналоговых данных")}};
         m.SettingsFuncs = MakeSettingsJR();
         m.Tables = TablesJR();
+        // The relay tab: the family's relay frame over the switch-on masks above (their first 29 in the
+        // family's order), its timing diagrams with W4's numbered texts.
+        m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+        m.DiagramTexts = ModelW4().DiagramTexts;
         m.SettingsNoInfo = "OZ info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV61JR(Owner, Info); };
         m.EmulWindow = &gJREmulWindow;

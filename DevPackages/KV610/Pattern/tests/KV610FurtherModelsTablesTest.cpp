@@ -868,4 +868,164 @@ TEST_F(KV610FurtherModelsOnTheLine, GHTsDFStageIsReadInvertedAndAppliedOverTheLi
     EXPECT_FALSE(page->IsChange());
 }
 
+// KV61-JR's four lists as the configuration window builds them, item by item against the relay's own
+// list of items: caption, group names, every group's bits or names, and the item's registers.
+struct TJRListItem
+{
+    const char* Caption;
+    QString GroupNames;
+    QList<QStringList> Groups;
+    QStringList Regs;
+};
+
+QStringList Numbered(const char* Prefix, int First, int Last, int Width = 1)
+{
+    QStringList out;
+    for (int n = First; n <= Last; ++n)
+        out << QLatin1String(Prefix) + QStringLiteral("%1").arg(n, Width, 10, QLatin1Char('0'));
+    return out;
+}
+
+void ExpectItems(TfrmFunctionLst* List, const std::vector<TJRListItem>& Items)
+{
+    ASSERT_EQ(List->Count(), int(Items.size()));
+    for (int i = 0; i < int(Items.size()); ++i) {
+        const TJRListItem& e = Items[size_t(i)];
+        SCOPED_TRACE(QString::fromUtf8(e.Caption).toStdString());
+        EXPECT_EQ(List->lst->Items()->Get(i), QString::fromUtf8(e.Caption)) << i;
+        Tdm* dm = List->GetItemDM(i);
+        ASSERT_NE(dm, nullptr);
+        EXPECT_EQ(dm->RegGroupNames, e.GroupNames);
+        EXPECT_EQ(dm->RegGroups, e.Groups);
+        EXPECT_EQ(dm->DBAutoFill->RegNameList()->ToStringList(), e.Regs);
+    }
+}
+
+TEST_F(KV610FurtherModels, JRsListsHoldTheRelaysItemsOneByOne)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    ASSERT_NO_FATAL_FAILURE(CreateRelay(ModelJR()));
+    fInfo->POVer.Status = poSetValue;
+    fInfo->POVer.CPU = 104;
+
+    const char* di = "DI1-11|DI12-22|DI23-33|DI34-44";
+    const char* kl = "KL1-10|KL11-20|KL21-30|KL31-40";
+    // Oscillograph start: bits of one start word and of its operation word, the recording time last.
+    const auto pw = [&](const char* Caption, const char* Word, int First, int Last) {
+        const QByteArray p = "UST_OSC_StOnPAlg_" + QByteArray(Word), w = "UST_OSC_StOnWAlg_" + QByteArray(Word);
+        return TJRListItem{Caption,
+                           QStringLiteral("Пуск %1|Работа %1").arg(QString::fromUtf8(Caption)),
+                           {Bits(p.constData(), First, Last), Bits(w.constData(), First, Last)},
+                           {QString::fromLatin1(p), QString::fromLatin1(w), QStringLiteral("UST_OSC_TZAP")}};
+    };
+    const std::vector<TJRListItem> oscill = {
+        {"DI", di,
+         {Bits("UST_OSC_StOnDI", 0, 10), Bits("UST_OSC_StOnDI", 11, 21), Bits("UST_OSC_StOnDI", 22, 32),
+          Bits("UST_OSC_StOnDI", 33, 43)},
+         {"UST_OSC_StOnDI", "UST_OSC_TZAP"}},
+        pw("ОЗ", "PRs_B1", 0, 7),   pw("ЗНЗ", "PRs_B2", 0, 3), pw("МТЗ", "PRs_B2", 4, 5),
+        pw("ЗЧ", "PRs_B2", 6, 7),   pw("ОБР", "PRs_B3", 0, 1), pw("ЗН", "PRs_B3", 2, 3),
+        pw("Д.Ф.", "DFs", 0, 7),    pw("УРОВ", "PRs_B3", 4, 5),
+        {"БНН", "Пуск БНН", {Bits("UST_OSC_StOnPAlg_PRs_B3", 6, 7)}, {"UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_TZAP"}},
+        {"АЧР", "Работа АЧР", {Bits("UST_OSC_StOnWAlg_PRs_B3", 6, 7)}, {"UST_OSC_StOnWAlg_PRs_B3", "UST_OSC_TZAP"}},
+        {"АПВ", "Работа АПВ", {Bits("UST_OSC_StOnWAlg_PRs_B4", 0, 1)}, {"UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"}},
+        {"ЧАПВ", "Работа ЧАПВ", {Bits("UST_OSC_StOnWAlg_PRs_B4", 2, 3)}, {"UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"}},
+        {"КС", "Работа КС", {Bits("UST_OSC_StOnWAlg_PRs_B4", 4, 5)}, {"UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"}},
+        {"ВВ", "ВВ", {Bits("UST_OSC_StOnDI", 44, 46)}, {"UST_OSC_StOnDI", "UST_OSC_TZAP"}},
+        {"ТУ", "ТУ", {{"UST_ResolutionTC[1]"}}, {"UST_OSC_TZAP", "UST_ResolutionTC[1]"}},
+    };
+    {
+        SCOPED_TRACE("oscillograph");
+        ExpectItems(OpenList<TfrmOscillConfLst>(), oscill);
+    }
+
+    const auto ev = [](const char* Caption, const char* Word, int First, int Last) {
+        const QByteArray p = "UST_LogEvent_MaskPAlg_" + QByteArray(Word), w = "UST_LogEvent_MaskAlg_" + QByteArray(Word);
+        return TJRListItem{Caption, QStringLiteral("Пуск %1|Работа %1").arg(QString::fromUtf8(Caption)),
+                           {Bits(p.constData(), First, Last), Bits(w.constData(), First, Last)},
+                           {QString::fromLatin1(p), QString::fromLatin1(w)}};
+    };
+    const auto one = [](const char* Caption, const char* Group, const char* Reg, int First, int Last) {
+        return TJRListItem{Caption, QString::fromUtf8(Group), {Bits(Reg, First, Last)}, {QString::fromLatin1(Reg)}};
+    };
+    const std::vector<TJRListItem> event = {
+        {"DI", di,
+         {Bits("UST_LogEvent_MaskDI", 0, 10), Bits("UST_LogEvent_MaskDI", 11, 21), Bits("UST_LogEvent_MaskDI", 22, 32),
+          Bits("UST_LogEvent_MaskDI", 33, 43)},
+         {"UST_LogEvent_MaskDI"}},
+        {"KL", kl,
+         {Bits("UST_LogEvent_MaskKL", 0, 9), Bits("UST_LogEvent_MaskKL", 10, 19), Bits("UST_LogEvent_MaskKL", 20, 29),
+          Bits("UST_LogEvent_MaskKL", 30, 39)},
+         {"UST_LogEvent_MaskKL"}},
+        ev("ОЗ", "PRs_B1", 0, 7),
+        ev("ЗНЗ", "PRs_B2", 0, 3),
+        ev("МТЗ", "PRs_B2", 4, 5),
+        ev("ЗЧ", "PRs_B2", 6, 7),
+        ev("ОБР", "PRs_B3", 0, 1),
+        ev("ЗН", "PRs_B3", 2, 3),
+        ev("Д.Ф.", "DFs", 0, 7),
+        ev("УРОВ", "PRs_B3", 4, 5),
+        one("БНН", "Пуск БНН", "UST_LogEvent_MaskPAlg_PRs_B3", 6, 6),
+        one("АЧР", "Работа АЧР", "UST_LogEvent_MaskAlg_PRs_B3", 6, 7),
+        one("АПВ", "Работа АПВ", "UST_LogEvent_MaskAlg_PRs_B4", 0, 1),
+        one("ЧАПВ", "Работа ЧАПВ", "UST_LogEvent_MaskAlg_PRs_B4", 2, 3),
+        one("КС", "Работа КС", "UST_LogEvent_MaskAlg_PRs_B4", 4, 5),
+        one("Блок.", "Срабатывание блокировок", "UST_LogEvent_MaskAIInfo_B1", 0, 5),
+        one("ВВ", "ВВ", "UST_LogEvent_MaskDI", 44, 46),
+    };
+    {
+        SCOPED_TRACE("event journal");
+        ExpectItems(BuildList<TfrmLogEventLst>(ModelJR()), event);
+    }
+
+    const std::vector<TJRListItem> alarm = {
+        one("ОЗ", "Работа ОЗ", "UST_LogFl_MaskAlg_PRs_B1", 0, 7),
+        one("ЗНЗ", "Работа ЗНЗ", "UST_LogFl_MaskAlg_PRs_B2", 0, 3),
+        one("МТЗ", "Работа МТЗ", "UST_LogFl_MaskAlg_PRs_B2", 4, 5),
+        one("ЗЧ", "Работа ЗЧ", "UST_LogFl_MaskAlg_PRs_B2", 6, 7),
+        one("ОБР", "Работа ОБР", "UST_LogFl_MaskAlg_PRs_B3", 0, 1),
+        one("ЗН", "Работа ЗН", "UST_LogFl_MaskAlg_PRs_B3", 2, 3),
+        one("КС", "Работа КС", "UST_LogFl_MaskAlg_PRs_B4", 4, 5),
+        one("Д.Ф.", "Работа Д.Ф.", "UST_LogFl_MaskAlg_DFs", 0, 7),
+        one("УРОВ", "Работа УРОВ", "UST_LogFl_MaskAlg_PRs_B3", 4, 5),
+        one("АЧР", "Работа АЧР", "UST_LogFl_MaskAlg_PRs_B3", 6, 7),
+        one("АПВ", "Работа АПВ", "UST_LogFl_MaskAlg_PRs_B4", 0, 1),
+        one("ЧАПВ", "Работа ЧАПВ", "UST_LogFl_MaskAlg_PRs_B4", 2, 3),
+    };
+    {
+        SCOPED_TRACE("alarm journal");
+        ExpectItems(BuildList<TfrmLogAlarm>(ModelJR()), alarm);
+    }
+
+    const auto names = [](const char* Caption, const char* Group, const char* Mask, const char* Prefix, int Last) {
+        return TJRListItem{Caption, QString::fromUtf8(Group), {Numbered(Prefix, 1, Last)}, {QString::fromLatin1(Mask)}};
+    };
+    const std::vector<TJRListItem> custom = {
+        {"М. установки", "Место установки", {{"SET_LINK", "SET_STATION"}}, {"SET_LINK", "SET_STATION"}},
+        {"DI", di,
+         {Numbered("UseNameAlg_DI", 1, 11, 2), Numbered("UseNameAlg_DI", 12, 22, 2), Numbered("UseNameAlg_DI", 23, 33, 2),
+          Numbered("UseNameAlg_DI", 34, 44, 2)},
+         {"UseNameAlg_DI%|1|44|2"}},
+        {"KL", kl,
+         {Numbered("UseNameAlg_KL", 1, 10, 2), Numbered("UseNameAlg_KL", 11, 20, 2), Numbered("UseNameAlg_KL", 21, 30, 2),
+          Numbered("UseNameAlg_KL", 31, 40, 2)},
+         {"UseNameAlg_KL%|1|40|2"}},
+        names("Д.Ф.", "Имена Д.Ф.", "UseNameAlg_DF%|1|8", "UseNameAlg_DF", 8),
+        names("ОЗ", "Имена ОЗ", "UseNameAlg_OZ%|1|8", "UseNameAlg_OZ", 8),
+        names("ЗНЗ", "Имена ЗНЗ", "UseNameAlg_ZNZ%|1|4", "UseNameAlg_ZNZ", 4),
+        names("МТЗ", "Имена МТЗ", "UseNameAlg_MTZ%|1|2", "UseNameAlg_MTZ", 2),
+        names("ЗЧ", "Имена ЗЧ", "UseNameAlg_ZC%|1|2", "UseNameAlg_ZC", 2),
+        names("ОБР", "Имена ОБР", "UseNameAlg_OBR%|1|2", "UseNameAlg_OBR", 2),
+        names("ЗН", "Имена ЗН", "UseNameAlg_ZN%|1|2", "UseNameAlg_ZN", 2),
+        names("УРОВ", "Имена УРОВ", "UseNameAlg_UROV%|1|2", "UseNameAlg_UROV", 2),
+        names("АЧР", "Имена АЧР", "UseNameAlg_ACHR%|1|2", "UseNameAlg_ACHR", 2),
+        names("АПВ", "Имена АПВ", "UseNameAlg_APV%|1|2", "UseNameAlg_APV", 2),
+        names("ЧАПВ", "Имена ЧАПВ", "UseNameAlg_CAPV%|1|2", "UseNameAlg_CAPV", 2),
+    };
+    {
+        SCOPED_TRACE("user names");
+        ExpectItems(BuildList<TfrmCustomNameLst>(ModelJR()), custom);
+    }
+}
+
 } // namespace
