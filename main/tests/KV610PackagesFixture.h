@@ -6,10 +6,18 @@
 
 #include "ModelPackagesFixture.h"
 
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
 #include "ModalDriver.h"
+#include "SQLite.h"
 #include "StdCtrls.h"
+#include "TField.h"
+#include "uFrmPageControl.h"
 #include "uKVPassword.h"
+#include "uMBStructurDataSet.h"
+#include "uScan.h"
 
 #include <QJsonObject>
 
@@ -37,19 +45,64 @@ protected:
 
     // The simulator at slave Slave answering as a KV610 relay from a copy of the model database Model
     // (a file name under the test package folder's KV610/), Scenario overriding its registers; Extra are
-    // further simulator arguments.
+    // further simulator arguments; Sql, when given, is run on the copy first.
     void StartRelay(const QString& Model, int Slave = 1, const QStringList& Extra = {},
-                    const QJsonObject& Scenario = {})
+                    const QJsonObject& Scenario = {}, const QString& Sql = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + Model, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        if (!Sql.isEmpty()) {
+            TSQLiteConnection db;
+            db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
+            db.ExecScript(Sql);
+        }
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
             {copy}, Scenario, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")} + Extra);
         options.SlaveAddress = Slave;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+
+    // The device window of the relay at slave Slave, found by a scan of that address alone and opened;
+    // null when the scan does not find it or the window does not come up.
+    QPointer<QWidget> OpenOverTheLine(int Slave = 1)
+    {
+        ScanAddress(fSlave.MasterPath(), Slave);
+        if (MainScan->FoundDevices().size() != 1) return nullptr;
+        MainScan->CreateDevForm(0);
+        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
+        return Windows()[0];
+    }
+
+    // The journal tab of Window made the shown one; its journal frame, or null.
+    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
+    {
+        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsLog);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_pgcLog*>();
+    }
+
+    // The oscillogram tab of Window made the shown one; its frame, or null.
+    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
+    {
+        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsOscil);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_OscilRead*>();
+    }
+
+    // The text of Field in row Row (from 0) of a journal's data set; "<none>" when there is no such field.
+    static QString Cell(TMBStructurDataSet* Cds, int Row, const QString& Field)
+    {
+        Cds->First();
+        for (int i = 0; i < Row; ++i) Cds->Next();
+        const TField* f = Cds->FindField(Field);
+        return f ? f->AsString() : QStringLiteral("<none>");
     }
 
     // The password dialog answered with Typed when the next modal one comes up.

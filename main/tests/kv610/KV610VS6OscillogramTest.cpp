@@ -69,34 +69,7 @@ protected:
     // The relay over a copy of the shipped database, after SQL on that copy.
     void StartOscRelay(const QString& Sql = {}, const char* Index = "0007")
     {
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_VS6.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        if (!Sql.isEmpty()) {
-            TSQLiteConnection db;
-            db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
-            db.ExecScript(Sql);
-        }
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, VS6OscScenario(Index), fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanAddressOne(fSlave.MasterPath());
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
-    }
-    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsOscil);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_OscilRead*>();
+        StartRelay(QStringLiteral("KV610_VS6.db"), 1, {}, VS6OscScenario(Index), Sql);
     }
     // The listed oscillogram saved under Base in Dir; true once its data file is there.
     bool Save(TfrmKV610_OscilRead* Osc, const QTemporaryDir& Dir, const QString& Base)

@@ -76,28 +76,7 @@ protected:
                                  {"2", JRAlarmRecord(1, 0, 0)}};
         const QJsonObject events{{"0", JREventRecord(1)}, {"1", JREventRecord(2)}};
         const QJsonObject scenario{{"files", QJsonObject{{"256", alarms}, {"768", events}}}};
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV61_JR.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsLog);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_pgcLog*>();
-    }
-    static QString Cell(TMBStructurDataSet* Cds, int Row, const char* Field)
-    {
-        Cds->First();
-        for (int i = 0; i < Row; ++i) Cds->Next();
-        const TField* f = Cds->FindField(QLatin1String(Field));
-        return f ? f->AsString() : QStringLiteral("<none>");
+        StartRelay(QStringLiteral("KV61_JR.db"), 1, {}, scenario);
     }
 };
 
