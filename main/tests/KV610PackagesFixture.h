@@ -21,7 +21,28 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 namespace scantest {
+
+// The data records of an oscillogram file as the relay keeps them, keyed by their numbers: Records records
+// of the index word Index (hex) and three samples of SampleSize bytes, Sample filling each zeroed sample
+// given its number (counted from 0 over the whole file).
+inline QJsonObject OscDataRecords(int Records, const char* Index, int SampleSize,
+                                  const std::function<void(QByteArray&, int)>& Sample)
+{
+    QJsonObject data;
+    for (int r = 0; r < Records; ++r) {
+        QByteArray rec = QByteArray::fromHex(Index);
+        for (int k = 0; k < 3; ++k) {
+            QByteArray s(SampleSize, 0);
+            Sample(s, r * 3 + k);
+            rec += s;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
+    }
+    return data;
+}
 
 class KV610PackagesFixture : public ModelPackagesEmulation
 {

@@ -281,23 +281,15 @@ QJsonObject OscScenario(int DataRecords, const char* SampleIndex = "0007")
 {
     QJsonObject info{{"0", "02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"},
                      {"1", "02 02 00 08 18 03 05 0B 00 00 01 00 00 0A"}};
-    QJsonObject data;
-    for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex(SampleIndex);
-        for (int k = 0; k < 3; ++k) {
-            const int n = r * 3 + k;
-            QByteArray s(30, 0);
-            s[0] = char(n & 0xFF);
-            s[1] = char(n >> 8);
-            const quint32 us = quint32(n) * 833;
-            for (int b = 0; b < 4; ++b)
-                s[4 + b] = char((us >> (8 * b)) & 0xFF);
-            s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
-            s[29] = char(0x10); // DI5
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(DataRecords, SampleIndex, 30, [](QByteArray& s, int n) {
+        s[0] = char(n & 0xFF);
+        s[1] = char(n >> 8);
+        const quint32 us = quint32(n) * 833;
+        for (int b = 0; b < 4; ++b)
+            s[4 + b] = char((us >> (8 * b)) & 0xFF);
+        s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
+        s[29] = char(0x10); // DI5
+    });
     return QJsonObject{{"512", info}, {"513", data}};
 }
 

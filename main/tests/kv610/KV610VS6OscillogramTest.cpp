@@ -43,22 +43,15 @@ namespace {
 // record's first word Index.
 QJsonObject VS6OscScenario(const char* Index = "0007")
 {
-    QJsonObject data;
-    for (int r = 0; r < 4; ++r) {
-        QByteArray rec = QByteArray::fromHex(Index);
-        for (int k = 0; k < 3; ++k) {
-            const int p = r * 3 + k + 1;
-            QByteArray s(30, 0);
-            s[0] = char(p);
-            s[4] = char((833 * (p - 1)) & 0xFF);
-            s[5] = char((833 * (p - 1)) >> 8);
-            for (int c = 0; c < 11; ++c)
-                s[8 + 2 * c] = char(p);
-            if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(4, Index, 30, [](QByteArray& s, int i) {
+        const int p = i + 1;
+        s[0] = char(p);
+        s[4] = char((833 * (p - 1)) & 0xFF);
+        s[5] = char((833 * (p - 1)) >> 8);
+        for (int c = 0; c < 11; ++c)
+            s[8 + 2 * c] = char(p);
+        if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
+    });
     return QJsonObject{{"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 1A 0C 0F 09 1E 05 00 00 00 02 00 07"}}},
                                              {"3", data}}}};
 }
