@@ -97,6 +97,16 @@ protected:
         return Windows()[0];
     }
 
+    // The same window opened as a user opens it, each step asserted; Window holds it.
+    void OpenWindow(QPointer<QWidget>& Window, int Slave = 1)
+    {
+        ScanAddress(fSlave.MasterPath(), Slave);
+        ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+        MainScan->CreateDevForm(0);
+        ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+        Window = Windows()[0];
+    }
+
     // The journal tab of Window made the shown one; its journal frame, or null.
     static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
     {

@@ -85,11 +85,8 @@ protected:
 TEST_F(KV61JRJournals, OverTheLineTheAlarmJournalIsReadWithItsComputedValues)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay());
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 560);
     TfrmKV610_pgcLog* log = ShowJournals(window);
     ASSERT_NE(log, nullptr);
