@@ -6,14 +6,43 @@
 
 #include "ModelPackagesFixture.h"
 
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
 #include "ModalDriver.h"
+#include "SQLite.h"
 #include "StdCtrls.h"
+#include "TField.h"
+#include "uFrmPageControl.h"
 #include "uKVPassword.h"
+#include "uMBStructurDataSet.h"
+#include "uScan.h"
 
 #include <QJsonObject>
 
+#include <functional>
+
 namespace scantest {
+
+// The data records of an oscillogram file as the relay keeps them, keyed by their numbers: Records records
+// of the index word Index (hex) and three samples of SampleSize bytes, Sample filling each zeroed sample
+// given its number (counted from 0 over the whole file).
+inline QJsonObject OscDataRecords(int Records, const char* Index, int SampleSize,
+                                  const std::function<void(QByteArray&, int)>& Sample)
+{
+    QJsonObject data;
+    for (int r = 0; r < Records; ++r) {
+        QByteArray rec = QByteArray::fromHex(Index);
+        for (int k = 0; k < 3; ++k) {
+            QByteArray s(SampleSize, 0);
+            Sample(s, r * 3 + k);
+            rec += s;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
+    }
+    return data;
+}
 
 class KV610PackagesFixture : public ModelPackagesEmulation
 {
@@ -37,19 +66,74 @@ protected:
 
     // The simulator at slave Slave answering as a KV610 relay from a copy of the model database Model
     // (a file name under the test package folder's KV610/), Scenario overriding its registers; Extra are
-    // further simulator arguments.
+    // further simulator arguments; Sql, when given, is run on the copy first.
     void StartRelay(const QString& Model, int Slave = 1, const QStringList& Extra = {},
-                    const QJsonObject& Scenario = {})
+                    const QJsonObject& Scenario = {}, const QString& Sql = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + Model, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        if (!Sql.isEmpty()) {
+            TSQLiteConnection db;
+            db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
+            db.ExecScript(Sql);
+        }
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
             {copy}, Scenario, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")} + Extra);
         options.SlaveAddress = Slave;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+
+    // The device window of the relay at slave Slave, found by a scan of that address alone and opened;
+    // null when the scan does not find it or the window does not come up.
+    QPointer<QWidget> OpenOverTheLine(int Slave = 1)
+    {
+        ScanAddress(fSlave.MasterPath(), Slave);
+        if (MainScan->FoundDevices().size() != 1) return nullptr;
+        MainScan->CreateDevForm(0);
+        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
+        return Windows()[0];
+    }
+
+    // The same window opened as a user opens it, each step asserted; Window holds it.
+    void OpenWindow(QPointer<QWidget>& Window, int Slave = 1)
+    {
+        ScanAddress(fSlave.MasterPath(), Slave);
+        ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+        MainScan->CreateDevForm(0);
+        ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+        Window = Windows()[0];
+    }
+
+    // The journal tab of Window made the shown one; its journal frame, or null.
+    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
+    {
+        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsLog);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_pgcLog*>();
+    }
+
+    // The oscillogram tab of Window made the shown one; its frame, or null.
+    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
+    {
+        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsOscil);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_OscilRead*>();
+    }
+
+    // The text of Field in row Row (from 0) of a journal's data set; "<none>" when there is no such field.
+    static QString Cell(TMBStructurDataSet* Cds, int Row, const QString& Field)
+    {
+        Cds->First();
+        for (int i = 0; i < Row; ++i) Cds->Next();
+        const TField* f = Cds->FindField(Field);
+        return f ? f->AsString() : QStringLiteral("<none>");
     }
 
     // The password dialog answered with Typed when the next modal one comes up.

@@ -62,28 +62,7 @@ protected:
                                  {"2", GHTAlarmRecord(1, 0, 0)}};
         const QJsonObject events{{"0", GHTEventRecord(1)}, {"1", GHTEventRecord(2)}};
         const QJsonObject scenario{{"files", QJsonObject{{"256", alarms}, {"768", events}}}};
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_GHT.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsLog);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_pgcLog*>();
-    }
-    static QString Cell(TMBStructurDataSet* Cds, int Row, const char* Field)
-    {
-        Cds->First();
-        for (int i = 0; i < Row; ++i) Cds->Next();
-        const TField* f = Cds->FindField(QLatin1String(Field));
-        return f ? f->AsString() : QStringLiteral("<none>");
+        StartRelay(QStringLiteral("KV610_GHT.db"), 1, {}, scenario);
     }
 };
 
@@ -92,11 +71,8 @@ protected:
 TEST_F(KV610GHTJournals, OverTheLineTheAlarmAndEventJournalsAreRead)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay());
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 560);
     TfrmKV610_pgcLog* log = ShowJournals(window);
     ASSERT_NE(log, nullptr);

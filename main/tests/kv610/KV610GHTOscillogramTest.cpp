@@ -35,22 +35,15 @@ namespace {
 // whose numbers count from 1, the first word of each record Index.
 QJsonObject GHTOscScenario(const char* Index = "0005")
 {
-    QJsonObject data;
-    for (int r = 0; r < 40; ++r) {
-        QByteArray rec = QByteArray::fromHex(Index);
-        for (int k = 0; k < 3; ++k) {
-            const int n = r * 3 + k + 1;
-            QByteArray s(26, 0);
-            s[0] = char(n & 0xFF);
-            s[1] = char(n >> 8);
-            s[4] = char((n * 833) & 0xFF);
-            s[5] = char((n * 833) >> 8);
-            s.replace(8, 12, QByteArray::fromHex("6400 0080 FF7F 0100 0200 0300"));
-            s[20] = char(0x05); // DI1 and DI3
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(40, Index, 26, [](QByteArray& s, int i) {
+        const int n = i + 1;
+        s[0] = char(n & 0xFF);
+        s[1] = char(n >> 8);
+        s[4] = char((n * 833) & 0xFF);
+        s[5] = char((n * 833) >> 8);
+        s.replace(8, 12, QByteArray::fromHex("6400 0080 FF7F 0100 0200 0300"));
+        s[20] = char(0x05); // DI1 and DI3
+    });
     return QJsonObject{{"files", QJsonObject{{"512", QJsonObject{{"0", "00 05 02 01 1A 0C 0F 09 1E 05 00 7B 00 14"}}},
                                              {"513", data}}}};
 }
@@ -60,29 +53,7 @@ class KV610GHTOscillograms : public KV610PackagesFixture
 protected:
     void StartOscRelay(const QJsonObject& Scenario)
     {
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_GHT.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, Scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanAddressOne(fSlave.MasterPath());
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
-    }
-    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsOscil);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_OscilRead*>();
+        StartRelay(QStringLiteral("KV610_GHT.db"), 1, {}, Scenario);
     }
 };
 

@@ -39,14 +39,6 @@ class KV610LNbLogs : public KV610PackagesFixture
 {
 protected:
     // The package's classes live in its plug-in: the test reaches its pages through the family's bases.
-    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsLog);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_pgcLog*>();
-    }
     static TfrmKV610_LogAlarmTable* Alarms(TfrmKV610_pgcLog* Log)
     {
         return Log->findChild<TfrmKV610_LogAlarmTable*>();
@@ -101,29 +93,7 @@ protected:
         QJsonObject scenario{{"files", files}};
         if (!AIJournal.isEmpty()) scenario.insert("aiJournal", AIJournal);
         if (!Registers.isEmpty()) scenario.insert("registers", Registers);
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanAddressOne(fSlave.MasterPath());
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
-    }
-    static QString Cell(TMBStructurDataSet* Cds, int Row, const QString& Field)
-    {
-        Cds->First();
-        for (int i = 0; i < Row; ++i)
-            Cds->Next();
-        TField* f = Cds->FindField(Field);
-        return f ? f->AsString() : QStringLiteral("<none>");
+        StartRelay(QStringLiteral("KV610_LNb.db"), 1, {}, scenario);
     }
 };
 
@@ -311,23 +281,15 @@ QJsonObject OscScenario(int DataRecords, const char* SampleIndex = "0007")
 {
     QJsonObject info{{"0", "02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"},
                      {"1", "02 02 00 08 18 03 05 0B 00 00 01 00 00 0A"}};
-    QJsonObject data;
-    for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex(SampleIndex);
-        for (int k = 0; k < 3; ++k) {
-            const int n = r * 3 + k;
-            QByteArray s(30, 0);
-            s[0] = char(n & 0xFF);
-            s[1] = char(n >> 8);
-            const quint32 us = quint32(n) * 833;
-            for (int b = 0; b < 4; ++b)
-                s[4 + b] = char((us >> (8 * b)) & 0xFF);
-            s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
-            s[29] = char(0x10); // DI5
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(DataRecords, SampleIndex, 30, [](QByteArray& s, int n) {
+        s[0] = char(n & 0xFF);
+        s[1] = char(n >> 8);
+        const quint32 us = quint32(n) * 833;
+        for (int b = 0; b < 4; ++b)
+            s[4 + b] = char((us >> (8 * b)) & 0xFF);
+        s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
+        s[29] = char(0x10); // DI5
+    });
     return QJsonObject{{"512", info}, {"513", data}};
 }
 
@@ -523,20 +485,6 @@ TEST_F(KV610LNbLogs, AnOscillogramCutShortIsSavedWithTheSamplesThatCame)
     CloseWindow(window);
 }
 
-namespace {
-
-// The oscillogram tab of a relay started with Registers over its emulated values, once its list read is
-// asked; nullptr when the window does not open.
-TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
-{
-    auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-    if (!pgc) return nullptr;
-    pgc->pgc->SetActivePage(pgc->tsOscil);
-    pgc->pgc->OnChange()(pgc->pgc);
-    return Window->findChild<TfrmKV610_OscilRead*>();
-}
-
-} // namespace
 
 // A count above a byte's range (300) reads the first 255 records of the list, not 300 & 0xFF of them.
 TEST_F(KV610LNbLogs, AnOscillogramCountAboveAByteReadsTheFirst255)

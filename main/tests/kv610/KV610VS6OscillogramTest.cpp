@@ -43,22 +43,15 @@ namespace {
 // record's first word Index.
 QJsonObject VS6OscScenario(const char* Index = "0007")
 {
-    QJsonObject data;
-    for (int r = 0; r < 4; ++r) {
-        QByteArray rec = QByteArray::fromHex(Index);
-        for (int k = 0; k < 3; ++k) {
-            const int p = r * 3 + k + 1;
-            QByteArray s(30, 0);
-            s[0] = char(p);
-            s[4] = char((833 * (p - 1)) & 0xFF);
-            s[5] = char((833 * (p - 1)) >> 8);
-            for (int c = 0; c < 11; ++c)
-                s[8 + 2 * c] = char(p);
-            if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(4, Index, 30, [](QByteArray& s, int i) {
+        const int p = i + 1;
+        s[0] = char(p);
+        s[4] = char((833 * (p - 1)) & 0xFF);
+        s[5] = char((833 * (p - 1)) >> 8);
+        for (int c = 0; c < 11; ++c)
+            s[8 + 2 * c] = char(p);
+        if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
+    });
     return QJsonObject{{"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 1A 0C 0F 09 1E 05 00 00 00 02 00 07"}}},
                                              {"3", data}}}};
 }
@@ -69,34 +62,7 @@ protected:
     // The relay over a copy of the shipped database, after SQL on that copy.
     void StartOscRelay(const QString& Sql = {}, const char* Index = "0007")
     {
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_VS6.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        if (!Sql.isEmpty()) {
-            TSQLiteConnection db;
-            db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
-            db.ExecScript(Sql);
-        }
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, VS6OscScenario(Index), fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanAddressOne(fSlave.MasterPath());
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
-    }
-    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsOscil);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_OscilRead*>();
+        StartRelay(QStringLiteral("KV610_VS6.db"), 1, {}, VS6OscScenario(Index), Sql);
     }
     // The listed oscillogram saved under Base in Dir; true once its data file is there.
     bool Save(TfrmKV610_OscilRead* Osc, const QTemporaryDir& Dir, const QString& Base)

@@ -36,14 +36,6 @@ namespace {
 class KV610W4W5Logs : public KV610PackagesFixture
 {
 protected:
-    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsLog);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_pgcLog*>();
-    }
     static void ShowPage(TfrmKV610_pgcLog* Log, TTabSheet* Tab)
     {
         Log->pgc->SetActivePage(Tab);
@@ -98,30 +90,6 @@ protected:
         if (Count != 7) Registers.insert("340", QStringLiteral("00 %1").arg(Count, 2, 16, QLatin1Char('0')));
         if (!Registers.isEmpty()) scenario.insert("registers", Registers);
         StartRelay(Model, 5, {}, scenario);
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanRange(fSlave.MasterPath(), 5, 5);
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
-    }
-    static QString Cell(TMBStructurDataSet* Cds, int Row, const QString& Field)
-    {
-        Cds->First();
-        for (int i = 0; i < Row; ++i)
-            Cds->Next();
-        TField* f = Cds->FindField(Field);
-        return f ? f->AsString() : QStringLiteral("<none>");
-    }
-    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsOscil);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_OscilRead*>();
     }
     // Expected among the requests from Before on, in this order, other polls between them.
     bool SentInOrder(qsizetype Before, const QStringList& Expected)
@@ -186,7 +154,7 @@ TEST_F(KV610W4W5Logs, TheEmulatedRelaysJournalTabShowsTheCountsAndFourEventColum
 TEST_F(KV610W4W5Logs, OverTheLineTheW4JournalsAreReadWithTheirTextsAndTheAccelerationColumn)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72));
-    QPointer<QWidget> window = OpenOverTheLine();
+    QPointer<QWidget> window = OpenOverTheLine(5);
     ASSERT_TRUE(window);
     TfrmKV610_pgcLog* log = ShowJournals(window);
     ASSERT_NE(log, nullptr);
@@ -276,7 +244,7 @@ TEST_F(KV610W4W5Logs, OverTheLineTheW4JournalsAreReadWithTheirTextsAndTheAcceler
 TEST_F(KV610W4W5Logs, AnAlarmJournalCutShortShowsTheRowsThatCame)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 6, 72, {}, {}, 7));
-    QPointer<QWidget> window = OpenOverTheLine();
+    QPointer<QWidget> window = OpenOverTheLine(5);
     ASSERT_TRUE(window);
     TfrmKV610_pgcLog* log = ShowJournals(window);
     ASSERT_NE(log, nullptr);
@@ -294,7 +262,7 @@ TEST_F(KV610W4W5Logs, AnAlarmJournalCutShortShowsTheRowsThatCame)
 TEST_F(KV610W4W5Logs, OverTheLineTheW5AlarmJournalReadsTwoRecordsOf41RegistersARequest)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W5.db"), 3, 82));
-    QPointer<QWidget> window = OpenOverTheLine();
+    QPointer<QWidget> window = OpenOverTheLine(5);
     ASSERT_TRUE(window);
     TfrmKV610_pgcLog* log = ShowJournals(window);
     ASSERT_NE(log, nullptr);
@@ -325,24 +293,16 @@ QJsonObject W4OscScenario(int DataRecords, const char* SampleIndex = "0001")
 {
     QJsonObject info{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
                      {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
-    QJsonObject data;
-    for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex(SampleIndex);
-        for (int k = 0; k < 3; ++k) {
-            const int n = r * 3 + k;
-            QByteArray s(42, 0);
-            s[0] = char(n & 0xFF);
-            s[1] = char(n >> 8);
-            const quint32 us = quint32(n) * 833;
-            for (int b = 0; b < 4; ++b)
-                s[4 + b] = char((us >> (8 * b)) & 0xFF);
-            s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
-            s[32] = char(0x01);
-            s[40] = char(0x20);
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(DataRecords, SampleIndex, 42, [](QByteArray& s, int n) {
+        s[0] = char(n & 0xFF);
+        s[1] = char(n >> 8);
+        const quint32 us = quint32(n) * 833;
+        for (int b = 0; b < 4; ++b)
+            s[4 + b] = char((us >> (8 * b)) & 0xFF);
+        s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
+        s[32] = char(0x01);
+        s[40] = char(0x20);
+    });
     return QJsonObject{{"512", info}, {"513", data}};
 }
 
@@ -356,7 +316,7 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
     // Input 5's user name "A,B" (at 24608): a comma would split its field.
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20),
                                               QJsonObject{{"24608", "41 2C 42 20 20 20 20 20 20 20 20 20 20 20 20 20"}}));
-    QPointer<QWidget> window = OpenOverTheLine();
+    QPointer<QWidget> window = OpenOverTheLine(5);
     ASSERT_TRUE(window);
     TfrmKV610_OscilRead* osc = ShowOscillograms(window);
     ASSERT_NE(osc, nullptr);
@@ -417,7 +377,7 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
 TEST_F(KV610W4W5Logs, AFailedW4ReadOutWritesNothingAndTheNextSaveIsIgnoredOnce)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(10)));
-    QPointer<QWidget> window = OpenOverTheLine();
+    QPointer<QWidget> window = OpenOverTheLine(5);
     ASSERT_TRUE(window);
     TfrmKV610_OscilRead* osc = ShowOscillograms(window);
     ASSERT_NE(osc, nullptr);
@@ -463,7 +423,7 @@ TEST_F(KV610W4W5Logs, AFailedW4ReadOutWritesNothingAndTheNextSaveIsIgnoredOnce)
 TEST_F(KV610W4W5Logs, AW4OscillogramRecordedOverDuringItsReadOutWarnsAndWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20, "0002")));
-    QPointer<QWidget> window = OpenOverTheLine();
+    QPointer<QWidget> window = OpenOverTheLine(5);
     ASSERT_TRUE(window);
     TfrmKV610_OscilRead* osc = ShowOscillograms(window);
     ASSERT_NE(osc, nullptr);

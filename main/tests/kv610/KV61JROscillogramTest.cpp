@@ -37,23 +37,16 @@ namespace {
 // whose numbers count from 1, the first word of each record the index.
 QJsonObject JROscScenario()
 {
-    QJsonObject data;
-    for (int r = 0; r < 40; ++r) {
-        QByteArray rec = QByteArray::fromHex("0005");
-        for (int k = 0; k < 3; ++k) {
-            const int n = r * 3 + k + 1;
-            QByteArray s(36, 0);
-            s[0] = char(n & 0xFF);
-            s[1] = char(n >> 8);
-            s[4] = char((n * 833) & 0xFF);
-            s[5] = char((n * 833) >> 8);
-            // Ia 100, Ib 00 80, Ic 32767, 3I0 1 ... Ucx 11; the low-range 3U0 (the ninth item) 9.
-            s.replace(8, 22, QByteArray::fromHex("6400 0080 FF7F 0100 0200 0300 0400 0500 0900 0A00 0B00"));
-            s[30] = char(0x05); // DI1 and DI3
-            rec += s;
-        }
-        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
-    }
+    const QJsonObject data = OscDataRecords(40, "0005", 36, [](QByteArray& s, int i) {
+        const int n = i + 1;
+        s[0] = char(n & 0xFF);
+        s[1] = char(n >> 8);
+        s[4] = char((n * 833) & 0xFF);
+        s[5] = char((n * 833) >> 8);
+        // Ia 100, Ib 00 80, Ic 32767, 3I0 1 ... Ucx 11; the low-range 3U0 (the ninth item) 9.
+        s.replace(8, 22, QByteArray::fromHex("6400 0080 FF7F 0100 0200 0300 0400 0500 0900 0A00 0B00"));
+        s[30] = char(0x05); // DI1 and DI3
+    });
     return QJsonObject{{"files", QJsonObject{{"512", QJsonObject{{"0", "02 01 00 05 1A 0C 0F 09 1E 05 00 7B 00 14"}}},
                                              {"513", data}}}};
 }
@@ -63,29 +56,7 @@ class KV61JROscillograms : public KV610PackagesFixture
 protected:
     void StartOscRelay(const QJsonObject& Scenario)
     {
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV61_JR.db"), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, Scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanAddressOne(fSlave.MasterPath());
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
-    }
-    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
-    {
-        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsOscil);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmKV610_OscilRead*>();
+        StartRelay(QStringLiteral("KV61_JR.db"), 1, {}, Scenario);
     }
 };
 

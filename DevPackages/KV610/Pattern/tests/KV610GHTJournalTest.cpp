@@ -57,7 +57,7 @@ TEST(KV610GHTAlarmRecord, SignAndMagnitudeValues)
     EXPECT_EQ(KV610LNbAlarm::F20UText(QByteArray(1, 0)), QStringLiteral("-"));
 }
 
-class KV610GHTJournals : public TPatternAppointFixture<TKV610GHT_ModBusMap, TKV610GHT_DevInfo, TKV610GHT_Info,
+class KV610GHTJournals : public TPatternJournalFixture<TKV610GHT_ModBusMap, TKV610GHT_DevInfo, TKV610GHT_Info,
                                                        TKV610GHT_Appointment>
 {
 protected:
@@ -66,22 +66,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV610_GHT.db"), 561));
         fMap = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
         ASSERT_NO_FATAL_FAILURE(CreateRelay());
-        fLog = std::make_unique<TfrmKV610LNb_pgcLog>(nullptr, &KV610Pattern::ModelGHT());
-        fLog->resize(900, 500);
-        fLog->Init(fInfo);
-        fLog->show();
-        fAlarms = fLog->findChild<TfrmKV610LNb_LogAlarmTable*>();
-        ASSERT_NE(fAlarms, nullptr);
-    }
-    void TearDown() override
-    {
-        delete frmAppError();
-        fLog.reset();
-        TPatternAppointFixture::TearDown();
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+        ASSERT_NO_FATAL_FAILURE(ShowPage(KV610Pattern::ModelGHT()));
     }
     // An alarm record as the relay keeps it: code, group, mode and acceleration flags, If1, the date at 13.
     static QByteArray Record(int Code, int State, int Fast)
@@ -95,38 +80,7 @@ protected:
         r.replace(13, 8, QByteArray::fromHex("1803050A141E01C8"));
         return r;
     }
-    // The records as one answer of the relay to the data module's request; numbered on from the last.
-    void Answer(const QList<QByteArray>& Records)
-    {
-        TModbusFileRecordList list;
-        QByteArray frame = QByteArray::fromHex("0114");
-        QByteArray body;
-        for (int i = 0; i < Records.size(); ++i) {
-            list.Add(256, std::uint16_t(fNext++), std::uint16_t(Records[i].size() / 2));
-            body += char(1 + Records[i].size());
-            body += char(6);
-            body += Records[i];
-        }
-        frame += char(body.size());
-        frame += body;
-        frame += QByteArray(2, 0);
-        ASSERT_TRUE(list.ReadReply(frame));
-        TdmKV610_LogAlarmTable* dm = fAlarms->dmLogAlarmTable();
-        dm->OnReadFile(fInfo->Client, srNormalReply, list, dm);
-    }
-    QString Cell(int Row, const char* Field) const
-    {
-        TMBStructurDataSet* cds = fAlarms->dmLogAlarmTable()->mbCDS;
-        cds->First();
-        for (int i = 0; i < Row; ++i) cds->Next();
-        const TField* f = cds->FindField(QLatin1String(Field));
-        return f ? f->AsString() : QStringLiteral("<none>");
-    }
     static QString Text(int Id) { return DB_KV610Forms->getLangValue(Id); }
-
-    std::unique_ptr<TfrmKV610LNb_pgcLog> fLog;
-    TfrmKV610LNb_LogAlarmTable* fAlarms = nullptr;
-    int fNext = 0;
 };
 
 TEST_F(KV610GHTJournals, TheTabHoldsTheAlarmAndEventJournalsWithTheirCounts)

@@ -30,7 +30,7 @@
 
 namespace {
 
-class KV61JRJournals : public TPatternAppointFixture<TKV61JR_ModBusMap, TKV61JR_DevInfo, TKV61JR_Info,
+class KV61JRJournals : public TPatternJournalFixture<TKV61JR_ModBusMap, TKV61JR_DevInfo, TKV61JR_Info,
                                                      TKV610JR_Appointment>
 {
 protected:
@@ -42,22 +42,7 @@ protected:
         fInfo->GetDevDBCon()->ExecSQL(
             QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = 'UseNameAlg_OZ1'"),
             {QByteArray("Line 1          ")});
-        fLog = std::make_unique<TfrmKV610LNb_pgcLog>(nullptr, &KV610Pattern::ModelJR());
-        fLog->resize(900, 500);
-        fLog->Init(fInfo);
-        fLog->show();
-        fAlarms = fLog->findChild<TfrmKV610LNb_LogAlarmTable*>();
-        ASSERT_NE(fAlarms, nullptr);
-    }
-    void TearDown() override
-    {
-        delete frmAppError();
-        fLog.reset();
-        TPatternAppointFixture::TearDown();
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+        ASSERT_NO_FATAL_FAILURE(ShowPage(KV610Pattern::ModelJR()));
     }
     // An alarm record as the relay keeps it, built from the line as the page lays it out (number, code,
     // date, group, mode, acceleration, distance, the phasors from 16).
@@ -82,36 +67,6 @@ protected:
         raw.replace(21, 79, line.mid(23, 79));
         return raw;
     }
-    void Answer(const QList<QByteArray>& Records)
-    {
-        TModbusFileRecordList list;
-        QByteArray frame = QByteArray::fromHex("0114");
-        QByteArray body;
-        for (int i = 0; i < Records.size(); ++i) {
-            list.Add(256, std::uint16_t(fNext++), std::uint16_t(Records[i].size() / 2));
-            body += char(1 + Records[i].size());
-            body += char(6);
-            body += Records[i];
-        }
-        frame += char(body.size());
-        frame += body;
-        frame += QByteArray(2, 0);
-        ASSERT_TRUE(list.ReadReply(frame));
-        TdmKV610_LogAlarmTable* dm = fAlarms->dmLogAlarmTable();
-        dm->OnReadFile(fInfo->Client, srNormalReply, list, dm);
-    }
-    QString Cell(int Row, const char* Field) const
-    {
-        TMBStructurDataSet* cds = fAlarms->dmLogAlarmTable()->mbCDS;
-        cds->First();
-        for (int i = 0; i < Row; ++i) cds->Next();
-        const TField* f = cds->FindField(QLatin1String(Field));
-        return f ? f->AsString() : QStringLiteral("<none>");
-    }
-
-    std::unique_ptr<TfrmKV610LNb_pgcLog> fLog;
-    TfrmKV610LNb_LogAlarmTable* fAlarms = nullptr;
-    int fNext = 0;
 };
 
 TEST_F(KV61JRJournals, TheTabHoldsTheAlarmAndEventJournalsWithTheirCounts)

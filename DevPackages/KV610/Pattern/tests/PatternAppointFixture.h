@@ -6,12 +6,21 @@
 
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "ModbusErrors.h"
+#include "ModbusFileRecord.h"
 #include "TFDConnection.h"
+#include "TField.h"
+#include "TMBClient.h"
 #include "TStrings.h"
 #include "TestWait.h"
+#include "uAppErrorForm.h"
+#include "uKV610Pattern_Model.h"
 #include "uKVDevInfo.h"
+#include "uMBStructurDataSet.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+#include "ufrmKV610LNb_pgcLog.h"
 
 #include <QDir>
 #include <QObject>
@@ -123,4 +132,65 @@ protected:
     TInfo* fInfo = nullptr;
     TAppoint* fAppoint = nullptr;
     QStringList fErrors;
+};
+
+// The journal page of a model over the emulated relay: the page made for the model over the relay
+// created before, its alarm table, and the relay's answers to the table's record requests.
+template <class TMap, class TDescriptor, class TInfo, class TAppoint>
+class TPatternJournalFixture : public TPatternAppointFixture<TMap, TDescriptor, TInfo, TAppoint>
+{
+protected:
+    using TBase = TPatternAppointFixture<TMap, TDescriptor, TInfo, TAppoint>;
+
+    void TearDown() override
+    {
+        delete frmAppError();
+        fLog.reset();
+        TBase::TearDown();
+    }
+    // The journal page of Model over the relay, shown.
+    void ShowPage(const TKV610PatternModel& Model)
+    {
+        fLog = std::make_unique<TfrmKV610LNb_pgcLog>(nullptr, &Model);
+        fLog->resize(900, 500);
+        fLog->Init(this->fInfo);
+        fLog->show();
+        fAlarms = fLog->findChild<TfrmKV610LNb_LogAlarmTable*>();
+        ASSERT_NE(fAlarms, nullptr);
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return this->fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    // The records as one answer of the relay to the data module's request; numbered on from the last.
+    void Answer(const QList<QByteArray>& Records)
+    {
+        TModbusFileRecordList list;
+        QByteArray frame = QByteArray::fromHex("0114");
+        QByteArray body;
+        for (int i = 0; i < Records.size(); ++i) {
+            list.Add(256, std::uint16_t(fNext++), std::uint16_t(Records[i].size() / 2));
+            body += char(1 + Records[i].size());
+            body += char(6);
+            body += Records[i];
+        }
+        frame += char(body.size());
+        frame += body;
+        frame += QByteArray(2, 0);
+        ASSERT_TRUE(list.ReadReply(frame));
+        TdmKV610_LogAlarmTable* dm = fAlarms->dmLogAlarmTable();
+        dm->OnReadFile(this->fInfo->Client, srNormalReply, list, dm);
+    }
+    QString Cell(int Row, const char* Field) const
+    {
+        TMBStructurDataSet* cds = fAlarms->dmLogAlarmTable()->mbCDS;
+        cds->First();
+        for (int i = 0; i < Row; ++i) cds->Next();
+        const TField* f = cds->FindField(QLatin1String(Field));
+        return f ? f->AsString() : QStringLiteral("<none>");
+    }
+
+    std::unique_ptr<TfrmKV610LNb_pgcLog> fLog;
+    TfrmKV610LNb_LogAlarmTable* fAlarms = nullptr;
+    int fNext = 0;
 };
