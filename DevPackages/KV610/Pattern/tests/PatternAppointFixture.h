@@ -27,6 +27,29 @@
 #include <initializer_list>
 #include <memory>
 
+// Where a program folder keeps its copy of the model database Model.
+inline QString PatternModelCopy(const QString& Prog, const QString& Model)
+{
+    return QDir(Prog).filePath(QStringLiteral("DevMap/KV610/") + Model);
+}
+
+// The program folder Prog given a writable copy of the built model database Model (none when Model is
+// empty) and, with Forms, of the family forms database.
+inline void CopyPatternDatabases(const QString& Prog, const QString& Model, bool Forms = true)
+{
+    if (!Model.isEmpty()) {
+        ASSERT_TRUE(QDir(Prog).mkpath(QStringLiteral("DevMap/KV610")));
+        const QString copy = PatternModelCopy(Prog, Model);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + Model, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    if (Forms) {
+        const QString forms = QDir(Prog).filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
 // A register's emulated answer: its name and the bytes in hex.
 struct TPatternEmul
 {
@@ -54,15 +77,7 @@ protected:
     // model's map under library LibID.
     void StartProgram(const QString& Model, int LibID, bool WithModelDatabase = true, bool WithForms = true)
     {
-        if (WithModelDatabase) {
-            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-            const QString copy = fProg.filePath(QStringLiteral("DevMap/KV610/") + Model);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + Model, copy));
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        if (WithForms)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                    fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), WithModelDatabase ? Model : QString(), WithForms));
         Start();
         SetModbusErrorHook([this](const QString& Message) { fErrors << Message; });
         TDB_KV610Forms::Create_DB_KV610Forms();
