@@ -2,7 +2,7 @@
 // and function, the scheme redrawn as the logic or an inversion changes, the inversion registers written
 // whole, and a model without the first signal register. Beside it the breaker-control frame's scheme texts.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -54,18 +54,14 @@ protected:
     void StartPage(const QString& RemoveSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
+        const QString model = PatternModelCopy(fProg.path(), QStringLiteral("KV610_LNb.db"));
         if (!RemoveSql.isEmpty()) {
             TSQLiteConnection db;
             db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
             TSQLiteStatement st(db, RemoveSql);
             st.Step();
         }
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(501);

@@ -1,7 +1,7 @@
 // The KV610-LNb inputs and LEDs tabs on an emulated relay over the shipped model database: binding of an
 // input and an LED, the function lists, the copies and switching off, and the LED dialogs.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -64,13 +64,8 @@ protected:
     void StartRelay(const QString& FormsSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         if (!FormsSql.isEmpty()) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + forms);

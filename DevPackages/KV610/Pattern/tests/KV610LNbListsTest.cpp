@@ -2,7 +2,7 @@
 // databases: the items of each table, the oscillograph list waiting for the firmware version, saving a
 // mask register whole and the names' editors.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
@@ -50,13 +50,8 @@ protected:
     void StartRelay(const QString& FormsSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         if (!FormsSql.isEmpty()) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + forms);

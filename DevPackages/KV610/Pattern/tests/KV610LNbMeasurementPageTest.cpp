@@ -1,7 +1,7 @@
 // The KV610-LNb measurement tab's own windows on an emulated relay over the shipped model database: the
 // remote control (states, breaker picture, commands), the phasor chart and the device clock.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "AdvTreeView.h"
 #include "ButtonGroup.h"
@@ -61,19 +61,14 @@ protected:
     void StartPage(const QString& ModelSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
+        const QString model = PatternModelCopy(fProg.path(), QStringLiteral("KV610_LNb.db"));
         if (!ModelSql.isEmpty()) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + model);
             con.Open();
             con.ExecSQL(ModelSql);
         }
-        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(501);

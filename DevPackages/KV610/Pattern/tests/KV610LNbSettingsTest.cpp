@@ -1,7 +1,7 @@
 // The KV610-LNb settings window on an emulated relay over the shipped model database: its functions,
 // groups and stages, the pages' layouts by mode, the OZ page's drawing and the group copy.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -79,12 +79,7 @@ protected:
     void StartWindow()
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(501);
