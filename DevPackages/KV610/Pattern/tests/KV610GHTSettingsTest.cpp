@@ -2,7 +2,7 @@
 // functions with their stages in two groups from the model's table and numbered texts, the tables'
 // masks against the database, and a plain page bound to the shown group and stage.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -58,18 +58,14 @@ protected:
     void StartWindow(const QString& RemoveSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_GHT.db")));
+        const QString model = PatternModelCopy(fProg.path(), QStringLiteral("KV610_GHT.db"));
         if (!RemoveSql.isEmpty()) {
             TSQLiteConnection db;
             db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
             TSQLiteStatement st(db, RemoveSql);
             st.Step();
         }
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(561);
