@@ -2,7 +2,7 @@
 // lists on an emulated relay over the shipped databases: the models' item tables with their numbered texts,
 // the oscillograph list following the firmware version, and what saving and copying write.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
@@ -65,13 +65,7 @@ protected:
     {
         FormsOnKVLib::SetUp();
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/") + QLatin1String(GetParam()->File));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QLatin1String(GetParam()->File),
-                                model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QLatin1String(GetParam()->File)));
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(GetParam()->LibID);

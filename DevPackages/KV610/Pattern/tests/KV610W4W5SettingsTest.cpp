@@ -1,7 +1,7 @@
 // The KV610-W4 and KV610-W5 settings windows on an emulated relay over the shipped model databases: the
 // functions, groups and stages from the models' tables and numbered texts, and a page bound to group 2.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -78,13 +78,8 @@ protected:
     {
         const TW4SettingsModel& m = *GetParam();
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/") + QString::fromLatin1(m.File));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(m.File), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QString::fromLatin1(m.File)));
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         if (MissingText > 0) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + forms);
