@@ -37,18 +37,13 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610LNbDFPage : public FormsOnKVLib
+class KV610LNbDFPage : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void TearDown() override
     {
         fHost.reset();
-        fObject.reset();
-        fDescriptor.reset();
-        fBoxes.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The emulated relay and the DF function; RemoveSql runs on the model copy first.
     void StartPage(const QString& RemoveSql = {})
@@ -62,14 +57,7 @@ protected:
             TSQLiteStatement st(db, RemoveSql);
             st.Step();
         }
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
         fHost = std::make_unique<TForm>();
         fHost->SetBounds(0, 0, 1000, 640);
         fPage = new TfrmDFSettingsPage(fHost.get());
@@ -81,10 +69,6 @@ protected:
         fChanel->Init(fInfo, 16, 8, QStringLiteral("ДФ !"));
         fChanel->SetfrmPage(fPage);
         fHost->show();
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     // Group and stage from 1, read from the relay.
     void Show(int Group, int Stage)
@@ -105,11 +89,6 @@ protected:
         return fPage->pnlSb->Image().pixelColor(edge) == QColor(Qt::white);
     }
 
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TForm> fHost;
     TfrmDFSettingsPage* fPage = nullptr;
     TfrmDFSettingsChanel* fChanel = nullptr;

@@ -43,18 +43,13 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610LNbMeasurementPage : public FormsOnKVLib
+class KV610LNbMeasurementPage : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void TearDown() override
     {
         fPage.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The emulated relay over a copy of the shipped model database, ModelSql run on it first; the page
     // created, bound and activated as the window does.
@@ -69,14 +64,7 @@ protected:
             con.Open();
             con.ExecSQL(ModelSql);
         }
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
         fPage = std::make_unique<TfrmMeasurement>();
         fPage->resize(1000, 700);
         fPage->Init(fInfo);
@@ -87,22 +75,6 @@ protected:
                                         const TBytes& Values, TLetterOwner) {
             fWrites << QStringLiteral("%1 %2 %3").arg(Func).arg(Start).arg(QString::fromLatin1(Values.toHex()));
         };
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
-    }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray()
-            .toHex();
     }
     // A read of the remote-control window's states, applied.
     void ReadTU()
@@ -125,11 +97,6 @@ protected:
         return fPage->frmChart->frmRoundChart->sUArrow.IndexOf(Caption) >= 0;
     }
 
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TfrmMeasurement> fPage;
     QStringList fWrites; // "function address data"
 };

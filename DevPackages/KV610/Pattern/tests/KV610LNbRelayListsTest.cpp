@@ -47,50 +47,19 @@ using namespace KV610Pattern;
 
 namespace {
 
-class KV610LNbRelayLists : public FormsOnKVLib
+class KV610LNbRelayLists : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
         ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDevInfo = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDevInfo->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
-    }
-    void TearDown() override
-    {
-        fObject.reset();
-        fDevInfo.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
     }
     template <class L> void Build(L& List, int Relay)
     {
         List.ChanelID = Relay;
         List.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
-    }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray()
-            .toHex();
     }
     // The "Выходы KL" tab on the emulated relay, first activated with access granted.
     std::unique_ptr<TfrmKL> OpenRelays()
@@ -112,11 +81,6 @@ protected:
             c << List.lst->Items()->Strings(i);
         return c;
     }
-
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDevInfo;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
 };
 
 QStringList Range(const QString& Mask, int From, int To)
