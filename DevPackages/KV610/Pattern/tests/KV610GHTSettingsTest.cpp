@@ -41,18 +41,13 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610GHTSettings : public FormsOnKVLib
+class KV610GHTSettings : public TPatternRelayFixture<TKV610GHT_ModBusMap, TKV610GHT_DevInfo, TKV610GHT_Info>
 {
 protected:
     void TearDown() override
     {
         fSettings.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // RemoveSql runs on the copy of the shipped model database first.
     void StartWindow(const QString& RemoveSql = {})
@@ -66,23 +61,12 @@ protected:
             TSQLiteStatement st(db, RemoveSql);
             st.Step();
         }
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(561);
-        fMap = std::make_unique<TKV610GHT_ModBusMap>(ModelGHT());
-        fDescriptor = std::make_unique<TKV610GHT_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610GHT_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelGHT(), 561));
         fSettings = std::make_unique<TfrmSettings>(ModelGHT());
         fSettings->resize(900, 600);
         fSettings->Init(fInfo);
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     static int Index(const char* Func)
     {
@@ -109,12 +93,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<TKV610GHT_ModBusMap> fMap;
-    std::unique_ptr<TKV610GHT_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610GHT_Info* fInfo = nullptr;
     std::unique_ptr<TfrmSettings> fSettings;
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
 };
 
 // The table of functions: mask counts, and every register of both groups and every stage in the
