@@ -77,7 +77,7 @@ protected:
     // the relay over it.
     void StartEmulatedRelay(const TKV610PatternModel& Model, int LibID)
     {
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(LibID);
         fMap = std::make_unique<TMap>(Model);
