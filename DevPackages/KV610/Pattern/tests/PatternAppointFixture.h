@@ -28,6 +28,13 @@
 #include <initializer_list>
 #include <memory>
 
+// A register's emulated answer: its name and the bytes in hex.
+struct TPatternEmul
+{
+    const char* Reg;
+    const char* Hex;
+};
+
 // Where a program folder keeps its copy of the model database Model.
 inline QString PatternModelCopy(const QString& Prog, const QString& Model)
 {
@@ -50,13 +57,6 @@ inline void CopyPatternDatabases(const QString& Prog, const QString& Model, bool
         QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
-
-// A register's emulated answer: its name and the bytes in hex.
-struct TPatternEmul
-{
-    const char* Reg;
-    const char* Hex;
-};
 
 // A model's emulated relay at address 1 in the program: the model's map, the relay's descriptor and device
 // object, and the message boxes a test records; freed before the program after each test.
