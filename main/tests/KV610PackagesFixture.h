@@ -22,6 +22,7 @@
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TField.h"
+#include "TKVRegImage.h"
 #include "TKVSpinEdit.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
@@ -222,6 +223,20 @@ protected:
         if (!pgc) return nullptr;
         ShowTab(pgc, pgc->tsMeasurements);
         return Window->findChild<TKV610_frmMeasurment*>();
+    }
+
+    // The first lamp of register RegName in Window, or null.
+    static TKVRegImage* Lamp(const QWidget* Window, const QString& RegName)
+    {
+        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
+            if (lamp->RegName() == RegName) return lamp;
+        return nullptr;
+    }
+    // Whether that lamp is lit.
+    static bool On(const QWidget* Window, const char* RegName)
+    {
+        const TKVRegImage* lamp = Lamp(Window, QString::fromLatin1(RegName));
+        return lamp && lamp->IOEnable();
     }
 
     // The register editor (of class E) of RegName on Page, or null.
