@@ -51,17 +51,6 @@ protected:
         for (const TGroupBox* g : boxes) captions << g->Caption();
         return captions;
     }
-    static TKVRegImage* Lamp(const QWidget* Window, const QString& RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == RegName) return lamp;
-        return nullptr;
-    }
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        const TKVRegImage* lamp = Lamp(Window, QString::fromLatin1(RegName));
-        return lamp && lamp->IOEnable();
-    }
     // The package's windows by their family classes (the package's own classes stay inside it).
     static TKV610_frmTU* TU(QWidget* Page) { return Page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU")); }
     static TKV610_frmChart* Chart(QWidget* Page)
@@ -219,23 +208,12 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
     QPointer<QWidget> window;
     ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 640);
-    auto* pgc = window->findChild<TfrmMainPgc*>();
-    auto* main = qobject_cast<TfrmDevMain*>(window.data());
-    ASSERT_TRUE(pgc && main && main->DevInfo());
-    TKV610_RootInfo* info = main->DevInfo();
-    if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-    pgc->pgc->SetActivePage(pgc->tsConfig);
-    pgc->pgc->OnChange()(pgc->pgc);
-    auto* config = window->findChild<TfrmDevConfig*>();
+    TfrmDevConfig* config = OpenConfig<TfrmFunctionLst>(window, "frmLogAlarm");
     ASSERT_NE(config, nullptr);
-    TfrmFunctionLst* alarms = nullptr;
-    ASSERT_TRUE(WaitFor(3000, [&] {
-        alarms = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmLogAlarm"));
-        return alarms != nullptr;
-    }));
+    auto* alarms = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmLogAlarm"));
+    ASSERT_NE(alarms, nullptr);
     const qsizetype before = fSlave.RelaySimRequests().size();
-    config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsLogAlarm")));
-    config->pgc->OnChange()(config->pgc);
+    ShowConfigSheet(config, "tsLogAlarm");
     auto combo = [&](int Bit) -> TKVComboBox* {
         for (TKVComboBox* c : alarms->frmFunctionPage()->findChildren<TKVComboBox*>())
             if (c->RegName() == QStringLiteral("UST_LogFl_MaskAlg_PRs_B1") && c->BitNumber() == Bit) return c;
