@@ -30,12 +30,6 @@ namespace {
 class KV610GHTMeasurement : public KV610PackagesFixture
 {
 protected:
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     int Count(const QString& Request) const
     {
         int n = 0;
