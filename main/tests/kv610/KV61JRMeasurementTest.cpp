@@ -26,12 +26,6 @@ namespace {
 class KV61JRMeasurement : public KV610PackagesFixture
 {
 protected:
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     static QString Leaf(const TKV610_frmChart* Chart, const char* Caption)
     {
         TAdvTreeViewNode* node = Chart->NodeByText(QString::fromLatin1(Caption));
