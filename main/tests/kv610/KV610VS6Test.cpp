@@ -204,12 +204,6 @@ namespace {
 class KV610VS6Measurement : public KV610VS6
 {
 protected:
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     // Two windows side by side for the picture.
     static void SideBySide(TKV610_frmMeasurment* Page, std::initializer_list<TForm*> Forms)
     {
