@@ -212,7 +212,7 @@ WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40)
 SELECT printf('UST_KL%d_%s', n.k, r.Suffix), 8192 + 128 * (n.k - 1) + r.Off, n.k, 3, 16, 2, 1, r.vt, r.tn,
        printf('KL%d: %s', n.k, r.Ru), printf('KL%d: %s', n.k, r.En), printf('KL%d: %s', n.k, r.Ru)
 FROM n, (SELECT Off - 1 AS Off, Suffix, 'list' AS vt, 'pstsOffONpONn' AS tn, Ru, En FROM VS6KLOn
-         UNION ALL SELECT 110, 'LOGIC', 'bit', 'bfFlags', 'Логика', 'Logic'
+         UNION ALL SELECT 110, 'LOGIC', 'bit', 'bfsLogicKL', 'Логика', 'Logic'
          UNION ALL SELECT 111, 'LogUse_blocking_B1', 'bit', 'bftProtectionsB1', 'Блокировка', 'Blocking'
          UNION ALL SELECT 112, 'LogUse_blocking_B2', 'bit', 'bftProtectionsB2', 'Блокировка', 'Blocking'
          UNION ALL SELECT 113, 'LogUse_AcceP_B1', 'bit', 'bftProtectionsB1', 'Ускорение', 'Acceleration'

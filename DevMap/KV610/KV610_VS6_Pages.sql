@@ -76,6 +76,15 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfsCVVOn', 6, 'lstOffOn', 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
     ('bfsCVVOff', 0, 'lstOffOn', 'От кнопки', 'By key', 'Від кнопки'),
     ('bfsCVVOff', 1, 'lstOffOn', 'По ТУ', 'By telecontrol', 'За ТК');
+-- A relay's logic word: the gate of its block scheme, the output's inversion, telecontrol, and the resets by
+-- acknowledgement and by the breaker closing and opening that the reset dialog shows.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfsLogicKL', 0, 'lstAndOr', 'Логика', 'Logic', 'Логіка'),
+    ('bfsLogicKL', 1, 'lstOffOn', 'Инверсия выхода', 'Output inversion', 'Інверсія виходу'),
+    ('bfsLogicKL', 2, 'lstOffOn', 'Управление по ТУ', 'Telecontrol', 'Керування за ТК'),
+    ('bfsLogicKL', 3, 'lstOffOn', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('bfsLogicKL', 4, 'lstOffOn', 'Сброс по вкл. ВВ', 'Reset on breaker close', 'Скидання за ввімк. ВВ'),
+    ('bfsLogicKL', 5, 'lstOffOn', 'Сброс по откл. ВВ', 'Reset on breaker open', 'Скидання за вимк. ВВ');
 
 -- The journal, oscillograph and breaker-control masks from 0x0710, bit registers sized for their highest
 -- bit (inputs with the breaker positions 47 bits, relays 40).

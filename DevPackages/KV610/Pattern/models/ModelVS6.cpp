@@ -436,6 +436,11 @@ void AddConfigVS6(TKV610PatternModel& m)
         {"tsAdition", "Дополнительно"},
     };
     m.ConfigActiveTab = "tsBasic";
+    // ---- relay and LED diagrams ----
+    // W4's, with its numbered texts.
+    m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+    m.DiagramTexts = ModelW4().DiagramTexts;
+    // ---- end of relay and LED diagrams ----
     // The function lists: items by numbered texts over the model's masks, each box one or more masks of
     // the input's or relay's table (by position).
     const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,

@@ -80,6 +80,9 @@
 #include "uKV610LNb_CustomNameLst.h"
 #include "uKV610LNb_OscillConfLst.h"
 #include "uKV610VS6_ConfigVV.h"
+#include "relays/uKV610LNb_KLConfig.h"
+#include "relays/uKV610LNb_KLImpuls.h"
+#include "relays/uKV610LNb_KLMode.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -1294,6 +1297,30 @@ TEST_F(KV610VS6Config, TheBreakerTabShowsTheModelsRegistersAndSavesEachOnce)
     // Bits counted from the first byte, as the relay's other masks.
     EXPECT_EQ(Stored("UST_CVV_ErrOFF_OnWAlg_PRs_B2").toHex(' ').toStdString(), "10 00");
     EXPECT_EQ(Stored("UST_CVV_ON_DI").toHex(' ').toStdString(), "00 01");
+}
+
+// A relay's block scheme: the logic word's gate and inversion switches by name, the family's numbered
+// texts in the drawing, which is laid out.
+TEST_F(KV610VS6Config, ARelaysBlockSchemeIsDrawnWithTheFamilysTextsAndItsLogicSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    KV610Pattern::TfrmKL relays;
+    relays.resize(1100, 640);
+    relays.Init(fInfo);
+    relays.KVAccess(true);
+    relays.FirstActive();
+    ASSERT_TRUE(Idle());
+    ASSERT_NE(relays.frmKLMode, nullptr);
+    KV610Pattern::TfrmKLConfig* config = relays.frmKLMode->frmKLConfig;
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->cbbLogic->RegCaption()->Caption() + u'=' + config->cbbLogic->Text(), QStringLiteral("Логика=И"));
+    EXPECT_EQ(config->cbbInverse->RegCaption()->Caption(), QStringLiteral("Инверсия выхода"));
+    KV610Pattern::TfrmKLImpuls* pulse = config->frmKLImpuls;
+    EXPECT_EQ(pulse->CaptionAr.value(0), DB_KV610Forms->getLangValue(1810));
+    EXPECT_EQ(pulse->CaptionAr.value(3), QStringLiteral("KL"));
+    pulse->resize(700, 400);
+    EXPECT_FALSE(pulse->CurrentLayout().Elements.empty());
 }
 
 // The user names: eleven items by the model's table, the inputs' names in four boxes of eleven over the
