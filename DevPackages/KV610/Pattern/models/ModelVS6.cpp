@@ -495,7 +495,7 @@ void AddConfigVS6(TKV610PatternModel& m)
         ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
         ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
         ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
-        // ---- breaker control, user names and additional settings ----
+        // ---- breaker control and user names ----
         ConfigFrameOf<KV610VS6::TfrmConfigVV>("tsVV", "frmVV"),
         ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
         // ---- end of breaker control and user names ----
