@@ -35,6 +35,11 @@
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "ScrollBox.h"
+#include "TKVEdit.h"
+#include "uFrmPage.h"
 
 #include <QMdiSubWindow>
 
@@ -304,6 +309,57 @@ namespace {
 // The configuration tabs over the line.
 class KV610VS6Config : public KV610VS6
 {
+protected:
+    // The editor (of class E) of Reg on Parent; a combo box also by its bit (-1: a whole-register box).
+    template <class E> static E* Editor(QWidget* Parent, const QString& Reg, int Bit = -1)
+    {
+        for (E* e : Parent->findChildren<E*>())
+            if (e->RegName() == Reg) {
+                if constexpr (std::is_same_v<E, TKVComboBox>)
+                    if (e->BitNumber() != Bit) continue;
+                return e;
+            }
+        return nullptr;
+    }
+    // The breaker, user-name and additional tabs with their values, each grabbed as File ("%1" the tab's
+    // short name).
+    void ShowTheNewTabs(QWidget* Window, const QString& File)
+    {
+        TfrmDevConfig* config = OpenConfigTab(Window, "tsVV");
+        ASSERT_NE(config, nullptr);
+        auto* vv = config->findChild<TPnlFrame*>(QStringLiteral("frmVV"));
+        ASSERT_NE(vv, nullptr);
+        TKVComboBox* source = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            source = Editor<TKVComboBox>(vv, QStringLiteral("UST_CVV_ON_Ss"), 0);
+            return source && source->ItemIndex() == 0;
+        }));
+        EXPECT_EQ(source->RegCaption()->Caption(), QStringLiteral("От входа"));
+        auto* trip = vv->findChild<TScrollBox*>(QStringLiteral("sbProtect"));
+        ASSERT_NE(trip, nullptr);
+        EXPECT_EQ(trip->findChildren<TKVComboBox*>().size(), 25);
+        KeepGrab(Window, File.arg(QStringLiteral("vv")));
+
+        ASSERT_NE(OpenConfigTab(Window, "tsCustomName"), nullptr);
+        auto* names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+        ASSERT_NE(names, nullptr);
+        ASSERT_TRUE(WaitFor(3000, [&] { return names->Count() == 11; }));
+        names->SetSelectIndex(1);
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            TKVEdit* first = Editor<TKVEdit>(names, QStringLiteral("UseNameAlg_DI01"));
+            return first && first->isVisible() && first->Text().trimmed() == QStringLiteral("Ввод 1");
+        }));
+        KeepGrab(Window, File.arg(QStringLiteral("names")));
+
+        ASSERT_NE(OpenConfigTab(Window, "tsAdition"), nullptr);
+        auto* adition = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigAdition"));
+        ASSERT_NE(adition, nullptr);
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            TKVComboBox* menu = Editor<TKVComboBox>(adition, QStringLiteral("UST_NextMenuInput"));
+            return menu && menu->Text() == QStringLiteral("Нет") && menu->RegCaption()->Caption() == QStringLiteral("Вход листания меню");
+        }));
+        KeepGrab(Window, File.arg(QStringLiteral("adition")));
+    }
 };
 
 } // namespace
@@ -360,5 +416,68 @@ TEST_F(KV610VS6Config, OverTheLineAnInputsDebounceTimeIsWritten)
     ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 10 C0 00 01 02 00 14 A6 9E"}); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     KeepGrab(window, QStringLiteral("kv610-vs6-config-pty.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610VS6Config, FromTheEmulatedListTheBreakerUserNameAndAdditionalTabsShowTheirRegisters)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 640);
+    ShowTheNewTabs(window, QStringLiteral("kv610-vs6-config-%1-emul.png"));
+    CloseWindow(window);
+}
+
+// Over the line the three tabs read the relay; a trip bit, the first input's name and the menu input are
+// each written in one request.
+TEST_F(KV610VS6Config, OverTheLineTheBreakerUserNameAndAdditionalTabsWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 640);
+    ASSERT_NO_FATAL_FAILURE(ShowTheNewTabs(window, QStringLiteral("kv610-vs6-config-%1-pty.png")));
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+
+    const auto choose = [](TKVComboBox* Box, int Index) {
+        ASSERT_NE(Box, nullptr);
+        Box->SetItemIndex(Index);
+        Box->OnChange()(Box);
+    };
+    const auto saved = [&](TButton* Save, const char* Request) {
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        EXPECT_TRUE(Save->Enabled()) << Request;
+        Save->Click();
+        EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QString::fromLatin1(Request)}); }))
+            << Request << '\n' << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    };
+    ASSERT_NE(OpenConfigTab(window, "tsAdition"), nullptr);
+    auto* adition = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigAdition"));
+    ASSERT_NE(adition, nullptr);
+    choose(Editor<TKVComboBox>(adition, QStringLiteral("UST_NextMenuInput")), 3);
+    saved(adition->btnSave, "01 10 06 01 00 01 02 00 03 81 80");
+
+    ASSERT_NE(OpenConfigTab(window, "tsVV"), nullptr);
+    auto* vv = config->findChild<TPnlFrame*>(QStringLiteral("frmVV"));
+    ASSERT_NE(vv, nullptr);
+    // The differential protection's trip (bit 4 of the second protection register).
+    choose(Editor<TKVComboBox>(vv, QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_B2"), 4), 1);
+    saved(vv->btnSave, "01 10 07 2B 00 01 02 10 00 DB 4B");
+
+    ASSERT_NE(OpenConfigTab(window, "tsCustomName"), nullptr);
+    auto* names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+    ASSERT_NE(names, nullptr);
+    TKVEdit* first = Editor<TKVEdit>(names, QStringLiteral("UseNameAlg_DI01"));
+    ASSERT_NE(first, nullptr);
+    first->SetText(QStringLiteral("Ввод 2"));
+    names->frmFunctionPage()->ChekChange();
+    saved(names->frmFunctionPage()->btnSave,
+          "01 10 40 00 00 08 10 C2 E2 EE E4 20 32 20 20 20 20 20 20 20 20 20 20 20 B9");
+    EXPECT_TRUE(WaitFor(5000, [&] { return first->Text().trimmed() == QStringLiteral("Ввод 2"); }));
+    KeepGrab(window, QStringLiteral("kv610-vs6-config-names-written-pty.png"));
     CloseWindow(window);
 }

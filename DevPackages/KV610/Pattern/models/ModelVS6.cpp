@@ -370,6 +370,11 @@ TKV610ModelTables TablesVS6(bool VS5)
 #include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610W4_GroupSettings.h"
+// ---- breaker control, user names and additional settings ----
+#include "KV610/Pattern/uKV610LNb_ConfigAdition.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610VS6_ConfigVV.h"
+// ---- end of breaker control, user names and additional settings ----
 
 namespace KV610Pattern {
 namespace {
@@ -412,7 +417,7 @@ TKV610MeasPage MakeMeasVS6()
     return meas;
 }
 
-// The configuration window's thirteen tabs and the frames made so far, in the order of creation.
+// The configuration window's thirteen tabs and their frames, in the order of creation.
 void AddConfigVS6(TKV610PatternModel& m)
 {
     m.ConfigTabs = {
@@ -431,6 +436,11 @@ void AddConfigVS6(TKV610PatternModel& m)
         {"tsAdition", "Дополнительно"},
     };
     m.ConfigActiveTab = "tsBasic";
+    // ---- relay and LED diagrams ----
+    // W4's, with its numbered texts.
+    m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+    m.DiagramTexts = ModelW4().DiagramTexts;
+    // ---- end of relay and LED diagrams ----
     // The function lists: items by numbered texts over the model's masks, each box one or more masks of
     // the input's or relay's table (by position).
     const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,
@@ -474,6 +484,7 @@ void AddConfigVS6(TKV610PatternModel& m)
     d.FunctionItems[9].Boxes.clear();
     for (int from = 1; from <= 34; from += 11)
         d.FunctionItems[9].Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    // Creation order.
     m.ConfigFrames = {
         ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
         ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
@@ -481,10 +492,22 @@ void AddConfigVS6(TKV610PatternModel& m)
         ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
         ConfigFrameOf<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
         ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
-        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
-        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
-        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
         ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+        // ---- breaker control and user names ----
+        ConfigFrameOf<KV610VS6::TfrmConfigVV>("tsVV", "frmVV"),
+        ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
+        // ---- end of breaker control and user names ----
+        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        // ---- additional settings ----
+        // The relay has no duty-operator tab: its menu input, the one general setting no other tab edits,
+        // stands here.
+        {"tsAdition", "frmConfigAdition",
+         [](QObject* Owner) -> TfrmPage* {
+             return new TfrmConfigAdition(LatinNames({"UST_NextMenuInput"}), Owner);
+         }},
+        // ---- end of additional settings ----
     };
 }
 
