@@ -18,7 +18,7 @@
 namespace {
 
 class KV610VS5Events : public TPatternJournalFixture<TKV610VS6_ModBusMap, TKV610VS6_DevInfo, TKV610VS6_Info,
-                                                      TKV610VS6_Appointment>
+                                                     TKV610VS6_Appointment>
 {
 protected:
     // The VS6 database with event code 4 whose values are one two-byte bit item naming bits 0 and 8.
@@ -29,13 +29,16 @@ protected:
             TSQLiteConnection db;
             db.Open(fProg.filePath(QStringLiteral("DevMap/KV610/KV610_VS6.db")),
                     TSQLiteConnection::TOpenMode::ReadWrite);
-            db.ExecScript(QStringLiteral(
-                "INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES "
-                "('lstEventCode', 4, 'Проба', 'Test', 'Проба'), ('lstLogEvent', 4, 'sLog_Word', 'sLog_Word', 'sLog_Word');"
-                "INSERT INTO TypeStructur (StrucrurName, Name, \"Offset\", Size, ValueType, TypeName, Ru, En, Ua) VALUES "
-                "('sLog_Word', 'W', 0, 2, 'bit', 'binLogWord', 'W', 'W', 'W');"
-                "INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES "
-                "('binLogWord', 0, '', 'Бит 0', 'Bit 0', 'Біт 0'), ('binLogWord', 8, '', 'Бит 8', 'Bit 8', 'Біт 8');"));
+            db.ExecScript(
+                QStringLiteral("INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES "
+                               "('lstEventCode', 4, 'Проба', 'Test', 'Проба'), ('lstLogEvent', 4, "
+                               "'sLog_Word', 'sLog_Word', 'sLog_Word');"
+                               "INSERT INTO TypeStructur (StrucrurName, Name, \"Offset\", Size, ValueType, "
+                               "TypeName, Ru, En, Ua) VALUES "
+                               "('sLog_Word', 'W', 0, 2, 'bit', 'binLogWord', 'W', 'W', 'W');"
+                               "INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES "
+                               "('binLogWord', 0, '', 'Бит 0', 'Bit 0', 'Біт 0'), ('binLogWord', 8, '', 'Бит "
+                               "8', 'Bit 8', 'Біт 8');"));
         }
         fMap = std::make_unique<TKV610VS6_ModBusMap>(Model);
         ASSERT_NO_FATAL_FAILURE(CreateRelay());

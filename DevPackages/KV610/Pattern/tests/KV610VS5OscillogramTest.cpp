@@ -51,8 +51,9 @@ TEST(KV610VS5Osc, ASaveReadsNeitherMediumSideRatio)
     TfrmKV610LNb_OscilRead page(nullptr, &VS5());
     const QStringList names = page.SaveRegNames();
     ASSERT_EQ(names.size(), 7 + 11 + 11 + 12);
-    EXPECT_EQ(names.mid(0, 8), (QStringList{"UST_ToAI_KttVN", "UST_ToAI_KttNN", "UST_ToAI_KttIn1", "UST_ToAI_KttIn2",
-                                            "UST_ToAI_KvVN", "UST_ToAI_KvNN", "UST_ToAI_TCCGr", "CalibFactor_1"}));
+    EXPECT_EQ(names.mid(0, 8),
+              (QStringList{"UST_ToAI_KttVN", "UST_ToAI_KttNN", "UST_ToAI_KttIn1", "UST_ToAI_KttIn2",
+                           "UST_ToAI_KvVN", "UST_ToAI_KvNN", "UST_ToAI_TCCGr", "CalibFactor_1"}));
     EXPECT_EQ(names[17], QStringLiteral("CalibFactor_11"));
     EXPECT_EQ(names[28], QStringLiteral("CalibZiro_11"));
     EXPECT_EQ(page.Channels().size(), 11);
@@ -96,10 +97,15 @@ std::vector<TChannel> VS5Channels()
         types.push_back(CodedType(QString::fromLatin1(c.KType), QStringLiteral("44440020"), 7).toLatin1());
     for (std::size_t i = 0; i < types.size(); ++i)
         table.push_back({VS5().Osc.Table[i].Name, types[i].constData(), VS5().Osc.Table[i].KTReg});
-    const QMap<QString, int> regs{{"UST_ToAI_KttVN", 200}, {"UST_ToAI_KttNN", 1000}, {"UST_ToAI_KttIn1", 100},
+    const QMap<QString, int> regs{{"UST_ToAI_KttVN", 200},
+                                  {"UST_ToAI_KttNN", 1000},
+                                  {"UST_ToAI_KttIn1", 100},
                                   {"UST_ToAI_KttIn2", 100}};
     return TableChannels(
-        table, [](const QString& T) -> std::optional<double> { return T.contains(QLatin1String("Inn")) ? 0.25 : 0.5; },
+        table,
+        [](const QString& T) -> std::optional<double> {
+            return T.contains(QLatin1String("Inn")) ? 0.25 : 0.5;
+        },
         [&regs](const QString& R) -> std::optional<int> {
             if (R.startsWith(QLatin1String("Calib"))) return R.contains(u'F') ? 20000 : 32767;
             if (!regs.contains(R)) return std::nullopt;
@@ -124,7 +130,8 @@ TConfigInput VS5Input(const QString& Template)
 TEST(KV610VS5Osc, TheMediumSidesRatioPlaceholdersBecomeZero)
 {
     const QStringList lines = ConfigLines(
-        VS5Input(QStringLiteral("{Ia_sn_KT},{Ib_sn_KT},{Ic_sn_KT},{Ia_vn_KT},{Ic_nn_KT},{In2_KT}")), QString());
+        VS5Input(QStringLiteral("{Ia_sn_KT},{Ib_sn_KT},{Ic_sn_KT},{Ia_vn_KT},{Ic_nn_KT},{In2_KT}")),
+        QString());
     EXPECT_EQ(lines, QStringList{"0,0,0,200,1000,100"});
 }
 
@@ -153,7 +160,8 @@ TEST(KV610VS5Osc, TheShippedTemplateAndSamplesMakeAPairAnIndependentReaderAccept
     ASSERT_EQ(items.size(), 13);
     QString templ;
     for (const char* lang : {"Ru", "En", "Ua"}) {
-        TSQLiteStatement q(db, QStringLiteral("SELECT Value FROM Storage WHERE Section = 'frmGetOscil' AND \"Key\" = ?"));
+        TSQLiteStatement q(
+            db, QStringLiteral("SELECT Value FROM Storage WHERE Section = 'frmGetOscil' AND \"Key\" = ?"));
         q.Bind(1, QStringLiteral("ComTradeConfigFile_") + QLatin1String(lang));
         ASSERT_TRUE(q.Step()) << lang;
         const QString text = q.Column(0).toString();
@@ -166,7 +174,8 @@ TEST(KV610VS5Osc, TheShippedTemplateAndSamplesMakeAPairAnIndependentReaderAccept
         QByteArray s(30, '\0');
         s[0] = char(p + 1);
         s[4] = char(p * 100);
-        for (int k = 8; k < 30; k += 2) s[k] = char(k + p);
+        for (int k = 8; k < 30; k += 2)
+            s[k] = char(k + p);
         data << ItemSampleLine(SampleItems(items, s, QStringLiteral("size")), VS5().Osc.Dropped,
                                VS5().Osc.DroppedFromEnd);
     }

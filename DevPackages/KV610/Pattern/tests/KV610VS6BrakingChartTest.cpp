@@ -146,8 +146,8 @@ protected:
     // A new chart on the device object; its completed reads are counted, and Before runs first on each.
     TfrmBrakingChart* NewChart()
     {
-        fChart = std::make_unique<TfrmBrakingChart>(
-            nullptr, fModel->Meas.BrakingChartVariant ? fModel->Meas.BrakingChartVariant() : KV610VS6::BrakingChartVS6());
+        const auto variant = fModel->Meas.BrakingChartVariant;
+        fChart = std::make_unique<TfrmBrakingChart>(nullptr, variant ? variant() : KV610VS6::BrakingChartVS6());
         fChart->Init(fInfo);
         fChart->resize(683, 408);
         auto handler = fChart->DBLetter->OnReadAllRegs;
