@@ -1,6 +1,7 @@
 // The record of model KV610-VS6: 44 inputs, 40 relays, 16 LEDs, two setting groups, the ratios of the
 // three sides and the assignment tables; its device object checks the CPU firmware (uKV610VS6_Info).
 
+#include "KV610/Pattern/Measurement/uKV610VS6_frmBrakingChart.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
@@ -241,6 +242,28 @@ const TKV610PatternModel& ModelVS6()
     return model;
 }
 
+// ---- VS5: the braking chart, oscillograms and event journal of two sides ----
+namespace {
+
+// The chart of two sides, asked for its groups by the page's refresh alone; the oscillograms without
+// the medium side's ratio, its channels' ratio 0 and its three currents and three further values out of
+// every data line; the event values' bits numbered from their last byte.
+void AddPatternVS5(TKV610PatternModel& m)
+{
+    m.Meas.BrakingChartVariant = &KV610VS6::BrakingChartVS5;
+    m.Meas.BrakingChartOnActivate = false;
+    m.Osc.RatioRegs.removeAll(QStringLiteral("UST_ToAI_KttSN"));
+    m.Osc.RatioRegs.removeAll(QStringLiteral("UST_ToAI_KvSN"));
+    for (TKV610OscChannel& c : m.Osc.Table)
+        if (QByteArray(c.Name).endsWith("_sn")) c.KTReg = nullptr;
+    m.Osc.Dropped = {5, 6, 7};
+    m.Osc.DroppedFromEnd = {16, 13, 11};
+    m.Log.EventBitsHiFirst = true;
+}
+
+} // namespace
+// ---- end of VS5 ----
+
 // VS5 is VS6 with one box of its event-journal list narrower; its package gives its window.
 const TKV610PatternModel& ModelVS5()
 {
@@ -250,6 +273,7 @@ const TKV610PatternModel& ModelVS5()
         m.Tables = TablesVS6(true);
         m.CreateWindow = nullptr;
         m.EmulWindow = nullptr;
+        AddPatternVS5(m);
         return m;
     }();
     return model;
