@@ -15,13 +15,16 @@
 #include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TStrings.h"
 #include "TestWait.h"
+#include "uAppErrorForm.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
 #include "uKV610VS5_Info.h"
+#include "uKV610VS5_TZSettingsChanel.h"
 #include "uKV610VS5_frmMeasurement.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
@@ -33,6 +36,7 @@
 #include <QLibrary>
 #include <QMdiArea>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -294,6 +298,43 @@ TEST_F(KV610VS5Package, TheSettingsWindowLacksTheMediumSide)
             EXPECT_FALSE(names.contains(QLatin1String(reg))) << reg;
             EXPECT_FALSE(module.contains(QLatin1String(reg))) << reg;
         }
+    }
+}
+
+// The TZ stages take their thresholds by the 7th character of the device code, a code too short is
+// reported (text 734), as in VS6.
+TEST_F(KV610VS5Package, TheDeviceCodeChoosesTheTZThresholdsAsInVS6)
+{
+    struct TCase
+    {
+        const char* Code;
+        bool H1, L1, H2, L2;
+    };
+    for (const TCase& c : {TCase{"44444424", false, true, true, false}, TCase{"444", true, true, true, true}}) {
+        SCOPED_TRACE(c.Code);
+        ASSERT_NO_FATAL_FAILURE(StartModel());
+        TBytes code;
+        for (const char* d = c.Code; *d; ++d) code.append(char(*d - '0'));
+        fInfo->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_COD"))->SetDataAr(code);
+        KV610Pattern::TfrmSettings settings(cVS5.Model());
+        settings.Init(fInfo);
+        settings.KVActive();
+        ASSERT_TRUE(Idle());
+        int f = -1;
+        for (int i = 0; i < int(cVS5.Model().SettingsFuncs.size()); ++i)
+            if (QLatin1String(cVS5.Model().SettingsFuncs[i].Name) == QLatin1String("TZ")) f = i;
+        ASSERT_GE(f, 0);
+        ASSERT_NE(dynamic_cast<KV610VS5::TfrmTZSettingsChanel*>(settings.Chanel(f)), nullptr);
+        const auto names = [&](int Stage) {
+            return settings.Chanel(f)->DMOf(0, Stage - 1)->DBAutoFill->RegNameList()->ToStringList();
+        };
+        EXPECT_EQ(names(1).contains(QStringLiteral("UST_GRP01_ToAI_TZ1_IsrH")), c.H1);
+        EXPECT_EQ(names(1).contains(QStringLiteral("UST_GRP01_ToAI_TZ1_IsrL")), c.L1);
+        EXPECT_EQ(names(2).contains(QStringLiteral("UST_GRP01_ToAI_TZ2_IsrH")), c.H2);
+        EXPECT_EQ(names(2).contains(QStringLiteral("UST_GRP01_ToAI_TZ2_IsrL")), c.L2);
+        const bool reported = frmAppError() && frmAppError()->mm->Lines()->Text().contains(DB_KV610Forms->getLangValue(734));
+        EXPECT_EQ(reported, std::strlen(c.Code) < 8);
+        delete frmAppError();
     }
 }
 
