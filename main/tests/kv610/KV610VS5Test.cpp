@@ -38,54 +38,18 @@ namespace {
 class KV610VS5Program : public KV610PackagesFixture
 {
 protected:
-    static QString StatusTexts(QWidget* Window)
+    // The settings tab after the relay's password, function Func's page shown.
+    static TfrmSettingsPage* ShowSettings(QWidget* Window, int Func)
     {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    // The settings tab after the relay's password, function Func's page of group 1 shown and read.
-    TfrmSettingsPage* ShowSettings(QWidget* Window, int Func)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        pgc->pgc->SetActivePage(pgc->tsSetting);
-        pgc->pgc->OnChange()(pgc->pgc);
-        auto* settings = Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+        TfrmDevSettings* settings = OpenSettings(Window);
         if (!settings) return nullptr;
         settings->frmLstPage->SetSelectIndex(Func);
-        auto* c = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(Func));
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
-    }
-    static TKVSpinEdit* Editor(TfrmSettingsPage* Page, const char* RegName)
-    {
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
-            if (e->RegName() == QLatin1String(RegName)) return e;
-        return nullptr;
+        return Page(settings, Func);
     }
     static QString Text(TfrmSettingsPage* Page, const char* RegName)
     {
-        TKVSpinEdit* e = Editor(Page, RegName);
+        TKVSpinEdit* e = Editor(Page, QString::fromLatin1(RegName));
         return e ? e->Text() : QString();
-    }
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
-    }
-    QPointer<QWidget> ScanAndOpen()
-    {
-        ScanRange(fSlave.MasterPath(), 1, 1);
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
     }
 };
 
@@ -114,7 +78,7 @@ TEST_F(KV610VS5Program, OpensFromTheEmulatedListWithItsInformationAndTheDTStageO
     ASSERT_TRUE(WaitFor(5000, [&] { return Text(dt, "UST_GRP01_ToAI_DT_Kt_vn") == QStringLiteral("1.00"); }))
         << Text(dt, "UST_GRP01_ToAI_DT_Kt_vn").toStdString();
     EXPECT_EQ(Text(dt, "UST_GRP01_ToAI_DT_Kt_nn"), QStringLiteral("0.25"));
-    EXPECT_EQ(Editor(dt, "UST_GRP01_ToAI_DT_Kt_sn"), nullptr);
+    EXPECT_EQ(Editor(dt, QStringLiteral("UST_GRP01_ToAI_DT_Kt_sn")), nullptr);
     QSet<QString> bound;
     for (QWidget* w : dt->findChildren<QWidget*>())
         if (const QString reg = w->property("RegName").toString(); !reg.isEmpty() && w->isVisibleTo(dt)) bound << reg;
@@ -133,9 +97,8 @@ TEST_F(KV610VS5Program, OverTheLineTheCutOffIsReadAndWritten)
     auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
     ASSERT_NE(dev, nullptr);
     EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-VS5"));
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610_VS5"));
     window->resize(900, 600);
     TfrmSettingsPage* page = ShowSettings(window, 0);
@@ -145,7 +108,7 @@ TEST_F(KV610VS5Program, OverTheLineTheCutOffIsReadAndWritten)
     EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 01 00 00 04 45 F5")))
         << fSlave.RelaySimLog().join('\n').toStdString();
     const qsizetype before = fSlave.RelaySimRequests().size();
-    Editor(page, "UST_GRP01_ToAI_DO_Ido")->SetText(QStringLiteral("7.50"));
+    Editor(page, QStringLiteral("UST_GRP01_ToAI_DO_Ido"))->SetText(QStringLiteral("7.50"));
     ASSERT_TRUE(page->btnSave->Enabled());
     page->btnSave->Click();
     const QStringList expected{"01 10 01 02 00 01 02 02 EE 36 5E", "01 03 01 00 00 04 45 F5", "01 67 02 FE FF 00 15 BA"};
@@ -162,8 +125,8 @@ TEST_F(KV610VS5Program, ARelayBeforeFirmware0089PutsTheMapOnTheOlderVS5Database)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS5.db"), 1, {},
                                        QJsonObject{{"registers", QJsonObject{{"14", "0058"}}}}));
-    QPointer<QWidget> window = ScanAndOpen();
-    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     auto* main = qobject_cast<TfrmDevMain*>(window.data());
     ASSERT_TRUE(main && main->DevInfo());
     TKV610_ModBusMap* map = main->DevInfo()->KV610_ModBusMap();
@@ -190,8 +153,8 @@ TEST_F(KV610VS5Program, ARelayBeforeFirmware0089PutsTheMapOnTheOlderVS5Database)
 TEST_F(KV610VS5Program, DISABLED_TheOscillogramIsSavedAsAnEightChannelComtradePair)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS5.db"), 1, {}, KV610VS6OscScenario()));
-    QPointer<QWidget> window = ScanAndOpen();
-    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(900, 500);
     TfrmKV610_OscilRead* osc = ShowOscillograms(window);
     ASSERT_NE(osc, nullptr);

@@ -2,7 +2,7 @@
 // KV610-VS6 one, the name plate, the firmware switch to its own older database, the register list, the
 // settings it lacks against KV610-VS6, and its measurement page's activation.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "Forms.h"
@@ -61,55 +61,32 @@ QString VS5Plugin(const TVS5Model& M)
     return QStringLiteral(VORNA_BUILD_DIR) + QLatin1String(M.Plugin);
 }
 
-class KV610VS5Package : public FormsOnKVLib
+class KV610VS5Package : public TPatternRelayFixture<TKV610VS5_ModBusMap, TKV610VS5_DevInfo, TKV610VS6_Info>
 {
 protected:
-    void TearDown() override
-    {
-        fObject.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
-    }
     // The program with both models' databases beside it and the family forms database; Model's map, its
-    // emulation descriptor and a device object when Map is set.
+    // emulated relay's descriptor and device object when Map is set.
     void StartModel(const TVS5Model& Model = cVS5, bool Map = true)
     {
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        for (const TVS5Model* m : {&cVS5, &cVS5Sibling})
-            for (const char* file : {m->DB, m->OldDB}) {
-                const QString db = QStringLiteral("DevMap/KV610/") + QLatin1String(file);
-                const QString copy = fProg.filePath(db);
-                if (QFile::exists(copy)) continue;
-                ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/") + db, copy)) << file;
-                QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-            }
         if (!KVLib) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                    fProg.filePath(QStringLiteral("KV610Forms.db"))));
-            Start();
+            for (const TVS5Model* m : {&cVS5, &cVS5Sibling})
+                for (const char* file : {m->DB, m->OldDB})
+                    ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QLatin1String(file), m == &cVS5 && file == m->DB));
+            ASSERT_NO_FATAL_FAILURE(Start());
             TDB_KV610Forms::Create_DB_KV610Forms();
         }
         SetDeviceID(Model.LibID);
         if (!Map) return;
         fObject.reset();
         fDescriptor.reset();
-        fMap = std::make_unique<TKV610VS6_ModBusMap>(Model.Model());
-        fDescriptor = std::make_unique<TKV610VS6_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610VS6_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        fMap = std::make_unique<TKV610VS5_ModBusMap>(Model.Model());
+        ASSERT_NO_FATAL_FAILURE(CreateEmulatedRelay());
     }
     QString Generation() const
     {
         return fMap->DBCon
             ->ExecSQLScalar(QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Model' AND \"Key\" = 'Generation'"))
             .toString();
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     // The descriptor of that name in a registry, or none.
     static TKVDevInfo* Named(TDevInfoListProxy* List, const QString& Name)
@@ -118,11 +95,6 @@ protected:
             if (List->Items(i)->DeviceName() == Name) return List->Items(i);
         return nullptr;
     }
-
-    std::unique_ptr<TKV610VS6_ModBusMap> fMap;
-    std::unique_ptr<TKV610VS6_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610VS6_Info* fInfo = nullptr;
 };
 
 TEST_F(KV610VS5Package, ThePluginRegistersOneRealAndOneEmulatedDescriptorAndUnloadingRemovesThem)
