@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 // Disabled as the KV610-VS6 walk is, on the same pages of the shared window: the configuration tabs "tsVV"
-// and "tsAdition" are empty and the information page's specification and firmware grids stay empty.
+// and "tsAdition" are empty and the information page's type-code and firmware grids stay empty.
 TEST_F(KV610VS5WholeWindow, DISABLED_EveryPageFromTheEmulatedList)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS5"));
