@@ -150,7 +150,7 @@ protected:
     }
 
     // No empty page or grid, no message box, no value outside its register's limits.
-    void Check(TTabSheet* Sheet, const QString& Name)
+    void Check(QWidget* Sheet, const QString& Name)
     {
         int content = 0;
         for (QWidget* w : Sheet->findChildren<QWidget*>()) {
@@ -179,7 +179,10 @@ protected:
                 EXPECT_NE(control->Color(), KVEditorState::ErrorColor)
                     << "outside its limits: " << w->objectName().toStdString() << " " << control->Hint().toStdString();
         }
-        EXPECT_GT(content, 0) << "empty page " << Name.toStdString();
+        if (fBeingBuilt.contains(Name))
+            EXPECT_EQ(content, 0) << Name.toStdString() << " is filled now: take it off the pages being built";
+        else
+            EXPECT_GT(content, 0) << "empty page " << Name.toStdString();
         EXPECT_EQ(Boxes().size(), fBoxesBefore) << (Boxes().empty() ? std::string()
                                                                      : Boxes().back().Caption.toStdString() + ": " +
                                                                            Boxes().back().Text.toStdString());
@@ -207,6 +210,9 @@ protected:
 
     // Tabs left out of the walk (path names as in the pictures).
     QStringList fNotWalked;
+    // Tabs walked and checked but expected empty, while their pages are being built (path names as in the
+    // pictures); a walk fails when one of them is filled, so that the list only ever shrinks.
+    QStringList fBeingBuilt;
     // The pages the walk must have seen at least.
     qsizetype fMinVisited = 30;
     // The scenario's alarm records and oscillograms, in the model's layouts.

@@ -36,7 +36,11 @@
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMdiSubWindow>
+#include <QXYSeries>
 
 using namespace scantest;
 
@@ -298,6 +302,71 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
     EXPECT_FALSE(On(di, "MEAS_DI02"));
     SideBySide(page, {protect, di});
     KeepGrab(window, QStringLiteral("kv610-vs6-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// The measurement page's "Тормозная хар-ка" button, in emulation: the window comes back with the DT operate
+// line of the shipped settings (It0 1.00, Itorm 4.00, Idt0 0.30, Kt 0.50) and the three phases' points at
+// It 1.75, the braking current of side currents 1.00 weighted 1.00, 0.50 and 0.25.
+TEST_F(KV610VS6Measurement, FromTheEmulatedListTheBrakingButtonDrawsTheCharacteristicAndThePhasesPoints)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    const std::size_t boxes = Boxes().size();
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    ASSERT_NE(mdi, nullptr);
+    auto* braking = page->findChild<TForm*>(QStringLiteral("frmBrakingChart"));
+    ASSERT_NE(braking, nullptr);
+    TToolButton* button = mdi->ButtonOf(braking);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Caption(), QStringLiteral("Тормозная хар-ка"));
+    // The other windows closed by their buttons; the chart's button hides it and shows it again.
+    mdi->EnumChildForms([&](TForm* f) {
+        if (TToolButton* b = mdi->ButtonOf(f); f != braking && b && b->Down()) b->Click();
+    });
+    button->Click();
+    EXPECT_FALSE(braking->isVisible());
+    button->Click();
+    ASSERT_TRUE(braking->isVisible());
+    EXPECT_TRUE(button->Down());
+
+    auto* view = braking->findChild<QChartView*>(QStringLiteral("Cht"));
+    ASSERT_NE(view, nullptr);
+    const auto series = [view](const char* Name) -> QXYSeries* {
+        for (QAbstractSeries* s : view->chart()->series())
+            if (s->objectName() == QLatin1String(Name)) return qobject_cast<QXYSeries*>(s);
+        return nullptr;
+    };
+    QXYSeries* dt = series("sMain");
+    ASSERT_NE(dt, nullptr);
+    const QList<QXYSeries*> points{series("sPointA"), series("sPointB"), series("sPointC")};
+    ASSERT_FALSE(points.contains(nullptr));
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return dt->count() == 4 && std::all_of(points.begin(), points.end(), [](QXYSeries* p) { return p->count() == 1; });
+    })) << dt->count();
+    const QList<QPointF> line{{0, 0.3}, {1, 0.3}, {4, 1.8}, {4.752, 1.8}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(dt->at(i).x(), line[i].x(), 1e-9) << i;
+        EXPECT_NEAR(dt->at(i).y(), line[i].y(), 1e-9) << i;
+    }
+    for (QXYSeries* p : points)
+        EXPECT_NEAR(p->at(0).x(), 1.75, 1e-9) << p->objectName().toStdString();
+    EXPECT_NEAR(points[0]->at(0).y(), 0.10, 1e-9);
+    EXPECT_TRUE(dt->isVisible());
+
+    // The points ticked in the legend, as the user does to see them.
+    for (QXYSeries* p : points) {
+        EXPECT_FALSE(p->isVisible());
+        emit view->chart()->legend()->markers(p).value(0)->clicked();
+        EXPECT_TRUE(p->isVisible());
+    }
+    if (QMdiSubWindow* sub = mdi->frmMDIWorkArea->SubWindowOf(braking)) sub->move(0, 0);
+    Settle(300);
+    KeepGrab(window, QStringLiteral("kv610-vs6-braking-emul.png"));
+    EXPECT_EQ(Boxes().size(), boxes) << (Boxes().empty() ? std::string() : Boxes().back().Text.toStdString());
     CloseWindow(window);
 }
 

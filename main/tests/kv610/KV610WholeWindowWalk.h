@@ -9,6 +9,7 @@
 
 #include "Buttons.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
@@ -18,6 +19,9 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "uMDIWorkArea.h"
+
+#include <QMdiSubWindow>
 
 namespace scantest {
 
@@ -57,6 +61,37 @@ protected:
         }
         Settle(Window);
     }
+    // Every window of a measurement page alone, as the user leaves it with the page's buttons, checked and
+    // pictured ("<model>-whole-<road>-<tab>-<window>.png"); then every window open again. The windows seen.
+    QStringList WalkMeasurementWindows(QWidget* Window, TTabSheet* Sheet, const QString& Name)
+    {
+        QStringList seen;
+        for (TfrmMDIWithBtn* mdi : Sheet->findChildren<TfrmMDIWithBtn*>()) {
+            if (!mdi->isVisible()) continue;
+            QList<TForm*> forms;
+            mdi->EnumChildForms([&](TForm* f) { forms << f; });
+            for (TForm* shown : forms) {
+                const QString path = Name + u'-' + shown->Name();
+                SCOPED_TRACE(path.toStdString());
+                for (TForm* f : forms)
+                    if (TToolButton* b = mdi->ButtonOf(f); b && b->Down() != (f == shown)) b->Click();
+                Settle(Window);
+                EXPECT_TRUE(shown->isVisible());
+                Check(shown, path);
+                // The picture has the window whole at the area's corner; it goes back where it stood.
+                QMdiSubWindow* sub = mdi->frmMDIWorkArea->SubWindowOf(shown);
+                const QPoint at = sub ? sub->pos() : QPoint();
+                if (sub) sub->move(0, 0);
+                KeepGrab(Main(), QStringLiteral("%1-whole-%2-%3.png").arg(fModel, fRoad, path));
+                if (sub) sub->move(at);
+                seen << shown->Name();
+            }
+            for (TForm* f : forms)
+                if (TToolButton* b = mdi->ButtonOf(f); b && !b->Down()) b->Click();
+            Settle(Window);
+        }
+        return seen;
+    }
     // Every shown register list shows one of its items.
     static int CheckCombos(QWidget* Page)
     {
@@ -66,6 +101,14 @@ protected:
                 ++shown;
                 EXPECT_GE(c->ItemIndex(), 0) << "no value in " << c->RegName().toStdString() << ' ' << c->BitNumber();
             }
+        return shown;
+    }
+    // The shown text editors of registers (the user names); a blank name is a value.
+    static int CountRegTexts(QWidget* Page)
+    {
+        int shown = 0;
+        for (TKVEdit* e : Page->findChildren<TKVEdit*>())
+            if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
         return shown;
     }
     // The list of a configuration tab: the outermost one, not the function lists of its frames.
@@ -102,7 +145,7 @@ protected:
                 scantest::Settle(60);
                 EXPECT_EQ(list->SelectIndex(), item);
                 Check(sheet, name);
-                EXPECT_GT(CheckCombos(sheet), 0);
+                EXPECT_GT(CheckCombos(sheet) + CountRegTexts(sheet), 0);
             }
         }
         return lists;
