@@ -33,6 +33,7 @@
 
 #include "TKVComboBox.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 
@@ -129,6 +130,23 @@ TEST_F(KV610VS6, OpensFromTheEmulatedListOnceWhileItIsOpen)
     EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Южная"); }))
         << info->SubStation().toStdString();
     EXPECT_EQ(info->Fider(), QStringLiteral("Т-1"));
+    // The information page, shown first: the order code read by the model's rules and the firmware of the
+    // CPU, the analog and power boards and the four input boards.
+    auto* page = window->findChild<TfrmDevInfo*>();
+    ASSERT_NE(page, nullptr);
+    const auto rows = [](TStringGrid* Grid) {
+        QStringList texts;
+        for (int r = 0; r < Grid->RowCount(); ++r) texts << Grid->Cells(0, r) + u'=' + Grid->Cells(1, r);
+        return texts.join(u'|');
+    };
+    const QString versions = QStringLiteral(
+        "Версия ПО CPU=0.101|Версия ПО аналоговой платы=0.101|Версия ПО платы питания=0.101|"
+        "Версия ПО платы входов 1=1.1|Версия ПО платы входов 2=3.0|Версия ПО платы входов 3=2.0|"
+        "Версия ПО платы входов 4=-|");
+    EXPECT_TRUE(WaitFor(5000, [&] { return rows(page->lstPoVer).startsWith(versions); }))
+        << rows(page->lstPoVer).toStdString();
+    EXPECT_EQ(rows(page->lstSpec), QStringLiteral("Спецификация=44440020|Платы KL=4 платы|Платы DI=4 платы|"
+                                                 "Входы нейтрали In1, In2=Исполнение 2"));
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-vs6-emul.png"));
