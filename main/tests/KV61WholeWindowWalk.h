@@ -180,7 +180,8 @@ protected:
                     << "outside its limits: " << w->objectName().toStdString() << " " << control->Hint().toStdString();
         }
         if (fBeingBuilt.contains(Name))
-            EXPECT_EQ(content, 0) << Name.toStdString() << " is filled now: take it off the pages being built";
+            EXPECT_EQ(content, 0) << Name.toStdString()
+                                  << " is filled now: take it off the pages being built";
         else
             EXPECT_GT(content, 0) << "empty page " << Name.toStdString();
         EXPECT_EQ(Boxes().size(), fBoxesBefore) << (Boxes().empty() ? std::string()

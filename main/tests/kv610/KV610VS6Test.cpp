@@ -136,7 +136,8 @@ TEST_F(KV610VS6, OpensFromTheEmulatedListOnceWhileItIsOpen)
     ASSERT_NE(page, nullptr);
     const auto rows = [](TStringGrid* Grid) {
         QStringList texts;
-        for (int r = 0; r < Grid->RowCount(); ++r) texts << Grid->Cells(0, r) + u'=' + Grid->Cells(1, r);
+        for (int r = 0; r < Grid->RowCount(); ++r)
+            texts << Grid->Cells(0, r) + u'=' + Grid->Cells(1, r);
         return texts.join(u'|');
     };
     const QString versions = QStringLiteral(
@@ -146,7 +147,7 @@ TEST_F(KV610VS6, OpensFromTheEmulatedListOnceWhileItIsOpen)
     EXPECT_TRUE(WaitFor(5000, [&] { return rows(page->lstPoVer).startsWith(versions); }))
         << rows(page->lstPoVer).toStdString();
     EXPECT_EQ(rows(page->lstSpec), QStringLiteral("Спецификация=44440020|Платы KL=4 платы|Платы DI=4 платы|"
-                                                 "Входы нейтрали In1, In2=Исполнение 2"));
+                                                  "Входы нейтрали In1, In2=Исполнение 2"));
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-vs6-emul.png"));
@@ -363,7 +364,8 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheBrakingButtonDrawsTheCharacter
     const QList<QXYSeries*> points{series("sPointA"), series("sPointB"), series("sPointC")};
     ASSERT_FALSE(points.contains(nullptr));
     ASSERT_TRUE(WaitFor(5000, [&] {
-        return dt->count() == 4 && std::all_of(points.begin(), points.end(), [](QXYSeries* p) { return p->count() == 1; });
+        return dt->count() == 4 &&
+               std::all_of(points.begin(), points.end(), [](QXYSeries* p) { return p->count() == 1; });
     })) << dt->count();
     const QList<QPointF> line{{0, 0.3}, {1, 0.3}, {4, 1.8}, {4.752, 1.8}};
     for (int i = 0; i < 4; ++i) {

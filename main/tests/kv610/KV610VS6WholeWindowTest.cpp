@@ -1,7 +1,8 @@
 // The KV610-VS6 window walked as the user clicks through it from the emulated-device list over the shipped
-// model database: every tab and every tab inside it, one picture per page ("kv610-vs6-whole-emul-<tabs>.png"),
-// every window of the measurement tab alone, the journal and oscillogram tabs with their counts, then every
-// item of the configuration tabs' lists and every stage of every settings function in both setting groups.
+// model database: every tab and every tab inside it, one picture per page
+// ("kv610-vs6-whole-emul-<tabs>.png"), every window of the measurement tab alone, the journal and oscillogram
+// tabs with their counts, then every item of the configuration tabs' lists and every stage of every settings
+// function in both setting groups.
 
 #include "KV610WholeWindowWalk.h"
 
@@ -18,7 +19,7 @@ protected:
         // TEMPORARY, for the lead to remove once the configuration tabs of the breaker, the additional
         // settings and the user names are merged: those three pages are still being built.
         fBeingBuilt = {"tsConfig-tsVV", "tsConfig-tsAdition", "tsConfig-tsCustomName"};
-        fMinVisited = 20;
+        fMinVisited = 21;
         fAlarmCount = QStringLiteral("3");
         fEventCount = QStringLiteral("2");
         fOscCount = QStringLiteral("1");
@@ -40,8 +41,9 @@ TEST_F(KV610VS6WholeWindow, EveryPageFromTheEmulatedList)
     ASSERT_TRUE(window);
     WalkWindow(window, QStringLiteral("kv610-vs6"), QStringLiteral("emul"));
     fMeasWindows.sort();
-    EXPECT_EQ(fMeasWindows, (QStringList{"frmBrakingChart", "frmChart", "frmDIStatus", "frmDateTime", "frmKLStatus",
-                                         "frmProtectStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}))
+    EXPECT_EQ(fMeasWindows,
+              (QStringList{"frmBrakingChart", "frmChart", "frmDIStatus", "frmDateTime", "frmKLStatus",
+                           "frmProtectStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}))
         << fMeasWindows.join(u' ').toStdString();
     auto* main = window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
     ASSERT_NE(main, nullptr);

@@ -8,8 +8,6 @@
 #include "KV61WholeWindowWalk.h"
 
 #include "Buttons.h"
-#include "TKVComboBox.h"
-#include "TKVEdit.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
@@ -19,6 +17,8 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "uMDIWorkArea.h"
 
 #include <QMdiSubWindow>
