@@ -1,8 +1,8 @@
 // The KV610-VS6 window walked as the user clicks through it from the emulated-device list over the shipped
-// model database: every tab and every tab inside it, one picture per page
-// ("kv610-vs6-whole-emul-<tabs>.png"), every window of the measurement tab alone, the journal and oscillogram
-// tabs with their counts, then every item of the configuration tabs' lists and every stage of every settings
-// function in both setting groups.
+// model database, and over a line from a scan of the relay simulator serving a copy of it: every tab and
+// every tab inside it, one picture per page ("kv610-vs6-whole-<road>-<tabs>.png"), every window of the
+// measurement tab alone, the journal and oscillogram tabs with their counts, then every item of the
+// configuration tabs' lists and every stage of every settings function in both setting groups.
 
 #include "KV610WholeWindowWalk.h"
 
@@ -30,6 +30,34 @@ protected:
         if (Sheet->objectName() == u"tsMeasurements")
             fMeasWindows = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
     }
+    // The relay simulator at slave 1 answering from a copy of the shipped model database.
+    void StartVS6Relay()
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_VS6.db"), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, {}, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")});
+        options.SlaveAddress = 1;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    void WalkAll(QWidget* Window, const QString& Road)
+    {
+        WalkWindow(Window, QStringLiteral("kv610-vs6"), Road);
+        fMeasWindows.sort();
+        EXPECT_EQ(fMeasWindows,
+                  (QStringList{"frmBrakingChart", "frmChart", "frmDIStatus", "frmDateTime", "frmKLStatus",
+                               "frmProtectStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}))
+            << fMeasWindows.join(u' ').toStdString();
+        auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
+        ASSERT_NE(main, nullptr);
+        WalkConfigLists(main);
+        const auto [stages, combos] = WalkSettings(main, Window, {0, 1});
+        EXPECT_GT(stages, 0);
+        EXPECT_GT(combos, 0);
+    }
     QStringList fMeasWindows;
 };
 
@@ -39,17 +67,19 @@ TEST_F(KV610VS6WholeWindow, EveryPageFromTheEmulatedList)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
     ASSERT_TRUE(window);
-    WalkWindow(window, QStringLiteral("kv610-vs6"), QStringLiteral("emul"));
-    fMeasWindows.sort();
-    EXPECT_EQ(fMeasWindows,
-              (QStringList{"frmBrakingChart", "frmChart", "frmDIStatus", "frmDateTime", "frmKLStatus",
-                           "frmProtectStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}))
-        << fMeasWindows.join(u' ').toStdString();
-    auto* main = window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
-    ASSERT_NE(main, nullptr);
-    WalkConfigLists(main);
-    const auto [stages, combos] = WalkSettings(main, window, {0, 1});
-    EXPECT_GT(stages, 0);
-    EXPECT_GT(combos, 0);
+    WalkAll(window, QStringLiteral("emul"));
+    CloseWindow(window);
+}
+
+// The same walk over a line, the relay simulator answering from the shipped database.
+TEST_F(KV610VS6WholeWindow, EveryPageOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartVS6Relay());
+    ScanAddress(fSlave.MasterPath(), 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    WalkAll(window, QStringLiteral("pty"));
     CloseWindow(window);
 }

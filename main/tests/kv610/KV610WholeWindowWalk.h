@@ -17,6 +17,8 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "TMBClient.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
 #include "uMDIWorkArea.h"
@@ -92,6 +94,20 @@ protected:
         }
         return seen;
     }
+    // Lets the reads that a list item or a settings stage starts end: over a line, until the relay has
+    // answered them.
+    void SettleStep(QWidget* Page)
+    {
+        scantest::Settle(60);
+        if (fRoad != u"pty") return;
+        TfrmDevMain* main = nullptr;
+        for (QWidget* w = Page; w && !main; w = w->parentWidget())
+            main = qobject_cast<TfrmDevMain*>(w);
+        TMBClient* client = main && main->DevInfo() ? main->DevInfo()->GetClient() : nullptr;
+        if (!client) return;
+        EXPECT_TRUE(WaitFor(5000, [client] { return client->CountPendingTransactions() == 0; }));
+        scantest::Settle(60);
+    }
     // Every shown register list shows one of its items.
     static int CheckCombos(QWidget* Page)
     {
@@ -142,7 +158,7 @@ protected:
             for (int item = 0; item < list->Count(); ++item) {
                 SCOPED_TRACE((name + u' ' + list->lst->Items()->Strings(item)).toStdString());
                 list->SetSelectIndex(item);
-                scantest::Settle(60);
+                SettleStep(sheet);
                 EXPECT_EQ(list->SelectIndex(), item);
                 Check(sheet, name);
                 EXPECT_GT(CheckCombos(sheet) + CountRegTexts(sheet), 0);
@@ -175,7 +191,7 @@ protected:
                                      .toStdString());
                     chanel->pgc->SetActivePageIndex(s);
                     chanel->pgc->OnChange()(chanel->pgc);
-                    scantest::Settle(60);
+                    SettleStep(Main->tsSetting);
                     Check(Main->tsSetting, QStringLiteral("tsSetting"));
                     combos += CheckCombos(Main->tsSetting);
                     ++stages;
