@@ -476,3 +476,25 @@ UPDATE RegData SET EmulData = X'0003' WHERE RegName = 'Log_Alarm_Count';
 UPDATE RegData SET EmulData = X'0002' WHERE RegName = 'Log_Event_Count';
 COMMIT;
 -- ---- end of journals ----
+
+-- ---- Information page (block of the information page) ----
+-- The input boards' firmware versions the page lists below the CPU's (two boards a register, one byte
+-- each; the page puts the board's number for "%") and how the order code reads: KL and DI boards
+-- (positions 3 and 4, the counts of the relays and inputs) and the variant of the neutral inputs In1 and
+-- In2 (position 7, the oscillograms' factors). Emulated: boards 1.1 and 3.0, then 2.0 and none.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия ПО платы входов %', 'Input board % software', 'Версія ПЗ плати входів %'),
+    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия ПО платы входов %', 'Input board % software', 'Версія ПЗ плати входів %');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('fPODI', 0, '-', '-', '-'), ('fPODI', 1, '1.0', '1.0', '1.0'), ('fPODI', 2, '1.1', '1.1', '1.1'),
+    ('fPODI', 3, '2.0', '2.0', '2.0'), ('fPODI', 4, '2.1', '2.1', '2.1'), ('fPODI', 5, '3.0', '3.0', '3.0');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('MB_VERDI12', X'0205', 1, NULL, 0),
+    ('MB_VERDI34', X'0300', 1, NULL, 0);
+INSERT INTO Storage (Section, "Key", Value) VALUES
+    ('KV_Init', 'DevCodeInfo_Ru', '{"DevCode":[{"NumbersPos":"3","Caption":"Платы KL","Values":{"1":"1 плата","2":"2 платы","3":"3 платы","4":"4 платы"}},{"NumbersPos":"4","Caption":"Платы DI","Values":{"1":"1 плата","2":"2 платы","3":"3 платы","4":"4 платы"}},{"NumbersPos":"7","Caption":"Входы нейтрали In1, In2","Values":{"1":"Исполнение 1","2":"Исполнение 2","3":"Исполнение 3"}}]}'),
+    ('KV_Init', 'DevCodeInfo_En', '{"DevCode":[{"NumbersPos":"3","Caption":"KL boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"4","Caption":"DI boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"7","Caption":"Neutral inputs In1, In2","Values":{"1":"Version 1","2":"Version 2","3":"Version 3"}}]}'),
+    ('KV_Init', 'DevCodeInfo_Ua', '{"DevCode":[{"NumbersPos":"3","Caption":"Плати KL","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"4","Caption":"Плати DI","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"7","Caption":"Входи нейтралі In1, In2","Values":{"1":"Виконання 1","2":"Виконання 2","3":"Виконання 3"}}]}');
+COMMIT;
+-- ---- end of information page ----

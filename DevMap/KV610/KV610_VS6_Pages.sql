@@ -6,7 +6,7 @@
 -- states from 0x0880 (inputs), 0x08B0 (relays), 0x08E0 (LEDs), commands from 0x0900, phasors from 0x0A00.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
--- The model file's version with these registers and the oscillogram and journal rows of KV610_VS6.sql.
+-- The model file's version with these registers and the oscillogram, journal and information rows of KV610_VS6.sql.
 UPDATE Storage SET Value = '5' WHERE Section = 'Model' AND "Key" = 'Version';
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES

@@ -150,7 +150,7 @@ protected:
     }
 
     // No empty page or grid, no message box, no value outside its register's limits.
-    void Check(TTabSheet* Sheet, const QString& Name)
+    void Check(QWidget* Sheet, const QString& Name)
     {
         int content = 0;
         for (QWidget* w : Sheet->findChildren<QWidget*>()) {

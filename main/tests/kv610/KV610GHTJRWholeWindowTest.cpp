@@ -35,7 +35,6 @@ protected:
     void SetUp() override
     {
         KV610WholeWindowWalk::SetUp();
-        fNameLists = {"tsCustomName"};
         fMinVisited = 29;
         fAlarmCount = QStringLiteral("3");
         fEventCount = QStringLiteral("2");

@@ -15,9 +15,8 @@ protected:
     void SetUp() override
     {
         KV610WholeWindowWalk::SetUp();
-        // The user names hold text editors, not the combos this walk checks; the journal and oscillogram
-        // tabs have walks of their own.
-        fNotWalked = {"tsConfig-tsCustomName", "tsLog", "tsOscil"};
+        // The journal and oscillogram tabs have walks of their own.
+        fNotWalked = {"tsLog", "tsOscil"};
         fMinVisited = 18;
     }
 };
@@ -32,7 +31,8 @@ TEST_F(KV610LNbWholeWindow, EveryPageFromTheEmulatedList)
     auto* main = window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
     ASSERT_NE(main, nullptr);
     const QStringList lists = WalkConfigLists(main);
-    EXPECT_EQ(lists, (QStringList{"tsKL", "tsDI", "tsVD", "tsLogAlarm", "tsLogEvent", "tsOscillConf"}))
+    EXPECT_EQ(lists, (QStringList{"tsKL", "tsDI", "tsVD", "tsLogAlarm", "tsLogEvent", "tsOscillConf",
+                                  "tsCustomName"}))
         << lists.join(u' ').toStdString();
     const auto [stages, combos] = WalkSettings(main, window, {0, 15});
     // Eleven functions: OZ, ZNZ and DF with eight stages, OBR, ZN, APV, AChR-ChAPV and UROV with two,

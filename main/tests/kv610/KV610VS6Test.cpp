@@ -33,6 +33,7 @@
 
 #include "TKVComboBox.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
@@ -41,7 +42,11 @@
 #include "TKVEdit.h"
 #include "uFrmPage.h"
 
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMdiSubWindow>
+#include <QXYSeries>
 
 using namespace scantest;
 
@@ -94,6 +99,24 @@ TEST_F(KV610VS6, OpensFromTheEmulatedListOnceWhileItIsOpen)
     EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Южная"); }))
         << info->SubStation().toStdString();
     EXPECT_EQ(info->Fider(), QStringLiteral("Т-1"));
+    // The information page, shown first: the order code read by the model's rules and the firmware of the
+    // CPU, the analog and power boards and the four input boards.
+    auto* page = window->findChild<TfrmDevInfo*>();
+    ASSERT_NE(page, nullptr);
+    const auto rows = [](TStringGrid* Grid) {
+        QStringList texts;
+        for (int r = 0; r < Grid->RowCount(); ++r)
+            texts << Grid->Cells(0, r) + u'=' + Grid->Cells(1, r);
+        return texts.join(u'|');
+    };
+    const QString versions = QStringLiteral(
+        "Версия ПО CPU=0.101|Версия ПО аналоговой платы=0.101|Версия ПО платы питания=0.101|"
+        "Версия ПО платы входов 1=1.1|Версия ПО платы входов 2=3.0|Версия ПО платы входов 3=2.0|"
+        "Версия ПО платы входов 4=-|");
+    EXPECT_TRUE(WaitFor(5000, [&] { return rows(page->lstPoVer).startsWith(versions); }))
+        << rows(page->lstPoVer).toStdString();
+    EXPECT_EQ(rows(page->lstSpec), QStringLiteral("Спецификация=44440020|Платы KL=4 платы|Платы DI=4 платы|"
+                                                  "Входы нейтрали In1, In2=Исполнение 2"));
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-vs6-emul.png"));
@@ -247,6 +270,72 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
     EXPECT_FALSE(On(di, "MEAS_DI02"));
     SideBySide(page, {protect, di});
     KeepGrab(window, QStringLiteral("kv610-vs6-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// The measurement page's "Тормозная хар-ка" button, in emulation: the window comes back with the DT operate
+// line of the shipped settings (It0 1.00, Itorm 4.00, Idt0 0.30, Kt 0.50) and the three phases' points at
+// It 1.75, the braking current of side currents 1.00 weighted 1.00, 0.50 and 0.25.
+TEST_F(KV610VS6Measurement, FromTheEmulatedListTheBrakingButtonDrawsTheCharacteristicAndThePhasesPoints)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    const std::size_t boxes = Boxes().size();
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    ASSERT_NE(mdi, nullptr);
+    auto* braking = page->findChild<TForm*>(QStringLiteral("frmBrakingChart"));
+    ASSERT_NE(braking, nullptr);
+    TToolButton* button = mdi->ButtonOf(braking);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Caption(), QStringLiteral("Тормозная хар-ка"));
+    // The other windows closed by their buttons; the chart's button hides it and shows it again.
+    mdi->EnumChildForms([&](TForm* f) {
+        if (TToolButton* b = mdi->ButtonOf(f); f != braking && b && b->Down()) b->Click();
+    });
+    button->Click();
+    EXPECT_FALSE(braking->isVisible());
+    button->Click();
+    ASSERT_TRUE(braking->isVisible());
+    EXPECT_TRUE(button->Down());
+
+    auto* view = braking->findChild<QChartView*>(QStringLiteral("Cht"));
+    ASSERT_NE(view, nullptr);
+    const auto series = [view](const char* Name) -> QXYSeries* {
+        for (QAbstractSeries* s : view->chart()->series())
+            if (s->objectName() == QLatin1String(Name)) return qobject_cast<QXYSeries*>(s);
+        return nullptr;
+    };
+    QXYSeries* dt = series("sMain");
+    ASSERT_NE(dt, nullptr);
+    const QList<QXYSeries*> points{series("sPointA"), series("sPointB"), series("sPointC")};
+    ASSERT_FALSE(points.contains(nullptr));
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return dt->count() == 4 &&
+               std::all_of(points.begin(), points.end(), [](QXYSeries* p) { return p->count() == 1; });
+    })) << dt->count();
+    const QList<QPointF> line{{0, 0.3}, {1, 0.3}, {4, 1.8}, {4.752, 1.8}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(dt->at(i).x(), line[i].x(), 1e-9) << i;
+        EXPECT_NEAR(dt->at(i).y(), line[i].y(), 1e-9) << i;
+    }
+    for (QXYSeries* p : points)
+        EXPECT_NEAR(p->at(0).x(), 1.75, 1e-9) << p->objectName().toStdString();
+    EXPECT_NEAR(points[0]->at(0).y(), 0.10, 1e-9);
+    EXPECT_TRUE(dt->isVisible());
+
+    // The points ticked in the legend, as the user does to see them.
+    for (QXYSeries* p : points) {
+        EXPECT_FALSE(p->isVisible());
+        emit view->chart()->legend()->markers(p).value(0)->clicked();
+        EXPECT_TRUE(p->isVisible());
+    }
+    if (QMdiSubWindow* sub = mdi->frmMDIWorkArea->SubWindowOf(braking)) sub->move(0, 0);
+    Settle(300);
+    KeepGrab(window, QStringLiteral("kv610-vs6-braking-emul.png"));
+    EXPECT_EQ(Boxes().size(), boxes) << (Boxes().empty() ? std::string() : Boxes().back().Text.toStdString());
     CloseWindow(window);
 }
 

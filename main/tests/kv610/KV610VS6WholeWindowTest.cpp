@@ -1,7 +1,9 @@
-// The KV610-VS6 window walked as the user clicks through it from the emulated-device list over the shipped
-// model database: every tab and every tab inside it, one picture per page ("kv610-vs6-whole-emul-<tabs>.png"),
-// the journal and oscillogram tabs with their counts, then every item of the configuration tabs' lists and
-// every stage of every settings function in both setting groups.
+// The KV610-VS6 and KV610-VS5 windows (one window class over two records) walked as the user clicks through
+// them from the emulated-device list over the shipped model database, and over a line from a scan of the relay
+// simulator serving a copy of it: every tab and every tab inside it, one picture per page
+// ("kv610-vs6-whole-<road>-<tabs>.png", "kv610-vs5-…"), every window of the
+// measurement tab alone, the journal and oscillogram tabs with their counts, then every item of the
+// configuration tabs' lists and every stage of every settings function in both setting groups.
 
 #include "KV610WholeWindowWalk.h"
 
@@ -9,36 +11,87 @@ using namespace scantest;
 
 namespace {
 
-class KV610VS6WholeWindow : public KV610WholeWindowWalk
+struct TWalkedModel
+{
+    const char* Name;   // as the emulated list shows it
+    const char* Db;     // the shipped model database the relay simulator copies
+    const char* Prefix; // of the pictures
+};
+const TWalkedModel cVS6{"KV610-VS6", "KV610_VS6.db", "kv610-vs6"};
+const TWalkedModel cVS5{"KV610-VS5", "KV610_VS5.db", "kv610-vs5"};
+
+class KV610VS6WholeWindow : public KV610WholeWindowWalk, public testing::WithParamInterface<const TWalkedModel*>
 {
 protected:
     void SetUp() override
     {
         KV610WholeWindowWalk::SetUp();
-        // The user names hold text editors, not the combos this walk checks.
-        fNotWalked = {"tsConfig-tsCustomName"};
-        fMinVisited = 10;
+        fMinVisited = 21;
         fAlarmCount = QStringLiteral("3");
         fEventCount = QStringLiteral("2");
         fOscCount = QStringLiteral("1");
     }
+    void Exercise(QWidget* Window, TTabSheet* Sheet) override
+    {
+        KV610WholeWindowWalk::Exercise(Window, Sheet);
+        if (Sheet->objectName() == u"tsMeasurements")
+            fMeasWindows = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
+    }
+    // The relay simulator at slave 1 answering from a copy of the shipped model database.
+    void StartModelRelay()
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + QLatin1String(GetParam()->Db), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, {}, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")});
+        options.SlaveAddress = 1;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    void WalkAll(QWidget* Window, const QString& Road)
+    {
+        WalkWindow(Window, QLatin1String(GetParam()->Prefix), Road);
+        fMeasWindows.sort();
+        EXPECT_EQ(fMeasWindows,
+                  (QStringList{"frmBrakingChart", "frmChart", "frmDIStatus", "frmDateTime", "frmKLStatus",
+                               "frmProtectStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}))
+            << fMeasWindows.join(u' ').toStdString();
+        auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
+        ASSERT_NE(main, nullptr);
+        WalkConfigLists(main);
+        const auto [stages, combos] = WalkSettings(main, Window, {0, 1});
+        EXPECT_GT(stages, 0);
+        EXPECT_GT(combos, 0);
+    }
+    QStringList fMeasWindows;
 };
 
 } // namespace
 
-// Disabled until the window's remaining pages are filled: the walk finds the configuration tabs "tsVV" and
-// "tsAdition" empty and the DF pages' mode boxes of both groups without a value (UST_GRP0x_DFn_MODE is a
-// register of generic flags in the model database, not the mode list the page edits).
-TEST_F(KV610VS6WholeWindow, DISABLED_EveryPageFromTheEmulatedList)
+INSTANTIATE_TEST_SUITE_P(Models, KV610VS6WholeWindow, testing::Values(&cVS6, &cVS5),
+                         [](const testing::TestParamInfo<const TWalkedModel*>& Info) {
+                             return Info.param == &cVS6 ? std::string("VS6") : std::string("VS5");
+                         });
+
+TEST_P(KV610VS6WholeWindow, EveryPageFromTheEmulatedList)
 {
-    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    QPointer<QWidget> window = OpenEmulated(QLatin1String(GetParam()->Name));
     ASSERT_TRUE(window);
-    WalkWindow(window, QStringLiteral("kv610-vs6"), QStringLiteral("emul"));
-    auto* main = window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
-    ASSERT_NE(main, nullptr);
-    WalkConfigLists(main);
-    const auto [stages, combos] = WalkSettings(main, window, {0, 1});
-    EXPECT_GT(stages, 0);
-    EXPECT_GT(combos, 0);
+    WalkAll(window, QStringLiteral("emul"));
+    CloseWindow(window);
+}
+
+// The same walk over a line, the relay simulator answering from the shipped database.
+TEST_P(KV610VS6WholeWindow, EveryPageOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModelRelay());
+    ScanAddress(fSlave.MasterPath(), 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    WalkAll(window, QStringLiteral("pty"));
     CloseWindow(window);
 }

@@ -16,8 +16,6 @@ protected:
     void SetUp() override
     {
         KV610WholeWindowWalk::SetUp();
-        // The user names hold text editors, not the combos this walk checks.
-        fNotWalked = {"tsConfig-tsCustomName"};
         fMinVisited = 12;
         fAlarmCount = QStringLiteral("7");
         fEventCount = QStringLiteral("12");

@@ -20,6 +20,13 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "TMBClient.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
+#include "uMDIWorkArea.h"
+
+#include <QMdiSubWindow>
 
 namespace scantest {
 
@@ -59,6 +66,51 @@ protected:
         }
         Settle(Window);
     }
+    // Every window of a measurement page alone, as the user leaves it with the page's buttons, checked and
+    // pictured ("<model>-whole-<road>-<tab>-<window>.png"); then every window open again. The windows seen.
+    QStringList WalkMeasurementWindows(QWidget* Window, TTabSheet* Sheet, const QString& Name)
+    {
+        QStringList seen;
+        for (TfrmMDIWithBtn* mdi : Sheet->findChildren<TfrmMDIWithBtn*>()) {
+            if (!mdi->isVisible()) continue;
+            QList<TForm*> forms;
+            mdi->EnumChildForms([&](TForm* f) { forms << f; });
+            for (TForm* shown : forms) {
+                const QString path = Name + u'-' + shown->Name();
+                SCOPED_TRACE(path.toStdString());
+                for (TForm* f : forms)
+                    if (TToolButton* b = mdi->ButtonOf(f); b && b->Down() != (f == shown)) b->Click();
+                Settle(Window);
+                EXPECT_TRUE(shown->isVisible());
+                Check(shown, path);
+                // The picture has the window whole at the area's corner; it goes back where it stood.
+                QMdiSubWindow* sub = mdi->frmMDIWorkArea->SubWindowOf(shown);
+                const QPoint at = sub ? sub->pos() : QPoint();
+                if (sub) sub->move(0, 0);
+                KeepGrab(Main(), QStringLiteral("%1-whole-%2-%3.png").arg(fModel, fRoad, path));
+                if (sub) sub->move(at);
+                seen << shown->Name();
+            }
+            for (TForm* f : forms)
+                if (TToolButton* b = mdi->ButtonOf(f); b && !b->Down()) b->Click();
+            Settle(Window);
+        }
+        return seen;
+    }
+    // Lets the reads that a list item or a settings stage starts end: over a line, until the relay has
+    // answered them.
+    void SettleStep(QWidget* Page)
+    {
+        scantest::Settle(60);
+        if (fRoad != u"pty") return;
+        TfrmDevMain* main = nullptr;
+        for (QWidget* w = Page; w && !main; w = w->parentWidget())
+            main = qobject_cast<TfrmDevMain*>(w);
+        TMBClient* client = main && main->DevInfo() ? main->DevInfo()->GetClient() : nullptr;
+        if (!client) return;
+        EXPECT_TRUE(WaitFor(5000, [client] { return client->CountPendingTransactions() == 0; }));
+        scantest::Settle(60);
+    }
     // Every shown register list shows one of its items.
     static int CheckCombos(QWidget* Page)
     {
@@ -70,8 +122,8 @@ protected:
             }
         return shown;
     }
-    // Every shown name editor is bound to its register (most user names are blank).
-    static int CheckNameEditors(QWidget* Page)
+    // The shown text editors of registers (the user names); a blank name is a value.
+    static int CountRegTexts(QWidget* Page)
     {
         int shown = 0;
         for (TKVEdit* e : Page->findChildren<TKVEdit*>())
@@ -109,13 +161,10 @@ protected:
             for (int item = 0; item < list->Count(); ++item) {
                 SCOPED_TRACE((name + u' ' + list->lst->Items()->Strings(item)).toStdString());
                 list->SetSelectIndex(item);
-                scantest::Settle(60);
+                SettleStep(sheet);
                 EXPECT_EQ(list->SelectIndex(), item);
                 Check(sheet, name);
-                if (fNameLists.contains(sheet->objectName()))
-                    EXPECT_GT(CheckNameEditors(sheet), 0);
-                else
-                    EXPECT_GT(CheckCombos(sheet), 0);
+                EXPECT_GT(CheckCombos(sheet) + CountRegTexts(sheet), 0);
             }
         }
         return lists;
@@ -145,7 +194,7 @@ protected:
                                      .toStdString());
                     chanel->pgc->SetActivePageIndex(s);
                     chanel->pgc->OnChange()(chanel->pgc);
-                    scantest::Settle(60);
+                    SettleStep(Main->tsSetting);
                     Check(Main->tsSetting, QStringLiteral("tsSetting"));
                     combos += CheckCombos(Main->tsSetting);
                     ++stages;
@@ -155,8 +204,6 @@ protected:
         return {stages, combos};
     }
 
-    // The configuration tabs whose list items show name editors, not register lists.
-    QStringList fNameLists;
     // The counts the emulated relay's journal and oscillogram pages show.
     QString fAlarmCount;
     QString fEventCount;

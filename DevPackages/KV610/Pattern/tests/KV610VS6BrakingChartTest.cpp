@@ -407,7 +407,7 @@ TEST_F(KV610VS6Braking, TheWindowAsksWhenShownReadsOnlyWhileVisibleAndLeavesTheD
     EXPECT_EQ(w->lbl->y(), foot.y() + 10);
     EXPECT_EQ(w->lbl->x(), foot.x());
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
-    w->grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-vs6-braking-emul.png"));
+    w->grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-vs6-braking-window.png"));
 
     fChart.reset();
     EXPECT_EQ(fInfo->OnLetterReadAllRegs.size(), listeners);
