@@ -233,9 +233,9 @@ void TfrmKV610LNb_LogAlarmTable::KVUpdate()
 {
     TfrmKV610_LogAlarmTable::KVUpdate();
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
-    // Only the count between reads: a read of the journal keeps the line busy on its own. Nothing is
-    // asked while the client still waits for an answer.
-    if (Reading() || !fClient || fClient->CountPendingTransactions() > 0) return;
+    // Only the count between reads: a read of the journal keeps the line busy on its own. An asked read
+    // waits until the client has nothing pending; the count alone may queue behind other requests.
+    if (Reading() || !fClient) return;
     if (fGetAsked) return StartAskedRead();
     if (!fModel.Log.AlarmCalc) dm->DBLetter->ReadRegsByName({QStringLiteral("Log_Alarm_Count")});
     else if (dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
