@@ -1,5 +1,5 @@
-// The KV61-JR journal tab in the program: over a line "Прочитать" reads the count with the groups'
-// compensation factors, then the three alarm records two a request, with the mode and acceleration texts
+// The KV61-JR journal tab in the program: over a line "Прочитать" waits for a request pending before it,
+// then reads the count with the groups' compensation factors, then the three alarm records two a request, with the mode and acceleration texts
 // and the loop values computed from the recorded phasors; the event journal lists its two events. In
 // emulation the tab shows the counts.
 

@@ -1,7 +1,8 @@
 // The KV61-JR journal page over the emulated relay: its two journals and counts, the code texts with the
 // stage's name, mode and acceleration from the fields the code names, the fault distance beyond its
-// range, the line values computed from the recorded phasors, and a record cut short left out with the
-// model's error line.
+// range, the line values computed from the recorded phasors, a record cut short left out with the
+// model's error line; the export header in the model's words, the cell button's beep, the columns put
+// first by a list, a read that waits for a pending request, the event tree width kept.
 
 #include "PatternAppointFixture.h"
 

@@ -1,6 +1,7 @@
 // The KV61-JR measurement page over the emulated relay: its seven windows in order with the chart last,
 // the LED colours from their pair of words, the relay window's type menu, the remote control with the
-// breaker position, and the chart's twelve phasors with 3U0 on its own angle.
+// breaker position, the chart's twelve phasors with 3U0 on its own angle, and the automatic refresh only
+// for this relay in front with nothing pending.
 
 #include "PatternAppointFixture.h"
 
