@@ -45,34 +45,6 @@ namespace {
 class KV610VS6 : public KV610PackagesFixture
 {
 protected:
-    static QString StatusTexts(QWidget* Window)
-    {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
-    // The settings tab after the relay's password.
-    TfrmDevSettings* OpenSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsSetting);
-        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
-    }
-    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
-    {
-        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
-    }
     static TKVSpinEdit* Ido(TfrmSettingsPage* Page)
     {
         for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
@@ -83,14 +55,6 @@ protected:
     {
         TKVSpinEdit* e = Ido(Page);
         return e ? e->Text() : QString();
-    }
-    // Expected among the requests from Before on, in this order, other polls between them.
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
     }
 };
 
@@ -151,9 +115,8 @@ TEST_F(KV610VS6, TheScanFindsTheRelayWithItsStationAndFeeder)
     EXPECT_EQ(dev->SubStation(), QStringLiteral("ПС Южная"));
 
     ASSERT_EQ(Windows().size(), 0);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610_VS6"));
     EXPECT_TRUE(WaitFor(5000, [&] {
         return window->windowTitle().contains(QStringLiteral("1. KV610-VS6_44440020_Т-1_ПС Южная"));
@@ -168,11 +131,9 @@ TEST_F(KV610VS6, ARelayBeforeFirmware0089PutsTheMapOnTheOlderDatabase)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1, {},
                                        QJsonObject{{"registers", QJsonObject{{"14", "0058"}}}}));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    auto* main = qobject_cast<TfrmDevMain*>(Windows()[0]);
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
     ASSERT_NE(main, nullptr);
     ASSERT_NE(main->DevInfo(), nullptr);
     TKV610_ModBusMap* map = main->DevInfo()->KV610_ModBusMap();
@@ -187,7 +148,7 @@ TEST_F(KV610VS6, ARelayBeforeFirmware0089PutsTheMapOnTheOlderDatabase)
     };
     EXPECT_TRUE(WaitFor(5000, [&] { return generation() == QStringLiteral("0.088"); })) << generation().toStdString();
     EXPECT_EQ(map->DevName(), QStringLiteral("KV610-VS6"));
-    CloseWindow(Windows()[0]);
+    CloseWindow(window);
 }
 
 TEST_F(KV610VS6, TheDifferentialCutOffIsSavedInTheDataFoldersCopyInEmulation)
@@ -217,11 +178,8 @@ TEST_F(KV610VS6, TheDifferentialCutOffIsSavedInTheDataFoldersCopyInEmulation)
 TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(900, 600);
     TfrmDevSettings* settings = OpenSettings(window);
     ASSERT_NE(settings, nullptr);
@@ -246,20 +204,6 @@ namespace {
 class KV610VS6Measurement : public KV610VS6
 {
 protected:
-    // The measurement tab of a window, activated.
-    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        ShowTab(pgc, pgc->tsMeasurements);
-        return Window->findChild<TKV610_frmMeasurment*>();
-    }
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     // Two windows side by side for the picture.
     static void SideBySide(TKV610_frmMeasurment* Page, std::initializer_list<TForm*> Forms)
     {
@@ -280,7 +224,7 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
     ASSERT_TRUE(window);
     window->resize(1400, 900);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     ASSERT_NE(mdi, nullptr);
@@ -306,13 +250,10 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
 TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWriteTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1400, 900);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* main = qobject_cast<TfrmDevMain*>(window.data());
     TMBClient* client = main->DevInfo()->Client;
@@ -360,25 +301,9 @@ TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWri
 
 namespace {
 
+// The configuration tabs over the line.
 class KV610VS6Config : public KV610VS6
 {
-protected:
-    // The configuration window with the tab Name shown, after the relay's password.
-    TfrmDevConfig* ShowConfigTab(QWidget* Window, const QString& Name)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsConfig);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TTabSheet*>(Name) != nullptr; })) return nullptr;
-        config->pgc->SetActivePage(config->findChild<TTabSheet*>(Name));
-        config->pgc->OnChange()(config->pgc);
-        return config;
-    }
 };
 
 } // namespace
@@ -388,7 +313,7 @@ TEST_F(KV610VS6Config, FromTheEmulatedListTheConfigurationShowsItsTabsAndARelays
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
     ASSERT_TRUE(window);
     window->resize(1100, 640);
-    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsKL"));
+    TfrmDevConfig* config = OpenConfigTab(window, "tsKL");
     ASSERT_NE(config, nullptr);
     QStringList tabs;
     for (int i = 0; i < config->pgc->PageCount(); ++i)
@@ -413,13 +338,10 @@ TEST_F(KV610VS6Config, FromTheEmulatedListTheConfigurationShowsItsTabsAndARelays
 TEST_F(KV610VS6Config, OverTheLineAnInputsDebounceTimeIsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1100, 640);
-    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsDI"));
+    TfrmDevConfig* config = OpenConfigTab(window, "tsDI");
     ASSERT_NE(config, nullptr);
     auto* inputs = config->findChild<TlstFrame*>(QStringLiteral("frmDI"));
     ASSERT_NE(inputs, nullptr);

@@ -1,7 +1,7 @@
 // The KV610-VS6 braking characteristic over the emulated relay: the lines of the active setting group, the
 // operating points of each connection group, the axes, the reported errors and the window's requests.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -70,7 +70,7 @@ struct TEmul
     const char* Hex;
 };
 
-class KV610VS6Braking : public FormsOnKVLib
+class KV610VS6Braking : public TPatternRelayFixture<TKV610VS6_ModBusMap, TKV610VS6_DevInfo, TKV610VS6_Info>
 {
 protected:
     void SetUp() override
@@ -91,14 +91,7 @@ protected:
         }
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
                                 fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(cVS6LibID);
-        fMap = std::make_unique<TKV610VS6_ModBusMap>(KV610Pattern::ModelVS6());
-        fDescriptor = std::make_unique<TKV610VS6_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610VS6_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(KV610Pattern::ModelVS6(), cVS6LibID));
         // The device window reads the relay's identity first; before it the firmware version is unknown.
         fInfo->GetPoVersion();
         ASSERT_TRUE(SpinUntil([this] { return fInfo->POVer.Status == poSetValue; }, 3000));
@@ -108,11 +101,7 @@ protected:
     {
         SetApplicationExceptionHandler(fOldHandler);
         fChart.reset();
-        fObject.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // What the emulated relay answers from now on; Restore gives back what it answered first.
     void Relay(const std::vector<TEmul>& Values)
@@ -171,10 +160,6 @@ protected:
     }
     static QString Text(int Id) { return DB_KV610Forms->getLangValue(Id); }
 
-    std::unique_ptr<TKV610VS6_ModBusMap> fMap;
-    std::unique_ptr<TKV610VS6_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610VS6_Info* fInfo = nullptr;
     std::unique_ptr<TfrmBrakingChart> fChart;
     std::function<void(TMBLetter*)> fBefore;
     TExceptionHandler fOldHandler;
