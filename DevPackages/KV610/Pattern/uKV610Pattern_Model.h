@@ -271,6 +271,11 @@ struct TKV610LogPages
     // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
     QString AlarmLkzOverText;
     QString AlarmErrorPrefix;
+    // The captions of the export header's six lines (time, name, type code, serial number, substation,
+    // feeder) as the model words them; empty: texts 94-99. And whether a cell button of the alarm grid
+    // sounds the system beep.
+    QStringList AlarmHeaderCaptions;
+    bool AlarmCellButtonBeeps = false;
 };
 
 // One analog channel of an oscillogram's configuration: its name, the number type whose multiplier

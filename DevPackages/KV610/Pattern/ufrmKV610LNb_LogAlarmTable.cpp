@@ -23,11 +23,16 @@
 #include "uKV610LNb_AlarmCalc.h"
 #include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
+#include "MBRegTypeItems.h"
 #include "uAppErrorForm.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace KV610LNbAlarmPage {
 
@@ -50,6 +55,15 @@ bool OnLine(const TMBClient* Client)
     return Client && Client->Connection() && !Client->Connection()->IsEmul();
 }
 
+std::function<void()>& BeepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// How long an asked read waits before it looks at the line again.
+constexpr int cRetryMs = 100;
+
 KV610LNbAlarm::TPhasor Phasor(const TMBStructurDataSet& Cds, const QString& Name)
 {
     const double modul = Cds.FieldInfoByName(QStringLiteral("Analog_%1_Value").arg(Name)).Value.R;
@@ -64,6 +78,10 @@ TfrmKV610LNb_LogAlarmTable::TfrmKV610LNb_LogAlarmTable(QObject* AOwner, const TK
 {
     SetName(QStringLiteral("frmLogAlarmTable"));
     btnGet->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnGetClick(); }); }));
+    fRetry = new QTimer(this);
+    fRetry->setSingleShot(true);
+    fRetry->setInterval(KV610LNbAlarmPage::cRetryMs);
+    connect(fRetry, &QTimer::timeout, this, [this] { Guarded([this] { StartAskedRead(); }); });
 }
 
 TfrmKV610LNb_LogAlarmTable::~TfrmKV610LNb_LogAlarmTable()
@@ -175,12 +193,50 @@ void TfrmKV610LNb_LogAlarmTable::MoveComputedColumnsLast()
             header->moveSection(header->visualIndex(i), header->count() - 1);
 }
 
+void TfrmKV610LNb_LogAlarmTable::SortByList(const TMBRegTypeList& List)
+{
+    fSortedFields.clear();
+    const TTypeDictionary& items = List.Dictionary();
+    for (int i = 0; i < items.Count(); ++i)
+        fSortedFields << items.ValueFromIndex(i).trimmed();
+    ApplySortedFields();
+}
+
+void TfrmKV610LNb_LogAlarmTable::ApplySortedFields()
+{
+    QHeaderView* header = grd ? grd->horizontalHeader() : nullptr;
+    if (!header || fSortedFields.isEmpty()) return;
+    const std::vector<TMBFieldInfo>& fields = dmLogAlarmTable()->mbCDS->FieldInfoAr();
+    int next = 0;
+    for (const QString& name : std::as_const(fSortedFields)) {
+        const auto at = std::find_if(fields.begin(), fields.end(),
+                                     [&](const TMBFieldInfo& f) { return f.FieldName == name; });
+        const int column = at == fields.end() ? -1 : int(at - fields.begin());
+        if (column < 0 || column >= header->count()) continue;
+        header->moveSection(header->visualIndex(column), next++);
+    }
+}
+
+void TfrmKV610LNb_LogAlarmTable::grdButtonClick(int, int)
+{
+    if (!fModel.Log.AlarmCellButtonBeeps) return;
+    if (KV610LNbAlarmPage::BeepHook()) KV610LNbAlarmPage::BeepHook()();
+    else QApplication::beep();
+}
+
+void TfrmKV610LNb_LogAlarmTable::SetBeepHook(std::function<void()> Hook)
+{
+    KV610LNbAlarmPage::BeepHook() = std::move(Hook);
+}
+
 void TfrmKV610LNb_LogAlarmTable::KVUpdate()
 {
     TfrmKV610_LogAlarmTable::KVUpdate();
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
-    // Only the count between reads: a read of the journal keeps the line busy on its own.
+    // Only the count between reads: a read of the journal keeps the line busy on its own. An asked read
+    // waits until the client has nothing pending; the count alone may queue behind other requests.
     if (Reading() || !fClient) return;
+    if (fGetAsked) return StartAskedRead();
     if (!fModel.Log.AlarmCalc) dm->DBLetter->ReadRegsByName({QStringLiteral("Log_Alarm_Count")});
     else if (dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
 }
@@ -188,9 +244,29 @@ void TfrmKV610LNb_LogAlarmTable::KVUpdate()
 void TfrmKV610LNb_LogAlarmTable::btnGetClick()
 {
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
-    if (Reading() || !dm->DBLetter->Client() || dm->DBLetter->Regs()->Count() == 0) return;
-    fWantLog = true;
+    if (Reading() || fGetAsked || !dm->DBLetter->Client() || dm->DBLetter->Regs()->Count() == 0) return;
+    fGetAsked = true;
     btnGet->SetEnabled(false);
+    StartAskedRead();
+}
+
+void TfrmKV610LNb_LogAlarmTable::StartAskedRead()
+{
+    TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
+    if (!fGetAsked || Reading()) return;
+    TMBClient* client = dm->DBLetter->Client();
+    if (!client) {
+        fGetAsked = false;
+        btnGet->SetEnabled(true);
+        return;
+    }
+    // The names and the count must not queue behind another page's requests: the read waits.
+    if (client->CountPendingTransactions() > 0) {
+        fRetry->start();
+        return;
+    }
+    fGetAsked = false;
+    fWantLog = true;
     // W4 and W5: the stages' names for the code texts, then the count alone.
     if (!fModel.Log.AlarmCalc) dm->DBLetter->ReadRegsByName(fUserNameRegs + QStringList{QStringLiteral("Log_Alarm_Count")});
     else dm->DBLetter->ReadAllRegs();
@@ -216,6 +292,7 @@ void TfrmKV610LNb_LogAlarmTable::Finish()
     PBStop();
     // The grid's model was reset with the rows: its columns come back in the structure's order.
     MoveComputedColumnsLast();
+    ApplySortedFields();
     if (grd) grd->resizeColumnsToContents();
     btnGet->SetEnabled(true);
 }
@@ -361,16 +438,18 @@ void TfrmKV610LNb_LogAlarmTable::CalculateRow()
     }
 }
 
-void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines)
+void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines, const QStringList& Captions)
 {
     if (!Lines || !Info) return;
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
     const QString values[] = {time, Info->DeviceName(), Info->Spec(), Info->Serial(), Info->SubStation(), Info->Fider()};
-    for (int i = 0; i < 6; ++i)
-        Lines->Add(KV610LNbAlarmPage::Text(94 + i) + QStringLiteral(" : ") + values[i]);
+    for (int i = 0; i < 6; ++i) {
+        const QString caption = Captions.size() == 6 ? Captions[i] : KV610LNbAlarmPage::Text(94 + i);
+        Lines->Add(caption + QStringLiteral(" : ") + values[i]);
+    }
 }
 
 void TfrmKV610LNb_LogAlarmTable::OnNeedHeders(TStrings* Lines)
 {
-    KV610JournalHeaders(fDevInfo, Lines);
+    KV610JournalHeaders(fDevInfo, Lines, fModel.Log.AlarmHeaderCaptions);
 }

@@ -11,14 +11,19 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class TKV610_RootInfo;
+class QTimer;
 class TMBClient;
+class TMBRegTypeList;
 class TStrings;
 struct TKV610PatternModel;
 
 // The lines the journal exports put above their tables: the export time and the device's name,
-// type code, serial number, substation and feeder, each "<text 94…99> : <value>".
-void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines);
+// type code, serial number, substation and feeder, each "<caption> : <value>", the captions the six of
+// Captions or else texts 94…99.
+void KV610JournalHeaders(TKV610_RootInfo* Info, TStrings* Lines, const QStringList& Captions = {});
 
 class TfrmKV610LNb_LogAlarmTable : public TfrmKV610_LogAlarmTable
 {
@@ -30,14 +35,27 @@ public:
 
     void Init(TKV610_RootInfo* Info);
     void KVUpdate() override;
-    // "Прочитать": the count again, then the journal.
+    // "Прочитать": the count again, then the journal; asked while the client still has a request
+    // pending, the read starts once the line is free.
     void btnGetClick();
     bool Reading() const { return fExpected >= 0 || fWantLog; }
+    // A read asked for and waiting for the line.
+    bool ReadAsked() const { return fGetAsked; }
     // The lines the exports put above the table.
     void OnNeedHeders(TStrings* Lines) override;
+    // A cell button of the grid: the system beep where the model wants it, else nothing.
+    void grdButtonClick(int ACol, int ARow);
+    // Puts the columns of the fields the list's items name first, in the list's order; a name without a
+    // column is skipped. The order stays after the next read.
+    void SortByList(const TMBRegTypeList& List);
+    // Replaces the system beep (tests); empty gives it back.
+    static void SetBeepHook(std::function<void()> Hook);
 
 private:
     void MoveComputedColumnsLast();
+    void ApplySortedFields();
+    // Starts the asked read when the client has nothing pending; else tries again shortly.
+    void StartAskedRead();
     void CountArrived(int Count);
     // Code: the record's stage code, whose user-defined name follows the code's text.
     void CompleteRow(int Code);
@@ -54,6 +72,9 @@ private:
     const TKV610PatternModel& fModel;
     QPointer<TKV610_RootInfo> fDevInfo;
     QPointer<TMBClient> fClient;
+    bool fGetAsked = false; // "Прочитать" pressed, the read not started yet
+    QTimer* fRetry = nullptr;
+    QStringList fSortedFields;
     bool fWantLog = false;
     int fExpected = -1; // records still to come while a read runs
     TBytes fLastRecord; // the line last added, as the page laid it out

@@ -11,6 +11,8 @@ TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner, const TKV610PatternMod
 {
     SetName(QStringLiteral("frmpgcLog"));
     StoredProps << QStringLiteral("frmLogIvent.pnlTree.Width");
+    // The event page's tree panel width the page keeps, 150 until one is stored.
+    setProperty("frmLogIvent.pnlTree.Width", 150);
 }
 
 void TfrmKV610LNb_pgcLog::Init(TKV610_RootInfo* Info)

@@ -1,5 +1,5 @@
-// The KV610-GHT journal tab in the program: over a line "Прочитать" reads the stages' user names and the
-// count, then the three alarm records two a request, the first one's code with the stage's name, mode
+// The KV610-GHT journal tab in the program: over a line "Прочитать" waits for a request pending before it,
+// then reads the stages' user names and the count, then the three alarm records two a request, the first one's code with the stage's name, mode
 // and acceleration; the event journal lists its two events. In emulation the tab shows the counts.
 
 #include "KV610PackagesFixture.h"
@@ -10,11 +10,14 @@
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "StdCtrls.h"
 #include "TField.h"
 #include "TKVRegLable.h"
+#include "TMBClient.h"
 #include "uFrmPageControl.h"
+#include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
 #include "uScan.h"
 
@@ -79,12 +82,23 @@ TEST_F(KV610GHTJournals, OverTheLineTheAlarmAndEventJournalsAreRead)
     auto* alarms = log->findChild<TfrmKV610_LogAlarmTable*>();
     ASSERT_NE(alarms, nullptr);
     ASSERT_TRUE(WaitFor(8000, [&] { return alarms->lblCount->Caption() == QStringLiteral("3"); }));
+    // Pressed while another request waits for its answer, "Прочитать" asks nothing until the line is free.
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(main && main->DevInfo());
+    TMBClient* client = main->DevInfo()->GetClient();
+    ASSERT_TRUE(WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }));
     const qsizetype before = fSlave.RelaySimRequests().size();
+    main->DevInfo()->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD")});
+    const int pending = client->CountPendingTransactions();
+    ASSERT_GT(pending, 0);
     alarms->btnGet->Click();
+    EXPECT_EQ(client->CountPendingTransactions(), pending);
     TMBStructurDataSet* cds = alarms->dmLogAlarmTable()->mbCDS;
     ASSERT_TRUE(WaitFor(15000, [&] { return cds->RecordCount() == 3 && alarms->btnGet->Enabled(); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     const QStringList asked = fSlave.RelaySimRequests().mid(before);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.first().startsWith(QStringLiteral("01 03 00 08"))) << asked.join('\n').toStdString();
     const qsizetype first =
         asked.indexOf(QStringLiteral("01 14 0E 06 01 00 00 00 00 32 06 01 00 00 01 00 32 91 65"));
     ASSERT_GE(first, 0) << asked.join('\n').toStdString();

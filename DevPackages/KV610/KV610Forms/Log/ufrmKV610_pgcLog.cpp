@@ -61,10 +61,12 @@ void TfrmKV610_pgcLog::SaveStoredProps()
         QStringList names = path.split(u'.');
         const QByteArray property = names.takeLast().toLatin1();
         QObject* control = ControlByPath(this, names);
-        if (!control) continue;
+        // Without its control, a value the page itself keeps under the path.
+        const QVariant kept = control ? control->property(property.constData())
+                                      : this->property(path.toLatin1().constData());
         bool ok = false;
-        const int value = control->property(property.constData()).toInt(&ok);
-        if (ok) KVLib->SetStorageIntValue(Name() + QLatin1Char('\\') + path, value);
+        const int value = kept.toInt(&ok);
+        if (kept.isValid() && ok) KVLib->SetStorageIntValue(Name() + QLatin1Char('\\') + path, value);
     }
 }
 
@@ -76,7 +78,9 @@ void TfrmKV610_pgcLog::RestoreStoredProps()
         const QByteArray property = names.takeLast().toLatin1();
         QObject* control = ControlByPath(this, names);
         const int stored = KVLib->StorageIntValueDef(Name() + QLatin1Char('\\') + path, -1);
-        if (control && stored >= 0) control->setProperty(property.constData(), stored);
+        if (stored < 0) continue;
+        if (control) control->setProperty(property.constData(), stored);
+        else if (this->property(path.toLatin1().constData()).isValid()) setProperty(path.toLatin1().constData(), stored);
     }
 }
 

@@ -30,7 +30,8 @@ public:
 
     // Integer properties of the pages' controls kept between runs, each as the path of control names
     // and the property ("frmLogIvent.pnlTree.Width"), stored under the frame's name. A path whose
-    // control does not exist is left alone.
+    // control does not exist is left alone, unless the page holds a value of its own under the whole
+    // path (a dynamic property): that value is kept instead.
     QStringList StoredProps;
     void SaveStoredProps();
     void RestoreStoredProps();

@@ -369,6 +369,10 @@ const TKV610PatternModel& ModelJR()
         m.Log.AlarmSkipsShort = true;
         m.Log.AlarmLkzOverText = QStringLiteral("L > макс.");
         m.Log.AlarmErrorPrefix = QStringLiteral("Error in: ufrmKV61JR_LogAlarmTable.TfrmLogAlarmTable.%1, ");
+        m.Log.AlarmHeaderCaptions = {QStringLiteral("Дата создания"), QStringLiteral("Имя устройства"),
+                                     QStringLiteral("Спецификация"),  QStringLiteral("Серийный №"),
+                                     QStringLiteral("Подстанция"),    QStringLiteral("Фидер")};
+        m.Log.AlarmCellButtonBeeps = true;
         m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
                                       "UseNameAlg_OZ%|1|8", "UseNameAlg_ZNZ%|1|4", "UseNameAlg_OBR%|1|2",
                                       "UseNameAlg_ZN%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_ACHR%|1|2",

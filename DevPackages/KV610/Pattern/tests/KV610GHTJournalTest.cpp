@@ -126,7 +126,8 @@ TEST_F(KV610GHTJournals, TheCodeTextsFollowTheFieldsTheCodeNames)
     EXPECT_TRUE(frmAppError()->mm->Lines()->Text().contains(Text(100) + QStringLiteral(" record too short")));
 }
 
-// Printouts and exports head the table with the texts 94-99 and the device's values.
+// Printouts and exports head the table with the texts 94-99 and the device's values; a cell button of
+// the grid does nothing.
 TEST_F(KV610GHTJournals, TheExportHeaderNamesTheDevice)
 {
     ASSERT_NO_FATAL_FAILURE(StartPage());
@@ -139,6 +140,11 @@ TEST_F(KV610GHTJournals, TheExportHeaderNamesTheDevice)
     EXPECT_EQ(lines.Get(3), Text(97) + QStringLiteral(" : ") + fInfo->Serial());
     EXPECT_EQ(lines.Get(4), Text(98) + QStringLiteral(" : ") + fInfo->SubStation());
     EXPECT_EQ(lines.Get(5), Text(99) + QStringLiteral(" : ") + fInfo->Fider());
+    int beeps = 0;
+    TfrmKV610LNb_LogAlarmTable::SetBeepHook([&] { ++beeps; });
+    fAlarms->grdButtonClick(2, 1);
+    TfrmKV610LNb_LogAlarmTable::SetBeepHook({});
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(KV610GHTJournals, AnEmptyJournalStopsTheBarAtOnceAndRequestsNoRecords)

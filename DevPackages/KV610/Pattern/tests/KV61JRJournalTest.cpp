@@ -1,7 +1,8 @@
 // The KV61-JR journal page over the emulated relay: its two journals and counts, the code texts with the
 // stage's name, mode and acceleration from the fields the code names, the fault distance beyond its
-// range, the line values computed from the recorded phasors, and a record cut short left out with the
-// model's error line.
+// range, the line values computed from the recorded phasors, a record cut short left out with the
+// model's error line; the export header in the model's words, the cell button's beep, the columns put
+// first by a list, a read that waits for a pending request, the event tree width kept.
 
 #include "PatternAppointFixture.h"
 
@@ -22,10 +23,16 @@
 #include "uKV61JR_DevInfo.h"
 #include "uKV61JR_Info.h"
 #include "uKV61JR_ModBusMap.h"
+#include "uKVLib.h"
+#include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
+#include "MBRegTypeItems.h"
 #include "ufrmKV610LNb_LogAlarmTable.h"
 #include "ufrmKV610LNb_pgcLog.h"
 
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTableView>
 #include <memory>
 
 namespace {
@@ -128,6 +135,97 @@ TEST_F(KV61JRJournals, TheRowsTakeTheirTextsFromTheFieldsTheCodeNamesAndTheCompu
     EXPECT_TRUE(frmAppError()->mm->Lines()->Text().contains(
         QStringLiteral("Error in: ufrmKV61JR_LogAlarmTable.TfrmLogAlarmTable.OnBeforAddRecord, record too short")))
         << qPrintable(frmAppError()->mm->Lines()->Text());
+}
+
+// The export header in the model's own words with the device's values; a cell button of the grid
+// sounds the beep.
+TEST_F(KV61JRJournals, TheExportHeaderIsWordedByTheModelAndTheCellButtonBeeps)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD"), QStringLiteral("INFO_SN"),
+                                     QStringLiteral("SET_STATION"), QStringLiteral("SET_LINK")});
+    ASSERT_TRUE(Idle());
+    TStringList lines;
+    fAlarms->OnNeedHeders(&lines);
+    ASSERT_EQ(lines.Count(), 6);
+    EXPECT_TRUE(QDateTime::fromString(lines.Get(0), QStringLiteral("'Дата создания : 'hh:mm:ss dd.MM.yyyy")).isValid())
+        << qPrintable(lines.Get(0));
+    EXPECT_EQ(lines.Get(1), QStringLiteral("Имя устройства : KV61-JR"));
+    EXPECT_EQ(lines.Get(2), QStringLiteral("Спецификация : ") + fInfo->Spec());
+    EXPECT_EQ(lines.Get(3), QStringLiteral("Серийный № : ") + fInfo->Serial());
+    EXPECT_EQ(lines.Get(4), QStringLiteral("Подстанция : ") + fInfo->SubStation());
+    EXPECT_EQ(lines.Get(5), QStringLiteral("Фидер : Фидер 12"));
+    EXPECT_FALSE(fInfo->Spec().isEmpty());
+    int beeps = 0;
+    TfrmKV610LNb_LogAlarmTable::SetBeepHook([&] { ++beeps; });
+    fAlarms->grdButtonClick(2, 1);
+    TfrmKV610LNb_LogAlarmTable::SetBeepHook({});
+    EXPECT_EQ(beeps, 1);
+}
+
+// The list's fields come first in its order, an unknown name skipped, and stay so after a read.
+TEST_F(KV61JRJournals, SortByListPutsTheListedColumnsFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    const std::vector<TMBFieldInfo>& fields = fAlarms->dmLogAlarmTable()->mbCDS->FieldInfoAr();
+    const auto place = [&](const char* Name) {
+        for (int i = 0; i < int(fields.size()); ++i)
+            if (fields[std::size_t(i)].FieldName == QLatin1String(Name))
+                return fAlarms->grd->horizontalHeader()->visualIndex(i);
+        return -1;
+    };
+    ASSERT_GT(place("Analog_Lkz"), 2);
+    TMBRegTypeList list;
+    TStringList items;
+    for (const char* line : {"1=Analog_Lkz", "2=NoSuchField", "3=DateTime", "4=Code"})
+        items.Add(QString::fromLatin1(line));
+    list.SetDictionary(items);
+    fAlarms->SortByList(list);
+    EXPECT_EQ(place("Analog_Lkz"), 0);
+    EXPECT_EQ(place("DateTime"), 1);
+    EXPECT_EQ(place("Code"), 2);
+    fAlarms->btnGet->Click();
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(SpinUntil([&] { return fAlarms->btnGet->Enabled(); }));
+    EXPECT_EQ(place("Analog_Lkz"), 0);
+    EXPECT_EQ(place("Code"), 2);
+}
+
+// "Прочитать" while the client waits for another answer asks nothing until the line is free, then reads.
+TEST_F(KV61JRJournals, NothingIsReadWhileTheClientHasARequestPending)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    ASSERT_TRUE(Idle());
+    QList<std::uint32_t> reads;
+    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
+                                TLetterOwner) { reads << Start; };
+    fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD")});
+    ASSERT_EQ(fInfo->Client->CountPendingTransactions(), 1);
+    fAlarms->btnGet->Click();
+    EXPECT_EQ(fInfo->Client->CountPendingTransactions(), 1);
+    EXPECT_TRUE(fAlarms->ReadAsked());
+    EXPECT_FALSE(fAlarms->btnGet->Enabled());
+    fAlarms->KVUpdate();
+    EXPECT_EQ(fInfo->Client->CountPendingTransactions(), 1);
+    ASSERT_TRUE(SpinUntil([&] { return !fAlarms->ReadAsked() && Idle() && fAlarms->btnGet->Enabled(); }));
+    fInfo->Client->OnRead = nullptr;
+    ASSERT_GE(reads.size(), 2);
+    EXPECT_NE(reads.first(), 1296u);
+    EXPECT_TRUE(reads.mid(1).contains(1296)) << reads.size();
+}
+
+// The event tree's panel width the page keeps: 150 until another is stored, saved when the page goes.
+TEST_F(KV61JRJournals, TheEventTreeWidthIsKeptAt150)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    const QString key = fLog->Name() + QStringLiteral("\\frmLogIvent.pnlTree.Width");
+    EXPECT_EQ(fLog->property("frmLogIvent.pnlTree.Width").toInt(), 150);
+    fLog.reset();
+    EXPECT_EQ(KVLib->StorageIntValueDef(key, -1), 150);
+    KVLib->SetStorageIntValue(key, 170);
+    ASSERT_NO_FATAL_FAILURE(ShowPage(KV610Pattern::ModelJR()));
+    fLog->KVActive();
+    EXPECT_EQ(fLog->property("frmLogIvent.pnlTree.Width").toInt(), 170);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The KV61-JR measurement page over the emulated relay: its seven windows in order with the chart last,
 // the LED colours from their pair of words, the relay window's type menu, the remote control with the
-// breaker position, and the chart's twelve phasors with 3U0 on its own angle.
+// breaker position, the chart's twelve phasors with 3U0 on its own angle, and the automatic refresh only
+// for this relay in front with nothing pending.
 
 #include "PatternAppointFixture.h"
 
@@ -26,6 +27,10 @@
 #include "uKV61JR_DevInfo.h"
 #include "uKV61JR_Info.h"
 #include "uKV61JR_ModBusMap.h"
+#include "uKVLib.h"
+#include "uMBLetters.h"
+
+#include <QMdiArea>
 
 namespace {
 
@@ -169,6 +174,43 @@ TEST_F(KV61JRMeasurement, TheChartHoldsTwelvePhasorsAnd3UoOnItsOwnAngle)
     EXPECT_EQ(leaf("Ib"), QStringLiteral("1.00 < -120"));
     EXPECT_EQ(leaf("3Uo"), QStringLiteral("0.00 < 30"));
     EXPECT_EQ(leaf("3Io"), QStringLiteral("0.00 < 45"));
+}
+
+// The automatic refresh's tick reads the visible windows only while this relay's window is in front and
+// its client has nothing pending.
+TEST_F(KV61JRMeasurement, TheTickReadsOnlyForThisRelayInFrontWithNothingPending)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    fPage->frmChart->show();
+    QMdiArea area;
+    area.resize(400, 300);
+    area.show();
+    KVLib->SetMDIArea(&area);
+    const struct
+    {
+        const char* What;
+        const char* Name;
+        bool Pending, Polled;
+    } cases[] = {
+        {"another model at this address", "KV610-GHT", false, false},
+        {"this relay with a request pending", "KV61-JR", true, false},
+        {"this relay idle", "KV61-JR", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TPatternFrontWindow front(1, QString::fromLatin1(c.Name));
+        area.setActiveSubWindow(area.addSubWindow(&front));
+        front.show();
+        ASSERT_TRUE(Idle());
+        if (c.Pending) fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD")});
+        const int before = fInfo->Client->CountPendingTransactions();
+        ASSERT_EQ(before, c.Pending ? 1 : 0);
+        fPage->OnAutoUpdate();
+        EXPECT_EQ(fInfo->Client->CountPendingTransactions() > before, c.Polled);
+        ASSERT_TRUE(Idle());
+        area.removeSubWindow(&front);
+    }
+    KVLib->SetMDIArea(nullptr);
 }
 
 } // namespace

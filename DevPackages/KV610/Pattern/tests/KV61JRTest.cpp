@@ -28,6 +28,8 @@
 #include "TestWait.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610LNb_ConfigVV.h"
+#include "uKV610LNb_ConfigVV_KC.h"
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
@@ -39,6 +41,7 @@
 #include "uKV61JR_OZSettingsPage.h"
 #include "ufrmKV61JR.h"
 
+#include <QApplication>
 #include <QLibrary>
 #include <QMdiArea>
 #include <QTimer>
@@ -337,6 +340,40 @@ TEST_F(KV61JR, TheReadBackListsAssignmentsAndRefusesChannelsOutOfRange)
     EXPECT_EQ(Raised([&] { fAppoint->GetDIAppoint(45, any); }), QStringLiteral("ChanelNumber not in range"));
     EXPECT_EQ(Raised([&] { fAppoint->GetKLAppointPhis(41, any); }), QStringLiteral("ChanelNumber not in range"));
     EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+// "Управление ВВ" is LNb's frame: its scheme texts and those of the "КС" dialog come from the model's own
+// rows of the forms database, and "КС" opens the dialog, freed once closed.
+TEST_F(KV61JR, TheBreakerSchemeAndItsКСDialogTakeTheModelsTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    TForm host;
+    host.SetBounds(0, 0, 1200, 640);
+    auto* frame = new TfrmConfigVV(&host);
+    frame->SetParent(&host);
+    frame->SetBounds(0, 0, 1200, 640);
+    frame->Init(fInfo);
+    frame->FirstActive();
+    ASSERT_TRUE(Idle());
+    host.show();
+    EXPECT_GT(frame->CaptionAr.size(), 1);
+    EXPECT_FALSE(frame->CaptionAr.contains(QStringLiteral("Error"))) << qPrintable(frame->CaptionAr.join('|'));
+    ASSERT_NE(frame->btnKC, nullptr);
+    QStringList texts;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* kc = qobject_cast<TfrmConfigVV_KC*>(w); kc && kc->isVisible()) {
+                texts = kc->CaptionAr;
+                caption = kc->windowTitle();
+                kc->close();
+            }
+    });
+    frame->btnKC->Click();
+    EXPECT_EQ(caption, QStringLiteral("Логическая схема КС"));
+    EXPECT_EQ(texts.size(), 11) << qPrintable(texts.join('|'));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Error")));
+    EXPECT_EQ(frame->findChild<TfrmConfigVV_KC*>(), nullptr);
 }
 
 // "Группа уставок": the memo of two lines over the three editors; input B starts disabled; selection by

@@ -10,6 +10,7 @@
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
+#include "Forms.h"
 #include "ModbusFileRecord.h"
 #include "TFDConnection.h"
 #include "TField.h"
@@ -27,6 +28,22 @@
 #include <QObject>
 #include <initializer_list>
 #include <memory>
+
+// A device window in front of the work area: its relay's address and model name.
+class TPatternFrontWindow : public TForm, public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevFormInfo)
+public:
+    TPatternFrontWindow(std::uint8_t Adres, QString Name) : fAdres(Adres), fName(std::move(Name)) {}
+    std::uint8_t DevAdres() override { return fAdres; }
+    QString DevName() override { return fName; }
+    void DoOnClose() override {}
+
+private:
+    std::uint8_t fAdres;
+    QString fName;
+};
 
 // A register's emulated answer: its name and the bytes in hex.
 struct TPatternEmul
