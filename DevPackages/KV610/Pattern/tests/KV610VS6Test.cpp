@@ -5,6 +5,7 @@
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
 #include "Events.h"
+#include "PatternAppointFixture.h"
 #include "Exception.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
@@ -907,22 +908,6 @@ TEST_F(KV610VS6Measurement, TheStatusWindowsClockAndChartFollowTheRelay)
     EXPECT_EQ(ib->Text(1), QStringLiteral("1.00 < 240"));
 }
 
-// A device window in front of the work area.
-class TVS6FrontWindow : public TForm, public IDevFormInfo
-{
-    Q_OBJECT
-    Q_INTERFACES(IDevFormInfo)
-public:
-    TVS6FrontWindow(std::uint8_t Adres, QString Name) : fAdres(Adres), fName(std::move(Name)) {}
-    std::uint8_t DevAdres() override { return fAdres; }
-    QString DevName() override { return fName; }
-    void DoOnClose() override {}
-
-private:
-    std::uint8_t fAdres;
-    QString fName;
-};
-
 // The timer's tick polls only when this relay's window is in front and its client has nothing pending.
 TEST_F(KV610VS6Measurement, OnlyTheFrontWindowOfThisRelayWithNothingPendingIsPolled)
 {
@@ -947,9 +932,9 @@ TEST_F(KV610VS6Measurement, OnlyTheFrontWindowOfThisRelayWithNothingPendingIsPol
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        std::unique_ptr<TVS6FrontWindow> front;
+        std::unique_ptr<TPatternFrontWindow> front;
         if (c.Adres >= 0) {
-            front = std::make_unique<TVS6FrontWindow>(std::uint8_t(c.Adres), QString::fromLatin1(c.Name));
+            front = std::make_unique<TPatternFrontWindow>(std::uint8_t(c.Adres), QString::fromLatin1(c.Name));
             area.setActiveSubWindow(area.addSubWindow(front.get()));
             front->show();
         }
@@ -1496,4 +1481,3 @@ TEST_F(KV610VS6Config, LeavingAnEditedInputItemAndCancellingKeepsItSelected)
 
 } // namespace
 
-#include "KV610VS6Test.moc"
