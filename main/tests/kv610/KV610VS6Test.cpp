@@ -282,7 +282,7 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheBrakingButtonDrawsTheCharacter
     ASSERT_TRUE(window);
     window->resize(1100, 700);
     const std::size_t boxes = Boxes().size();
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     ASSERT_NE(mdi, nullptr);
