@@ -118,8 +118,6 @@ struct TKV610RelayItem
     int GroupCaptionId = 0;
     QStringList RegNames;
     QList<QStringList> Boxes;
-    // The group captions as they stand ("DI1-11|DI12-22|DI23-33"), in place of text GroupCaptionId.
-    const char* GroupLiteral = nullptr;
 };
 
 // The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items
@@ -132,31 +130,6 @@ struct TKV610RelayDialogs
     int CopyLabelId = 0;
     std::vector<TKV610RelayItem> FunctionItems;
     std::vector<TKV610RelayItem> LogicOutItems;
-};
-
-// The configuration window's input and LED frames, their dialogs and its four lists, for a model whose
-// frames take numbered texts: the items in list order ("!" the input or LED, "%" an index with its range
-// after "|", "[n]" one bit), each caption read just before its item is added. An empty table: the frame
-// takes the language table's named texts and the family's own items.
-struct TKV610ConfigLists
-{
-    std::vector<TKV610RelayItem> DIItems;
-    std::vector<TKV610RelayItem> VDItems;
-    // The LED frame's copy label and function button, the LED function dialog's title ("!" the LED).
-    int VDCopyLabelId = 0;
-    int VDFunctionButtonId = 0;
-    int VDFunctionTitleId = 0;
-    std::vector<TKV610RelayItem> OscillItems;
-    // Appended to OscillItems when the model's oscillograph table holds its newer entry.
-    std::vector<TKV610RelayItem> OscillNewerItems;
-    std::vector<TKV610RelayItem> LogEventItems;
-    std::vector<TKV610RelayItem> LogAlarmItems;
-    std::vector<TKV610RelayItem> CustomNameItems;
-    // Every name mask in journal order, the station and feeder names last; the journals and COMTRADE files
-    // name what they show from these.
-    QStringList CustomNameRegNames;
-    // The DF scheme's two output labels, two lines each: operation, then undelayed start.
-    QList<int> DFLabelIds;
 };
 
 // One row of the protection status window: the stem of its three registers (stem + "_Start", "_Work",
@@ -355,7 +328,6 @@ struct TKV610PatternModel
     QPointer<QWidget>* EmulWindow = nullptr;
 
     TKV610RelayDialogs RelayDialogs;
-    TKV610ConfigLists ConfigLists;
     TKV610MeasPage Meas;
     TKV610LogPages Log;
     TKV610OscPage Osc;

@@ -75,8 +75,7 @@ TKV610BuiltItem BuildInputItem(const TKV610InputItem& Item, int Channel)
 {
     TKV610BuiltItem b;
     b.Caption = Item.Caption.Text();
-    for (const char* m : Item.Masks) {
-        const QString mask = QString::fromLatin1(m);
+    for (const QString& mask : Item.Masks) {
         b.Registers << mask;
         b.Groups << Decode(mask, Channel);
     }
@@ -90,7 +89,7 @@ TKV610BuiltItem BuildLedItem(const TKV610ModelTables& Tables, const TKV610BitIte
     b.Caption = Item.Caption.Text();
     // The input boxes name their inputs by the register's own texts.
     const bool inputs = Item.Caption.Literal && QLatin1String(Item.Caption.Literal) == QLatin1String("DI");
-    const QString caption = inputs ? QString() : QString::fromLatin1(Tables.LedBitCaption);
+    const QString caption = inputs || Item.PlainBits ? QString() : QString::fromLatin1(Tables.LedBitCaption);
     QString reg; // a run without a register lies on the register before it, in this box or the last
     for (const TKV610BitBox& box : Item.Groups) {
         QStringList names;

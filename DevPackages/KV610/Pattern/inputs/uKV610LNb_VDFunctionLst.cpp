@@ -49,10 +49,6 @@ const QList<TVDFunctionItem>& TfrmVDFunctionLst::ItemTable()
 void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
-    if (ModelItems) {
-        for (const TKV610RelayItem& item : *ModelItems) AddModelListItem(this, item);
-        return;
-    }
     const QString format = QStringLiteral("%.2d");
     if (Tables && !Tables->LedItems.empty()) {
         for (const TKV610BitItem& item : Tables->LedItems) {

@@ -247,7 +247,7 @@ const TKV610PatternModel& ModelVS5()
     static const TKV610PatternModel model = [] {
         TKV610PatternModel m = MakeModelVS6();
         m.Name = QStringLiteral("KV610-VS5");
-        m.Tables = TablesVS6(true);
+        m.Tables.Event = TablesVS6(true).Event;
         m.CreateWindow = nullptr;
         m.EmulWindow = nullptr;
         return m;
@@ -450,14 +450,19 @@ void AddConfigVS6(TKV610PatternModel& m)
         return i;
     };
     const QStringList& di = m.Appoint.DI;
-    m.ConfigLists.DIItems = {item(di, 623, nullptr, 629, {{6}}),       item(di, 625, nullptr, 630, {{7}}),
-                             item(di, 627, nullptr, 631, {{8}}),       item(di, 618, nullptr, 632, {{2}, {10}}),
-                             item(di, 619, nullptr, 633, {{3}, {11}}), item(di, 621, nullptr, 634, {{4}, {12}}),
-                             item(di, 19, nullptr, 635, {{5}, {13}}),  item(di, 636, nullptr, 637, {{14}}),
-                             item(di, 638, nullptr, 639, {{9}}),       item(di, 29, nullptr, 30, {{1}})};
+    const auto input = [&di](int Caption, int Groups, std::initializer_list<int> Masks) {
+        TKV610InputItem i{Caption, Groups, {}};
+        for (int k : Masks) i.Masks << di.value(k);
+        return i;
+    };
+    m.Tables.NumberedInputFrame = true;
+    m.Tables.InputItems = {input(623, 629, {6}),     input(625, 630, {7}),     input(627, 631, {8}),
+                           input(618, 632, {2, 10}), input(619, 633, {3, 11}), input(621, 634, {4, 12}),
+                           input(19, 635, {5, 13}),  input(636, 637, {14}),    input(638, 639, {9}),
+                           input(29, 30, {1})};
     // The LED frame's copy label and function buttons ("!" the LED).
-    m.ConfigLists.VDCopyLabelId = 85;
-    m.ConfigLists.VDFunctionButtonId = 86;
+    m.Tables.LedCopyLabel = 85;
+    m.Tables.LedFunctionButton = 86;
     const QStringList& kl = m.Appoint.KLToOn;
     TKV610RelayDialogs& d = m.RelayDialogs;
     d.FunctionTitleId = 40;
