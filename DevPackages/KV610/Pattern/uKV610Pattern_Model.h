@@ -140,25 +140,15 @@ struct TKV610ProtectRow
     int CaptionId;
 };
 
-// One phasor of the chart: its caption and its group's caption (a text id of the family table, or the
-// literal when the id is 0), the value register (its angle register is the name + "_Angle") and its
-// colour as a BGR value.
-struct TKV610Phasor
-{
-    int CaptionId;
-    const char* Caption;
-    int ParentId;
-    const char* Parent;
-    const char* Value;
-    std::uint32_t Color;
-};
-
-// One leaf of the phasor chart: its parent ("I", "U" or "Z"), caption (nullptr: the family's text 110),
-// value and angle registers and its colour as a Windows colour value (blue in the high byte).
+// One leaf of the phasor chart: its group ("U" voltages, "Z" impedances, any other currents) and its
+// caption, each a text id of the family table or a literal (no caption: the family's text 110), its value
+// and angle registers (no angle: the value's name + "_Angle"; an angle the model database lacks: the value
+// alone) and its colour as a Windows colour value (blue in the high byte). The groups stand in the order
+// their leaves first appear.
 struct TKV610ChartChannel
 {
-    const char* Parent;
-    const char* Caption;
+    KV610Pattern::TKV610Caption Parent;
+    KV610Pattern::TKV610Caption Caption;
     const char* Value;
     const char* Angle;
     unsigned Colour;
@@ -179,9 +169,6 @@ struct TKV610MeasPage
     bool ReadsRatios = true;
     // The protection status window's rows, none: no such window.
     std::vector<TKV610ProtectRow> ProtectRows;
-    // The chart's current phasors and their groups in tree order, none: the pattern's own currents,
-    // voltages and impedances.
-    std::vector<TKV610Phasor> Phasors;
     // The work area's windows by object name in button order, none: the pattern's order.
     QStringList Buttons;
     // The input window's refresh reads the states after the whole-device assignment registers.
@@ -203,7 +190,7 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
-    // The chart's leaves in order; empty: LNb's fourteen.
+    // The chart's leaves in tree order; empty: LNb's fourteen.
     std::vector<TKV610ChartChannel> ChartChannels;
 };
 
