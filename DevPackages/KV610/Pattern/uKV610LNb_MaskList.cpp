@@ -112,15 +112,7 @@ void TKV610LNb_MaskList::Build()
     }
     fBuilt = true;
     if (!built.empty()) {
-        for (const TKV610BuiltItem& b : built) {
-            Tdm* dm = AddItem(b.Caption);
-            dm->DBAutoFill->SetChanelID(ChanelID);
-            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
-            dm->RegGroupNames = b.GroupNames;
-            dm->RegGroups = b.Groups;
-            FillItemRegs(dm);
-            CheckBoxBits(dm);
-        }
+        for (const TKV610BuiltItem& b : built) AddBuiltItem(this, b);
         SetSelectIndex(0);
         return;
     }

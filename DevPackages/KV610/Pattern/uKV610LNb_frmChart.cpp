@@ -80,7 +80,9 @@ void TfrmChart::InitChannels(TKV610_RootInfo* Info)
         if (C.Id > 0) return texts ? DB_KV610Forms->getLangValue(C.Id) : QString::number(C.Id);
         return QString::fromUtf8(C.Literal);
     };
-    const auto type = [](const QString& Parent) { return Parent == u"U" ? ctU : (Parent == u"Z" ? ctR : ctI); };
+    const auto type = [](const QString& Parent) {
+        return Parent == u"U" ? ctU : (Parent == u"Z" ? ctR : ctI);
+    };
     QStringList parents;
     for (const TKV610ChartChannel& c : channels) {
         const QString parent = text(c.Parent);

@@ -2,10 +2,13 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610Pattern_Model.h"
@@ -61,6 +64,18 @@ void CheckBoxBits(Tdm* DM)
         }
         box = kept;
     }
+}
+
+void AddBuiltItem(TfrmFunctionLst* List, const TKV610BuiltItem& Item)
+{
+    Tdm* dm = List->AddItem(Item.Caption);
+    dm->DBAutoFill->SetChanelID(List->ChanelID);
+    dm->DBAutoFill->SetChanelIDMask(cFormat);
+    for (const QString& r : Item.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+    dm->RegGroupNames = Item.GroupNames;
+    dm->RegGroups = Item.Groups;
+    TlstFrame::FillItemRegs(dm);
+    CheckBoxBits(dm);
 }
 
 QString BoxCaptions(const QString& Text, int Boxes)

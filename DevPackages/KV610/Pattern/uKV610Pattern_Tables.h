@@ -12,6 +12,7 @@
 
 class QObject;
 class Tdm;
+class TfrmFunctionLst;
 
 namespace KV610Pattern {
 
@@ -144,6 +145,9 @@ TKV610BuiltItem BuildNameItem(const QStringList& Masks, const TKV610NameItem& It
 // Drops from the module's boxes each bit past the data of its register, refusing it with "BitNum error"
 // (the application's error message) before any control reads it; a register not filled is left alone.
 void CheckBoxBits(Tdm* DM);
+// Adds Item to List as a data module of the list's channel (its number written "%.2d", as in the names),
+// fills its registers and checks its boxes' bits.
+void AddBuiltItem(TfrmFunctionLst* List, const TKV610BuiltItem& Item);
 
 // Captions one per box: missing ones empty.
 QString BoxCaptions(const QString& Text, int Boxes);

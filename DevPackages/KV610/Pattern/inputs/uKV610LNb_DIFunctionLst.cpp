@@ -59,17 +59,7 @@ void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
     const QString format = QStringLiteral("%.2d");
     if (Tables && !Tables->InputItems.empty()) {
-        for (const TKV610InputItem& item : Tables->InputItems) {
-            const TKV610BuiltItem b = BuildInputItem(item, ChanelID);
-            Tdm* dm = AddItem(b.Caption);
-            dm->DBAutoFill->SetChanelID(ChanelID);
-            dm->DBAutoFill->SetChanelIDMask(format);
-            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
-            dm->RegGroups = b.Groups;
-            dm->RegGroupNames = b.GroupNames;
-            FillItemRegs(dm);
-            CheckBoxBits(dm);
-        }
+        for (const TKV610InputItem& item : Tables->InputItems) AddBuiltItem(this, BuildInputItem(item, ChanelID));
         return;
     }
     QStringList masks;

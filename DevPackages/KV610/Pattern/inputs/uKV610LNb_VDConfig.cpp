@@ -95,7 +95,8 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
         const QString text = LNbFormText(Value, cls, QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));
         if (text != QLatin1String("Error")) fButtonCaptions[i] = text;
         // A model may give the button a text of its own, "!" the LED number.
-        if (tables && tables->LedFunctionButton.IsSet()) fButtonCaptions[i] = tables->LedFunctionButton.Text();
+        if (tables && tables->LedFunctionButton.IsSet())
+            fButtonCaptions[i] = tables->LedFunctionButton.Text();
         schemes[i]->Relayout();
     }
 }

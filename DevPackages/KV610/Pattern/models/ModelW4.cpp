@@ -326,13 +326,14 @@ TKV610ModelTables TablesW4(bool WithDODTDN)
     const char* const p = "Pusk_PRs_Bs";
     const char* const w = "Working_PRs_Bs";
     t.LedItems = {
-        vd(618, 3027, {p, w, "AcceWP_B1"}, 0, 3), vd(2963, 2995, {p, w}, 4, 6),  vd(13, 43, {p, w}, 7, 9),
-        vd(623, 660, {p, w}, 12, 12),   vd(625, 661, {p, w}, 13, 13),  vd(627, 662, {p, w}, 14, 14),
-        vd(2965, 2996, {p, w}, 15, 15), vd(19, 46, {p, w}, 10, 11),    vd(2967, 2997, {p, w}, 16, 16),
-        vd(1786, 1813, {p, w}, 17, 21), vd(2969, 2998, {p, w}, 22, 23), vd(2979, 3004, {p, w}, 29, 29),
-        vd(2981, 3021, {w}, 31, 31),    vd(2990, 3003, {w}, 27, 27),    vd(2971, 3001, {w}, 24, 24),
-        vd(2973, 3001, {w}, 25, 25),    vd(21, 1365, {p}, 24, 25),      vd(3023, 3024, {p}, 27, 27),
-        vd(638, 667, {p, w}, 28, 28),   vd(636, 985, {w}, 30, 30),      vd(7, 48, {"Pusk_DFs", "Working_DFs"}, 0, 7),
+        vd(618, 3027, {p, w, "AcceWP_B1"}, 0, 3),
+        vd(2963, 2995, {p, w}, 4, 6),   vd(13, 43, {p, w}, 7, 9),       vd(623, 660, {p, w}, 12, 12),
+        vd(625, 661, {p, w}, 13, 13),   vd(627, 662, {p, w}, 14, 14),   vd(2965, 2996, {p, w}, 15, 15),
+        vd(19, 46, {p, w}, 10, 11),     vd(2967, 2997, {p, w}, 16, 16), vd(1786, 1813, {p, w}, 17, 21),
+        vd(2969, 2998, {p, w}, 22, 23), vd(2979, 3004, {p, w}, 29, 29), vd(2981, 3021, {w}, 31, 31),
+        vd(2990, 3003, {w}, 27, 27),    vd(2971, 3001, {w}, 24, 24),    vd(2973, 3001, {w}, 25, 25),
+        vd(21, 1365, {p}, 24, 25),      vd(3023, 3024, {p}, 27, 27),    vd(638, 667, {p, w}, 28, 28),
+        vd(636, 985, {w}, 30, 30),      vd(7, 48, {"Pusk_DFs", "Working_DFs"}, 0, 7),
         vd(2479, 3028, {"VV"}, 0, 3),
         {3029, 3030, {{B{p, 26, 26}, B{w, 26, 26}}}},
         // The 33 inputs in three boxes of eleven, their bits captioned by the inputs' names.
@@ -389,7 +390,9 @@ TKV610ModelTables TablesW4(bool WithDODTDN)
          "UseNameAlg_ZZP", "UseNameAlg_ZBR", "UseNameAlg_Overheat", "UseNameAlg_ZCP", "UseNameAlg_UROV",
          "UseNameAlg_PLS", "UseNameAlg_APV", "UseNameAlg_RRP", "SET_LINK", "SET_STATION"});
     // Mask from 1, all its names.
-    const auto names = [](int Caption, int Groups, int Mask) { return TKV610NameItem{Caption, Groups, {{{Mask - 1}}}}; };
+    const auto names = [](int Caption, int Groups, int Mask) {
+        return TKV610NameItem{Caption, Groups, {{{Mask - 1}}}};
+    };
     t.Names = {
         {616, 617, {{{22}, {23}}}},
         {"DI", cDIRanges, {{{0, 1, 11}}, {{0, 12, 22}}, {{0, 23, 33}}}},

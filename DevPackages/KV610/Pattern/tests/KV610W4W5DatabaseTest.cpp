@@ -160,11 +160,12 @@ TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
         db.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { names.insert(Text(st, 0)); });
         QSet<int> missingTexts;
         QStringList badGroups, missingRegs;
-        for (int id : QList<int>{t.LedCopyLabel.Id, t.LedFunctionButton.Id, t.LedFunctionTitle.Id, 31, 162} + t.DF.LabelIds)
+        const QList<int> frame{t.LedCopyLabel.Id, t.LedFunctionButton.Id, t.LedFunctionTitle.Id, 31, 162};
+        for (int id : frame + t.DF.LabelIds)
             if (!texts.contains(id)) missingTexts.insert(id);
         // Each item with its captions and, built for inputs or LEDs 1 and 16, its boxes.
-        const auto check = [&](const KV610Pattern::TKV610Caption& Caption, const KV610Pattern::TKV610Caption& Boxes,
-                               const auto& Build) {
+        using KV610Pattern::TKV610Caption;
+        const auto check = [&](const TKV610Caption& Caption, const TKV610Caption& Boxes, const auto& Build) {
             if (!Caption.Literal && !texts.contains(Caption.Id)) missingTexts.insert(Caption.Id);
             if (!Boxes.Literal && !texts.contains(Boxes.Id)) missingTexts.insert(Boxes.Id);
             const QString groups = Boxes.Literal ? QString::fromUtf8(Boxes.Literal) : texts.value(Boxes.Id);
@@ -174,7 +175,8 @@ TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
                     badGroups << QStringLiteral("%1:%2").arg(Boxes.Id).arg(groups);
                 for (const QStringList& box : b.Groups)
                     for (const QString& reg : box)
-                        if (!names.contains(TMBLib::DeleteBitFromRegName(reg).section(u'{', 0, 0))) missingRegs << reg;
+                        if (!names.contains(TMBLib::DeleteBitFromRegName(reg).section(u'{', 0, 0)))
+                            missingRegs << reg;
             }
         };
         for (const auto& i : t.InputItems)
