@@ -1,5 +1,6 @@
-// The COMTRADE pair of a KV610-VS6 oscillogram: 36 000 points decoded over the shipped "sOscill" items,
-// the configuration from the shipped template, both files written.
+// The COMTRADE pair of a KV610-VS6 and of a KV610-VS5 oscillogram: 36 000 points decoded over the shipped
+// "sOscill" items into the model's data lines (VS5 dropping its columns), the configuration from the
+// model's shipped template, both files written.
 
 #include "KV610/Pattern/uKV610LNb_Comtrade.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
@@ -16,11 +17,11 @@ namespace {
 
 using namespace KV610LNbComtrade;
 
-void BM_KV610VS6Comtrade(benchmark::State& state)
+void Pair(benchmark::State& state, const QString& Database, const TKV610PatternModel& Model)
 {
     // The sample's items and the Russian template as the model database ships them.
     TSQLiteConnection db;
-    db.Open(QStringLiteral(VORNA_KV610_VS6_DB), TSQLiteConnection::TOpenMode::ReadOnly);
+    db.Open(Database, TSQLiteConnection::TOpenMode::ReadOnly);
     std::vector<std::unique_ptr<TMBRegTypeStructure>> owned;
     QList<TMBRegTypeStructure*> items;
     {
@@ -61,23 +62,24 @@ void BM_KV610VS6Comtrade(benchmark::State& state)
     }
     in.Station = QStringLiteral("ПС Южная");
     in.Feeder = QStringLiteral("Т-1");
-    in.DeviceName = QStringLiteral("KV610-VS6");
+    in.DeviceName = Model.Name;
     in.Serial = QStringLiteral("123456");
     in.EndSamp = cPoints;
     in.Start = QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5, 123));
     // The model's channels with the neutral factors of code 2.
     std::vector<QByteArray> types;
     std::vector<TKV610OscChannel> table;
-    for (const TKV610OscChannel& c : KV610Pattern::ModelVS6().Osc.Table)
+    for (const TKV610OscChannel& c : Model.Osc.Table)
         types.push_back(CodedType(QString::fromLatin1(c.KType), QStringLiteral("44440020"), 7).toLatin1());
     for (std::size_t i = 0; i < types.size(); ++i)
-        table.push_back({KV610Pattern::ModelVS6().Osc.Table[i].Name, types[i].constData(),
-                         KV610Pattern::ModelVS6().Osc.Table[i].KTReg});
+        table.push_back({Model.Osc.Table[i].Name, types[i].constData(), Model.Osc.Table[i].KTReg});
     QTemporaryDir dir;
     for (auto _ : state) {
         QStringList data;
         data.reserve(cPoints);
-        for (const QByteArray& s : samples) data << ItemSampleLine(SampleItems(items, s, QStringLiteral("size")), {});
+        for (const QByteArray& s : samples)
+            data << ItemSampleLine(SampleItems(items, s, QStringLiteral("size")), Model.Osc.Dropped,
+                                   Model.Osc.DroppedFromEnd);
         in.Channels = TableChannels(
             table, [](const QString& T) -> std::optional<double> { return T.contains(u'n') ? 0.25 : 0.5; },
             [](const QString& R) -> std::optional<int> { return R.startsWith(QLatin1String("Calib")) ? 20000 : 200; });
@@ -91,6 +93,17 @@ void BM_KV610VS6Comtrade(benchmark::State& state)
     }
 }
 
+void BM_KV610VS6Comtrade(benchmark::State& state)
+{
+    Pair(state, QStringLiteral(VORNA_KV610_VS6_DB), KV610Pattern::ModelVS6());
+}
+
+void BM_KV610VS5Comtrade(benchmark::State& state)
+{
+    Pair(state, QStringLiteral(VORNA_KV610_VS5_OSC_DB), KV610Pattern::ModelVS5());
+}
+
 } // namespace
 
 BENCHMARK(BM_KV610VS6Comtrade)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KV610VS5Comtrade)->Unit(benchmark::kMillisecond);

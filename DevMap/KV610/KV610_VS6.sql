@@ -212,7 +212,7 @@ WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40)
 SELECT printf('UST_KL%d_%s', n.k, r.Suffix), 8192 + 128 * (n.k - 1) + r.Off, n.k, 3, 16, 2, 1, r.vt, r.tn,
        printf('KL%d: %s', n.k, r.Ru), printf('KL%d: %s', n.k, r.En), printf('KL%d: %s', n.k, r.Ru)
 FROM n, (SELECT Off - 1 AS Off, Suffix, 'list' AS vt, 'pstsOffONpONn' AS tn, Ru, En FROM VS6KLOn
-         UNION ALL SELECT 110, 'LOGIC', 'bit', 'bfFlags', 'Логика', 'Logic'
+         UNION ALL SELECT 110, 'LOGIC', 'bit', 'bfsLogicKL', 'Логика', 'Logic'
          UNION ALL SELECT 111, 'LogUse_blocking_B1', 'bit', 'bftProtectionsB1', 'Блокировка', 'Blocking'
          UNION ALL SELECT 112, 'LogUse_blocking_B2', 'bit', 'bftProtectionsB2', 'Блокировка', 'Blocking'
          UNION ALL SELECT 113, 'LogUse_AcceP_B1', 'bit', 'bftProtectionsB1', 'Ускорение', 'Acceleration'
@@ -388,8 +388,9 @@ UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
 UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE '\';
 UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
 COMMIT;
--- The user names of inputs, relays, logic functions and protections (eight registers each, from 0x0C00)
--- that the oscillograms' tokens and the journals' texts take; emulated: the first overcurrent stage's.
+-- The user names of inputs, relays, logic functions and protections (eight registers each, name i at
+-- 0x4000 + 8 i in the configuration list's order) that the user-name tab edits and the oscillograms'
+-- tokens and the journals' texts take; emulated: the first input's and the first overcurrent stage's.
 BEGIN TRANSACTION;
 CREATE TEMP TABLE VS6UserNames (Name TEXT, Ru TEXT, En TEXT);
 INSERT INTO VS6UserNames
@@ -404,11 +405,12 @@ SELECT Name, Ru, En FROM (
     UNION ALL SELECT 'UseNameAlg_' || Prefix, 'Имя ' || g.Ru, 'Name ' || g.En, Ord, 0 FROM g WHERE Cnt = 0)
 ORDER BY Ord, k;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
-SELECT Name, 3072 + 8 * (rowid - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ru FROM VS6UserNames;
+SELECT Name, 16384 + 8 * (rowid - 1), -1, 3, 16, 2, 8, 'str', '', Ru, En, Ru FROM VS6UserNames;
 DROP TABLE VS6UserNames;
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
 SELECT Name, X'20202020202020202020202020202020', 1, NULL, 0 FROM AddressMap
 WHERE Name LIKE 'UseNameAlg\_%' ESCAPE '\' AND Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'C2E2EEE4203120202020202020202020' WHERE RegName = 'UseNameAlg_DI01';
 UPDATE RegData SET EmulData = X'CCD2C720E2E2EEE4E020202020202020' WHERE RegName = 'UseNameAlg_MTZ1';
 COMMIT;
 -- ---- end of oscillograms ----

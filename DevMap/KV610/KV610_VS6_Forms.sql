@@ -96,4 +96,9 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
      'DI1-11|DI12-22|DI23-33|DI34-44|DI45'),
     (685, 'АПВ|Готовность АПВ', 'AR|AR ready', 'АПВ|Готовність АПВ'),
     (90, 'Пуск|Работа', 'Start|Operation', 'Пуск|Робота');
+
+-- The user-name list's box captions of the TZ and TZNP stages.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (620, 'Имена ТЗ', 'TZ names', 'Імена ТЗ'),
+    (622, 'Имена ТЗНП', 'EF names', 'Імена ТЗНП');
 COMMIT;

@@ -7,7 +7,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- The model file's version with these registers and the oscillogram and journal rows of KV610_VS6.sql.
-UPDATE Storage SET Value = '4' WHERE Section = 'Model' AND "Key" = 'Version';
+UPDATE Storage SET Value = '5' WHERE Section = 'Model' AND "Key" = 'Version';
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnIA', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
@@ -64,6 +64,28 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('STATUS_DI_33_44_RPO', 2347, -1, 3, 0, 2, 1, 'bit', 'bfDI33_44', 'Входы DI33-DI44', 'Inputs DI33-DI44', 'Входи DI33-DI44'),
     ('UST_OSC_TZAP', 2348, -1, 3, 16, 2, 1, 'num', 'tnTms', 'Время записи осциллограммы', 'Oscillogram recording time', 'Час запису осцилограми');
 
+-- What switches the breaker on (bits 0-4) and blocks it (bits 5, 6), and what switches it off: the
+-- breaker tab's switches.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfsCVVOn', 0, 'lstOffOn', 'От входа', 'By input', 'Від входу'),
+    ('bfsCVVOn', 1, 'lstOffOn', 'От кнопки', 'By key', 'Від кнопки'),
+    ('bfsCVVOn', 2, 'lstOffOn', 'По ТУ', 'By telecontrol', 'За ТК'),
+    ('bfsCVVOn', 3, 'lstOffOn', 'От АПВ', 'By AR', 'Від АПВ'),
+    ('bfsCVVOn', 4, 'lstOffOn', 'От АВР', 'By ATS', 'Від АВР'),
+    ('bfsCVVOn', 5, 'lstOffOn', 'Блокировка от РПВ', 'Block by closed position', 'Блокування від РПВ'),
+    ('bfsCVVOn', 6, 'lstOffOn', 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
+    ('bfsCVVOff', 0, 'lstOffOn', 'От кнопки', 'By key', 'Від кнопки'),
+    ('bfsCVVOff', 1, 'lstOffOn', 'По ТУ', 'By telecontrol', 'За ТК');
+-- A relay's logic word: the gate of its block scheme, the output's inversion, telecontrol, and the resets by
+-- acknowledgement and by the breaker closing and opening that the reset dialog shows.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfsLogicKL', 0, 'lstAndOr', 'Логика', 'Logic', 'Логіка'),
+    ('bfsLogicKL', 1, 'lstOffOn', 'Инверсия выхода', 'Output inversion', 'Інверсія виходу'),
+    ('bfsLogicKL', 2, 'lstOffOn', 'Управление по ТУ', 'Telecontrol', 'Керування за ТК'),
+    ('bfsLogicKL', 3, 'lstOffOn', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('bfsLogicKL', 4, 'lstOffOn', 'Сброс по вкл. ВВ', 'Reset on breaker close', 'Скидання за ввімк. ВВ'),
+    ('bfsLogicKL', 5, 'lstOffOn', 'Сброс по откл. ВВ', 'Reset on breaker open', 'Скидання за вимк. ВВ');
+
 -- The journal, oscillograph and breaker-control masks from 0x0710, bit registers sized for their highest
 -- bit (inputs with the breaker positions 47 bits, relays 40).
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
@@ -89,8 +111,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_OSC_StOnWAlg_DFs', 1828, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Пуск осциллографа: работа Д.Ф.', 'Oscillograph start: LF operation', 'Пуск осцилографа: робота Д.Ф.'),
     ('UST_OSC_StOnWAlg_PRs_B1', 1829, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Пуск осциллографа: работа защит', 'Oscillograph start: protection operation', 'Пуск осцилографа: робота захистів'),
     ('UST_OSC_StOnWAlg_PRs_B2', 1830, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Пуск осциллографа: работа защит', 'Oscillograph start: protection operation', 'Пуск осцилографа: робота захистів'),
-    ('UST_CVV_ON_Ss', 1831, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Включение ВВ: источники', 'Breaker close: sources', 'Увімкнення ВВ: джерела'),
-    ('UST_CVV_OFF_Ss', 1832, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Отключение ВВ: источники', 'Breaker open: sources', 'Вимкнення ВВ: джерела'),
+    ('UST_CVV_ON_Ss', 1831, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOn', 'Включение ВВ: источники', 'Breaker close: sources', 'Увімкнення ВВ: джерела'),
+    ('UST_CVV_OFF_Ss', 1832, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOff', 'Отключение ВВ: источники', 'Breaker open: sources', 'Вимкнення ВВ: джерела'),
     ('UST_CVV_ErrOFF_OnWAlg_DFs', 1833, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Аварийное отключение ВВ: работа Д.Ф.', 'Breaker trip: LF operation', 'Аварійне вимкнення ВВ: робота Д.Ф.'),
     ('UST_CVV_ErrOFF_OnWAlg_PRs_B1', 1834, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Аварийное отключение ВВ: работа защит', 'Breaker trip: protection operation', 'Аварійне вимкнення ВВ: робота захистів'),
     ('UST_CVV_ErrOFF_OnWAlg_PRs_B2', 1835, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Аварийное отключение ВВ: работа защит', 'Breaker trip: protection operation', 'Аварійне вимкнення ВВ: робота захистів');

@@ -6,14 +6,25 @@
 
 #include "ModelPackagesFixture.h"
 
+#include "ComCtrls.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "ModalDriver.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TField.h"
+#include "TKVRegImage.h"
+#include "TKVSpinEdit.h"
+#include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uKVPassword.h"
 #include "uMBStructurDataSet.h"
@@ -21,6 +32,7 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 
 namespace scantest {
@@ -97,14 +109,168 @@ protected:
         return Windows()[0];
     }
 
-    // The same window opened as a user opens it, each step asserted; Window holds it.
-    void OpenWindow(QPointer<QWidget>& Window, int Slave = 1)
+    // The same window opened as a user opens it, each step asserted; Window holds it. The scan runs over
+    // the addresses Slave to Last (Slave alone when Last is not above it) and finds the one relay.
+    void OpenWindow(QPointer<QWidget>& Window, int Slave = 1, int Last = 0)
     {
-        ScanAddress(fSlave.MasterPath(), Slave);
-        ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+        ScanRange(fSlave.MasterPath(), Slave, std::max(Slave, Last));
+        ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(OpenFound(Window));
+    }
+
+    // The window of the first device the scan found, opened from the list; Window holds it.
+    void OpenFound(QPointer<QWidget>& Window)
+    {
         MainScan->CreateDevForm(0);
         ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
         Window = Windows()[0];
+    }
+
+    // Shows a tab of a page control the way a click on it does.
+    static void ShowTab(TfrmPageControl* Pgc, TTabSheet* Tab)
+    {
+        Pgc->pgc->SetActivePage(Tab);
+        Pgc->pgc->OnChange()(Pgc->pgc);
+    }
+
+    // The texts of the window's status bar panels, a panel a line.
+    static QString StatusTexts(QWidget* Window)
+    {
+        QStringList texts;
+        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
+            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
+        return texts.join(u'\n');
+    }
+
+    // The tab Tab of the device window shown, the relay's password answered when the relay asks for it
+    // first; the window's page control, or null when the window has none or no device.
+    static TfrmMainPgc* ShowGuardedTab(QWidget* Window, TTabSheet* TfrmMainPgc::*Tab)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->*Tab);
+        return pgc;
+    }
+
+    // The settings tab after the relay's password.
+    static TfrmDevSettings* OpenSettings(QWidget* Window)
+    {
+        if (!ShowGuardedTab(Window, &TfrmMainPgc::tsSetting)) return nullptr;
+        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    }
+
+    // The page of settings function Index (from 0) of the settings tab, or null.
+    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
+    {
+        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
+        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+
+    // The configuration tab after the relay's password, once its child Made (of class T) is there.
+    template <class T = TPnlFrame> static TfrmDevConfig* OpenConfig(QWidget* Window, const char* Made)
+    {
+        if (!ShowGuardedTab(Window, &TfrmMainPgc::tsConfig)) return nullptr;
+        auto* config = Window->findChild<TfrmDevConfig*>();
+        if (!config) return nullptr;
+        const QString name = QString::fromLatin1(Made);
+        if (!WaitFor(3000, [&] { return config->findChild<T*>(name) != nullptr; })) return nullptr;
+        return config;
+    }
+
+    // A tab of the configuration window shown, found by its object name.
+    static void ShowConfigSheet(TfrmDevConfig* Config, const char* Tab)
+    {
+        auto* tab = Config->pgc->findChild<TTabSheet*>(QString::fromLatin1(Tab));
+        Config->pgc->SetActivePage(tab);
+        Config->pgc->OnChange()(Config->pgc);
+    }
+
+    // A tab of the configuration window shown, found by its caption.
+    static void ShowConfigTab(TfrmDevConfig* Config, const QString& Caption)
+    {
+        for (int i = 0; i < Config->pgc->PageCount(); ++i)
+            if (Config->pgc->Pages(i)->Caption() == Caption) {
+                Config->pgc->SetActivePage(Config->pgc->Pages(i));
+                Config->pgc->OnChange()(Config->pgc);
+            }
+    }
+
+    // The configuration window with its tab Tab (an object name) shown, after the relay's password.
+    static TfrmDevConfig* OpenConfigTab(QWidget* Window, const char* Tab)
+    {
+        TfrmDevConfig* config = OpenConfig<TTabSheet>(Window, Tab);
+        if (config) ShowConfigSheet(config, Tab);
+        return config;
+    }
+
+    // The configuration tab after the relay's password with its tab Tab shown; the frame Frame (of class T)
+    // on it.
+    template <class T = TPnlFrame> static T* OpenConfigPage(QWidget* Window, const char* Tab, const char* Frame)
+    {
+        TfrmDevConfig* config = OpenConfig<T>(Window, Frame);
+        if (!config) return nullptr;
+        ShowConfigSheet(config, Tab);
+        return config->findChild<T*>(QString::fromLatin1(Frame));
+    }
+
+    // The measurement tab of Window made the shown one; its page, or null.
+    static TKV610_frmMeasurment* ShowMeasurements(QWidget* Window)
+    {
+        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+        if (!pgc) return nullptr;
+        ShowTab(pgc, pgc->tsMeasurements);
+        return Window->findChild<TKV610_frmMeasurment*>();
+    }
+
+    // The first lamp of register RegName in Window, or null.
+    static TKVRegImage* Lamp(const QWidget* Window, const QString& RegName)
+    {
+        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
+            if (lamp->RegName() == RegName) return lamp;
+        return nullptr;
+    }
+    // Whether that lamp is lit.
+    static bool On(const QWidget* Window, const char* RegName)
+    {
+        const TKVRegImage* lamp = Lamp(Window, QString::fromLatin1(RegName));
+        return lamp && lamp->IOEnable();
+    }
+
+    // The register editor (of class E) of RegName on Page, or null.
+    template <class E = TKVSpinEdit> static E* Editor(QWidget* Page, const QString& RegName)
+    {
+        for (E* e : Page->findChildren<E*>())
+            if (e->RegName() == RegName) return e;
+        return nullptr;
+    }
+
+    // The register editors directly in a box (its scroll box for the emergency group of the breaker tab).
+    static QList<QWidget*> EditorsIn(QWidget* Box)
+    {
+        QList<QWidget*> out;
+        for (QObject* o : Box->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->property("RegName").isValid()) out << w;
+        return out;
+    }
+
+    // Every number editor on Page with its text, for a failure message.
+    static QString Editors(QWidget* Page)
+    {
+        QStringList all;
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
+        return all.join(u' ');
+    }
+
+    // Expected among the requests from Before on, in this order, other polls between them.
+    bool SentInOrder(qsizetype Before, const QStringList& Expected) const
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
     }
 
     // The journal tab of Window made the shown one; its journal frame, or null.
@@ -112,8 +278,7 @@ protected:
     {
         auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
         if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsLog);
-        pgc->pgc->OnChange()(pgc->pgc);
+        ShowTab(pgc, pgc->tsLog);
         return Window->findChild<TfrmKV610_pgcLog*>();
     }
 
@@ -122,8 +287,7 @@ protected:
     {
         auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
         if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsOscil);
-        pgc->pgc->OnChange()(pgc->pgc);
+        ShowTab(pgc, pgc->tsOscil);
         return Window->findChild<TfrmKV610_OscilRead*>();
     }
 

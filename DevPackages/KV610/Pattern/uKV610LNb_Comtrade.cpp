@@ -150,6 +150,10 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
         out.push_back({QString::fromLatin1(c.Name), 0, 0, *k, -1});
     }
     for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (!Table[i].KTReg) {
+            out[i].KT = 0;
+            continue;
+        }
         const QString name = QString::fromLatin1(Table[i].KTReg);
         const std::optional<int> kt = Reg(name);
         if (!kt) throw Exception(QStringLiteral("Reg %1 not in DB").arg(name));
@@ -200,10 +204,20 @@ QString CodedType(const QString& Type, const QString& Spec, int At)
     return QString(Type).replace(QLatin1Char('#'), Spec[At - 1]);
 }
 
-QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped)
+QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped, const QList<int>& FromEnd)
 {
     if (!Texts.isEmpty() && Texts.last().isEmpty()) Texts.removeLast();
     QList<int> positions = Dropped;
+    if (!FromEnd.isEmpty()) {
+        // Counted from the end, a short line's positions would fall on the number, the time or before
+        // the line: only those past the fixed ones count, and a line without all of these stays whole.
+        const int head = Dropped.isEmpty() ? 0 : *std::max_element(Dropped.begin(), Dropped.end()) + 1;
+        if (Texts.size() < head) return Texts.join(QLatin1Char(','));
+        for (int k : FromEnd) {
+            const int p = int(Texts.size()) - k;
+            if (p >= head && p < Texts.size() && !positions.contains(p)) positions << p;
+        }
+    }
     std::sort(positions.begin(), positions.end(), std::greater<int>());
     for (int p : positions)
         if (p >= 0 && p < Texts.size()) Texts.removeAt(p);

@@ -99,7 +99,9 @@ QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArr
 QString CodedType(const QString& Type, const QString& Spec, int At);
 
 // The data line of those texts: a trailing empty text and the Dropped positions (0-based) left out.
-QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped);
+// FromEnd: positions counted from the end of the rendered line (1: the last) left out as well where they
+// stand after every position of Dropped; then a line too short to reach past Dropped is joined as it is.
+QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped, const QList<int>& FromEnd = {});
 // The data records of an oscillogram Lenght units of 5 ms long, PointsPerCycle samples a record, to the
 // nearest whole record.
 int NeedRecords(int Lenght, int PointsPerCycle);

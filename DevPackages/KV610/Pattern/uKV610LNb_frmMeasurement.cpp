@@ -78,7 +78,8 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
         frmProtectStatus->Init(Info);
     }
     if (fModel && fModel->Meas.BrakingChart) {
-        frmBrakingChart = new KV610VS6::TfrmBrakingChart(this);
+        frmBrakingChart = new KV610VS6::TfrmBrakingChart(
+            this, fModel->Meas.BrakingChartVariant ? fModel->Meas.BrakingChartVariant() : KV610VS6::BrakingChartVS6());
         frmBrakingChart->Init(Info);
     }
     frmDIStatus = new TKV610LNb_DIStatus(this);
@@ -155,9 +156,17 @@ void TfrmMeasurement::FirstActive()
 void TfrmMeasurement::KVActive()
 {
     TKV610_frmMeasurment::KVActive();
-    if (frmBrakingChart) frmBrakingChart->KVUpdate();
+    const bool chartOnActivate = !fModel || fModel->Meas.BrakingChartOnActivate;
+    if (frmBrakingChart && chartOnActivate) frmBrakingChart->KVUpdate();
     if (!frmMDIWithBtn) return;
-    frmMDIWithBtn->KVUpdate();
+    if (chartOnActivate || !frmBrakingChart) {
+        frmMDIWithBtn->KVUpdate();
+    } else {
+        // The shown windows but the chart, in button order: the chart waits for the page's refresh.
+        for (TForm* f : ButtonOrder())
+            if (f != frmBrakingChart && frmMDIWithBtn->frmMDIWorkArea->FormShown(f))
+                if (auto* m = qobject_cast<IMDIMeasurment*>(f)) m->KVUpdate();
+    }
     frmMDIWithBtn->SetAutoUpdateEnable();
 }
 

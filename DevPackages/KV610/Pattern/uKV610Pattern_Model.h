@@ -22,6 +22,9 @@ class QWidget;
 class TKV610_RootInfo;
 class TKV610Pattern_Info;
 class TfrmPage;
+namespace KV610VS6 {
+struct TBrakingChartVariant;
+}
 
 // One tab of the configuration window, in the order the tabs stand.
 struct TKV610ConfigTab
@@ -175,6 +178,10 @@ struct TKV610MeasPage
     bool DIStatesAfterGlobal = false;
     // The braking characteristic window (VS6).
     bool BrakingChart = false;
+    // The chart's variant (none: VS6's), and whether activating the page asks it for the group
+    // information; without, only the page's refresh does (VS5).
+    const KV610VS6::TBrakingChartVariant& (*BrakingChartVariant)() = nullptr;
+    bool BrakingChartOnActivate = true;
     // With the remote control: whether the phasor chart joins it.
     bool Chart = true;
     // Whether the input window asks the device for its assignments after a refresh.
@@ -208,6 +215,9 @@ struct TKV610LogPages
     bool AlarmCalc = true;
     bool AIJournal = true;
     bool EventAcceleration = false;
+    // The event values' bit items numbered from their last byte, the data set's own order (VS5); else
+    // from their first byte.
+    bool EventBitsHiFirst = false;
     QStringList UserNames;
     // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
     // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
@@ -224,7 +234,7 @@ struct TKV610LogPages
 };
 
 // One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
-// converts its samples and its transformer-ratio register.
+// converts its samples and its transformer-ratio register (none: ratio 0, a side the model lacks).
 struct TKV610OscChannel
 {
     const char* Name;
@@ -250,6 +260,9 @@ struct TKV610OscPage
     // data line; Calibrations (above 0) the channels whose calibration a save reads.
     std::vector<TKV610OscChannel> Table;
     QList<int> Dropped;
+    // Positions counted from the end of the line (1: its last value) left out too, but only those after
+    // the last of Dropped; a line that does not reach past the last of Dropped is written as rendered (VS5).
+    QList<int> DroppedFromEnd;
     int Calibrations = 0;
     // The template's storage key (empty: "ComTradeConfigFile_" and the program's language); with
     // NoTemplateError a save without a template (missing or empty) raises it and writes no file, instead of

@@ -239,7 +239,7 @@ void TfrmKV610LNb_LogEventTable::OnAftermbCDSAddData(const TBytes& Data)
     // The columns of the previous event's structure go: each code brings its own.
     temp->FieldDefs().Clear();
     temp->CreateMemTableByStructurName();
-    temp->SetHiFirst(false);
+    temp->SetHiFirst(fModel.Log.EventBitsHiFirst);
     temp->SetBoolValAs10(true);
     if (!temp->Active()) temp->Open();
     EmptyDataSet(temp);

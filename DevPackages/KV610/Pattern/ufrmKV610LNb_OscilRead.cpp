@@ -393,7 +393,7 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
                                    KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
                                                                  Text(KV610LNbOscPage::cSampleSizeW4),
                                                                  fModel.Osc.BitsHiFirst),
-                                   fModel.Osc.Dropped)
+                                   fModel.Osc.Dropped, fModel.Osc.DroppedFromEnd)
                              : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
                                                             Text(KV610LNbOscPage::cSampleSizeW4));
         } catch (const Exception&) {
@@ -562,9 +562,10 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     // Reported, a missing ratio or calibration register is named.
     if (reports && !failure) {
         QStringList needed;
-        for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)
-            needed << QString::fromLatin1(fModel.Osc.Table[i].KTReg) << QStringLiteral("CalibFactor_%1").arg(i + 1)
-                   << QStringLiteral("CalibZiro_%1").arg(i + 1);
+        for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i) {
+            if (fModel.Osc.Table[i].KTReg) needed << QString::fromLatin1(fModel.Osc.Table[i].KTReg);
+            needed << QStringLiteral("CalibFactor_%1").arg(i + 1) << QStringLiteral("CalibZiro_%1").arg(i + 1);
+        }
         for (const QString& name : needed)
             if (!failure && !reg(name)) failure = QStringLiteral("Reg %1 not in DB").arg(name);
     }

@@ -30,33 +30,12 @@ namespace {
 class KV610GHTMeasurement : public KV610PackagesFixture
 {
 protected:
-    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsMeasurements);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TKV610_frmMeasurment*>();
-    }
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     int Count(const QString& Request) const
     {
         int n = 0;
         for (const QString& r : fSlave.RelaySimRequests())
             if (r == Request) ++n;
         return n;
-    }
-    bool InOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
     }
 };
 
@@ -67,7 +46,7 @@ TEST_F(KV610GHTMeasurement, TheEmulatedTabShowsSixWindowsWithTheirButtonsAndStat
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
     ASSERT_TRUE(window);
     window->resize(1500, 950);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     auto* tele = page->findChild<TfrmTeleMesurment*>();
@@ -113,14 +92,11 @@ TEST_F(KV610GHTMeasurement, TheEmulatedTabShowsSixWindowsWithTheirButtonsAndStat
 TEST_F(KV610GHTMeasurement, OverTheLineTheWindowsReadAndTheCommandsAndTheClockWriteTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1400, 900);
     qsizetype before = fSlave.RelaySimRequests().size();
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
     auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
@@ -128,7 +104,7 @@ TEST_F(KV610GHTMeasurement, OverTheLineTheWindowsReadAndTheCommandsAndTheClockWr
     ASSERT_TRUE(di && clock && tu);
     di->show();
     page->KVUpdate();
-    EXPECT_TRUE(WaitFor(5000, [&] { return InOrder(before, {"01 03 04 00 00 2C 45 27"}); }))
+    EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 04 00 00 2C 45 27"}); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
     clock->show();
@@ -140,7 +116,7 @@ TEST_F(KV610GHTMeasurement, OverTheLineTheWindowsReadAndTheCommandsAndTheClockWr
     before = fSlave.RelaySimRequests().size();
     clock->btnSave->Click();
     EXPECT_TRUE(WaitFor(5000, [&] {
-        return InOrder(before, {"01 47 04 B0 00 03 06 18 03 05 0A 14 1E 29 B2", "01 03 04 B0 00 03 05 1C"});
+        return SentInOrder(before, {"01 47 04 B0 00 03 06 18 03 05 0A 14 1E 29 B2", "01 03 04 B0 00 03 05 1C"});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
     tu->show();
@@ -151,7 +127,7 @@ TEST_F(KV610GHTMeasurement, OverTheLineTheWindowsReadAndTheCommandsAndTheClockWr
     tu->btnKvit->Click();
     tu->btnOscilStart->Click();
     EXPECT_TRUE(WaitFor(5000, [&] {
-        return InOrder(before, {"01 06 04 76 FF 00 28 D0", "01 06 04 A2 FF 00 68 E8", "01 06 04 A3 FF 00 39 28"});
+        return SentInOrder(before, {"01 06 04 76 FF 00 28 D0", "01 06 04 A2 FF 00 68 E8", "01 06 04 A3 FF 00 39 28"});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     KeepGrab(window, QStringLiteral("kv610-ght-measurement-pty.png"));
 

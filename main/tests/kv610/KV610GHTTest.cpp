@@ -34,47 +34,6 @@ namespace {
 class KV610GHTProgram : public KV610PackagesFixture
 {
 protected:
-    static QString StatusTexts(QWidget* Window)
-    {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
-    // The configuration window after the relay's password, its frames made.
-    TfrmDevConfig* OpenConfig(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsConfig);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmBNN1")) != nullptr; }))
-            return nullptr;
-        return config;
-    }
-    static void ShowConfigTab(TfrmDevConfig* Config, const QString& Caption)
-    {
-        for (int i = 0; i < Config->pgc->PageCount(); ++i)
-            if (Config->pgc->Pages(i)->Caption() == Caption) {
-                Config->pgc->SetActivePage(Config->pgc->Pages(i));
-                Config->pgc->OnChange()(Config->pgc);
-            }
-    }
-    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
-    {
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
-            if (e->RegName() == RegName) return e;
-        return nullptr;
-    }
     // Every configuration tab shown in turn: the captions of those on which no register editor shows a
     // value, and the item count of each tab's own list.
     static QStringList TabsWithoutValues(TfrmDevConfig* Config, QMap<QString, int>& ListCounts)
@@ -101,14 +60,6 @@ protected:
         }
         return without;
     }
-    // Expected among the requests from Before on, in this order, other polls between them.
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
-    }
 };
 
 } // namespace
@@ -124,7 +75,7 @@ TEST_F(KV610GHTProgram, OpensFromTheEmulatedListWithItsInformationAndConfigurati
     EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Спецификация: 12441100")));
     EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Серийный номер: 123456")));
 
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     QStringList tabs;
     for (int i = 0; i < config->pgc->PageCount(); ++i) tabs << config->pgc->Pages(i)->Caption();
@@ -158,15 +109,14 @@ TEST_F(KV610GHTProgram, TheScanFindsTheRelayItsGeneralSettingsAreWrittenAndItsAs
     ASSERT_NE(dev, nullptr);
     EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-GHT"));
 
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GHT"));
     EXPECT_TRUE(WaitFor(5000, [&] {
         return window->windowTitle().contains(QStringLiteral("1. KV610-GHT_12441100_Фидер 12_ПС Северная"));
     })) << window->windowTitle().toStdString();
 
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
     ASSERT_NE(basic, nullptr);
@@ -214,7 +164,7 @@ TEST_F(KV610GHTProgram, TheGroupOscillographAndKRVTabsFromTheEmulatedList)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
     ASSERT_TRUE(window);
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     const auto show = [&](const QString& Caption) { ShowConfigTab(config, Caption); };
     show(QStringLiteral("Группа уставок"));
@@ -248,12 +198,9 @@ TEST_F(KV610GHTProgram, TheGroupOscillographAndKRVTabsFromTheEmulatedList)
 TEST_F(KV610GHTProgram, TheGroupAndKRVTabsReadAndWriteTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
-    TfrmDevConfig* config = OpenConfig(window);
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     const auto show = [&](const QString& Caption) { ShowConfigTab(config, Caption); };
     qsizetype before = fSlave.RelaySimRequests().size();
@@ -291,21 +238,6 @@ namespace {
 class KV610GHTSettingsTab : public KV610GHTProgram
 {
 protected:
-    TfrmDevSettings* OpenSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsSetting);
-        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
-    }
-    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
-    {
-        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
-    }
     static QString Imtz(TfrmSettingsPage* Page, int Group)
     {
         TKVSpinEdit* e = Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_DZMTZ1_IsrbMTZ").arg(Group));
@@ -352,11 +284,8 @@ TEST_F(KV610GHTSettingsTab, TheEmulatedRelayShowsTheFirstDistanceOvercurrentStag
 TEST_F(KV610GHTSettingsTab, TheFirstStagesCurrentIsWrittenOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(900, 600);
     TfrmDevSettings* settings = OpenSettings(window);
     ASSERT_NE(settings, nullptr);
@@ -385,7 +314,7 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
     ASSERT_TRUE(window);
     window->resize(1100, 700);
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     QMap<QString, int> lists;
     EXPECT_EQ(TabsWithoutValues(config, lists), QStringList());
@@ -447,13 +376,10 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
 TEST_F(KV610GHTProgram, EveryConfigurationTabReadsTheRelayAndTheBypassTabWritesItsModes)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1100, 700);
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     QMap<QString, int> lists;
     EXPECT_EQ(TabsWithoutValues(config, lists), QStringList());

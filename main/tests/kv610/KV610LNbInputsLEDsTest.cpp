@@ -24,26 +24,9 @@ using namespace scantest;
 
 namespace {
 
+// The input and LED tabs of the KV610-LNb window.
 class KV610LNbInputsLEDs : public KV610PackagesFixture
 {
-protected:
-    // The configuration window with the tab Name shown, after the relay's password.
-    TfrmDevConfig* ShowConfigTab(QWidget* Window, const QString& Name)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        pgc->pgc->SetActivePage(pgc->tsConfig);
-        pgc->pgc->OnChange()(pgc->pgc);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TTabSheet*>(Name) != nullptr; })) return nullptr;
-        config->pgc->SetActivePage(config->findChild<TTabSheet*>(Name));
-        config->pgc->OnChange()(config->pgc);
-        return config;
-    }
 };
 
 // In this order, other polls between them; an entry "read N" stands for any read starting at address N.
@@ -72,7 +55,7 @@ TEST_F(KV610LNbInputsLEDs, TheEmulatedRelayShowsItsInputsAndLeds)
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
     ASSERT_TRUE(window);
     window->resize(1000, 620);
-    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsDI"));
+    TfrmDevConfig* config = OpenConfigTab(window, "tsDI");
     ASSERT_NE(config, nullptr);
     auto* inputs = config->findChild<TlstFrame*>(QStringLiteral("frmDI"));
     ASSERT_NE(inputs, nullptr);
@@ -89,7 +72,7 @@ TEST_F(KV610LNbInputsLEDs, TheEmulatedRelayShowsItsInputsAndLeds)
     EXPECT_EQ(functions->frmFunctionPage()->GroupBoxes.size(), 2);
     KeepGrab(window, QStringLiteral("kv610-lnb-inputs-emul.png"));
 
-    ASSERT_NE(ShowConfigTab(window, QStringLiteral("tsVD")), nullptr);
+    ASSERT_NE(OpenConfigTab(window, "tsVD"), nullptr);
     auto* leds = config->findChild<TlstFrame*>(QStringLiteral("frmVD"));
     ASSERT_NE(leds, nullptr);
     ASSERT_TRUE(WaitFor(3000, [&] { return leds->ChnlFrame() != nullptr; }));
@@ -117,13 +100,10 @@ TEST_F(KV610LNbInputsLEDs, TheEmulatedRelayShowsItsInputsAndLeds)
 TEST_F(KV610LNbInputsLEDs, AnInputsDebounceTimeIsWrittenConfirmedAndReadBackOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 620);
-    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsDI"));
+    TfrmDevConfig* config = OpenConfigTab(window, "tsDI");
     ASSERT_NE(config, nullptr);
     auto* inputs = config->findChild<TlstFrame*>(QStringLiteral("frmDI"));
     ASSERT_NE(inputs, nullptr);

@@ -51,26 +51,6 @@ protected:
         for (const TGroupBox* g : boxes) captions << g->Caption();
         return captions;
     }
-    static TKVRegImage* Lamp(const QWidget* Window, const QString& RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == RegName) return lamp;
-        return nullptr;
-    }
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        const TKVRegImage* lamp = Lamp(Window, QString::fromLatin1(RegName));
-        return lamp && lamp->IOEnable();
-    }
-    // The measurement tab of a window, activated.
-    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsMeasurements);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TKV610_frmMeasurment*>();
-    }
     // The package's windows by their family classes (the package's own classes stay inside it).
     static TKV610_frmTU* TU(QWidget* Page) { return Page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU")); }
     static TKV610_frmChart* Chart(QWidget* Page)
@@ -80,14 +60,6 @@ protected:
     static TFormDateTime* Clock(QWidget* Page)
     {
         return Page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
-    }
-    // Requests sent after Before that hold Expected in this order, other polls between them.
-    bool InOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
     }
     // The picture a lamp shows when on.
     static QString OnPicture(const QWidget* Window, const char* RegName)
@@ -192,13 +164,10 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
 TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1400, 900);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     TKV610_frmTU* tu = TU(page);
     TFormDateTime* clock = Clock(page);
@@ -211,7 +180,7 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
     tu->btnGroupButtonClicked(7);
     tu->btnKvit->Click();
     ASSERT_TRUE(WaitFor(5000, [&] {
-        return InOrder(before, {"01 05 00 06 00 00 2D CB", "01 05 00 07 FF 00 3D FB", "01 05 00 2A FF 00 AD F2"});
+        return SentInOrder(before, {"01 05 00 06 00 00 2D CB", "01 05 00 07 FF 00 3D FB", "01 05 00 2A FF 00 AD F2"});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
     clock->show();
@@ -224,7 +193,7 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
     before = fSlave.RelaySimRequests().size();
     clock->btnSave->Click();
     ASSERT_TRUE(WaitFor(5000, [&] {
-        return InOrder(before, {"01 47 00 28 00 03 06 18 03 05 0A 14 1E BB 15", "01 03 00 28 00 03 85 C3"});
+        return SentInOrder(before, {"01 47 00 28 00 03 06 18 03 05 0A 14 1E BB 15", "01 03 00 28 00 03 85 C3"});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
     KeepGrab(window, QStringLiteral("kv610-lnb-meas-pty.png"));
@@ -236,29 +205,15 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
 TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 640);
-    auto* pgc = window->findChild<TfrmMainPgc*>();
-    auto* main = qobject_cast<TfrmDevMain*>(window.data());
-    ASSERT_TRUE(pgc && main && main->DevInfo());
-    TKV610_RootInfo* info = main->DevInfo();
-    if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-    pgc->pgc->SetActivePage(pgc->tsConfig);
-    pgc->pgc->OnChange()(pgc->pgc);
-    auto* config = window->findChild<TfrmDevConfig*>();
+    TfrmDevConfig* config = OpenConfig<TfrmFunctionLst>(window, "frmLogAlarm");
     ASSERT_NE(config, nullptr);
-    TfrmFunctionLst* alarms = nullptr;
-    ASSERT_TRUE(WaitFor(3000, [&] {
-        alarms = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmLogAlarm"));
-        return alarms != nullptr;
-    }));
+    auto* alarms = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmLogAlarm"));
+    ASSERT_NE(alarms, nullptr);
     const qsizetype before = fSlave.RelaySimRequests().size();
-    config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsLogAlarm")));
-    config->pgc->OnChange()(config->pgc);
+    ShowConfigSheet(config, "tsLogAlarm");
     auto combo = [&](int Bit) -> TKVComboBox* {
         for (TKVComboBox* c : alarms->frmFunctionPage()->findChildren<TKVComboBox*>())
             if (c->RegName() == QStringLiteral("UST_LogFl_MaskAlg_PRs_B1") && c->BitNumber() == Bit) return c;
@@ -274,7 +229,7 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
     ASSERT_TRUE(alarms->frmFunctionPage()->btnSave->Enabled());
     alarms->frmFunctionPage()->btnSave->Click();
     ASSERT_TRUE(WaitFor(5000, [&] {
-        return InOrder(saved, {"01 10 01 55 00 01 02 09 00 BC C5", "01 03 01 55 00 01 95 E6", "01 67 02 FE FF 00 15 BA"});
+        return SentInOrder(saved, {"01 10 01 55 00 01 02 09 00 BC C5", "01 03 01 55 00 01 95 E6", "01 67 02 FE FF 00 15 BA"});
     })) << fSlave.RelaySimLog().mid(saved).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return combo(3) && combo(3)->Text() == QStringLiteral("Вкл."); }));
     KeepGrab(window, QStringLiteral("kv610-lnb-lists-pty.png"));
@@ -285,11 +240,8 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
 TEST_F(KV610LNbMeasurement, OverTheLineARenamedStationReCaptionsTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     auto* pgc = window->findChild<TfrmMainPgc*>();
     auto* main = qobject_cast<TfrmDevMain*>(window.data());
     ASSERT_TRUE(pgc && main && main->DevInfo());
@@ -329,12 +281,9 @@ TEST_F(KV610LNbMeasurement, OverTheLineARenamedStationReCaptionsTheWindow)
 TEST_F(KV610LNbMeasurement, TheAutomaticRefreshFollowsTheActiveWindowAndTheTab)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     TKV610_frmTU* tu = TU(page);

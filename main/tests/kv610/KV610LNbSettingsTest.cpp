@@ -29,33 +29,9 @@ namespace {
 class KV610LNbSettingsTab : public KV610PackagesFixture
 {
 protected:
-    // The settings tab after the relay's password.
-    TfrmDevSettings* OpenSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst())
-            AnswerPassword("0007");
-        pgc->pgc->SetActivePage(pgc->tsSetting);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
-    }
-    static TKVSpinEdit* Spin(QWidget* Page, const QString& RegName)
-    {
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
-            if (e->RegName() == RegName) return e;
-        return nullptr;
-    }
     static TfrmSettingsChanel* Chanel(TfrmDevSettings* Settings, int Index)
     {
         return qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
-    }
-    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
-    {
-        TfrmSettingsChanel* c = Chanel(Settings, Index);
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
     }
     // The red pixels of the drawing by quadrant (0 upper right, counter-clockwise), seen from its centre.
     static QList<int> RedByQuadrant(const QImage& Image)
@@ -116,11 +92,8 @@ TEST_F(KV610LNbSettingsTab, TheEmulatedRelayShowsItsFirstOZStageDrawn)
 TEST_F(KV610LNbSettingsTab, AGeneralSettingIsWrittenConfirmedAndReadBackOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(980, 620);
     TfrmDevSettings* settings = OpenSettings(window);
     ASSERT_NE(settings, nullptr);
@@ -130,7 +103,7 @@ TEST_F(KV610LNbSettingsTab, AGeneralSettingIsWrittenConfirmedAndReadBackOverTheL
     TfrmSettingsPage* basic = Page(settings, 9);
     TKVSpinEdit* zn = nullptr;
     ASSERT_TRUE(WaitFor(5000, [&] {
-        zn = Spin(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
+        zn = Editor(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
         return zn && zn->Text() == QStringLiteral("8.00");
     }));
     EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 51 2C 00 0A 14 F8")));
@@ -232,11 +205,8 @@ TEST_F(KV610LNbSettingsTab, TheEmulatedRelaysFirstDFShowsItsFirstSignalInvertedU
 TEST_F(KV610LNbSettingsTab, InvertingADFSignalWritesBothInversionRegistersThenReadsAndConfirms)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1100, 700);
     TfrmDevSettings* settings = OpenSettings(window);
     ASSERT_NE(settings, nullptr);

@@ -36,48 +36,8 @@ namespace {
 class KV610LNb : public KV610PackagesFixture
 {
 protected:
-    static QString StatusTexts(QWidget* Window)
-    {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
     // The configuration tab after the relay's password; its general settings page shown.
-    TPnlFrame* OpenGeneralSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsConfig);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic")) != nullptr; }))
-            return nullptr;
-        auto* basic = config->pgc->findChild<TTabSheet*>(QStringLiteral("tsBasic"));
-        config->pgc->SetActivePage(basic);
-        config->pgc->OnChange()(config->pgc);
-        return config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
-    }
-    static QString Editors(QWidget* Page)
-    {
-        QStringList all;
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
-        return all.join(u' ');
-    }
-    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
-    {
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
-            if (e->RegName() == RegName) return e;
-        return nullptr;
-    }
+    static TPnlFrame* OpenGeneralSettings(QWidget* Window) { return OpenConfigPage(Window, "tsBasic", "frmConfigBasic"); }
 };
 
 using TRows = QList<QPair<QString, QString>>;
@@ -168,9 +128,8 @@ TEST_F(KV610LNb, TheScanFindsTheRelayAndItsGeneralSettingsAreWrittenOverTheLine)
     EXPECT_EQ(dev->SubStation(), QStringLiteral("ПС Северная"));
 
     ASSERT_EQ(Windows().size(), 0);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610LNb"));
 
     TPnlFrame* basic = OpenGeneralSettings(window);
@@ -254,11 +213,8 @@ qsizetype ConfirmIndex(const QStringList& Requests)
 TEST_F(KV610LNb, TheVoltageCircuitPagesWriteTheModeOnceAndConfirmBeforeReadingBack)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     ASSERT_NE(OpenGeneralSettings(window), nullptr);
     auto* config = window->findChild<TfrmDevConfig*>();
     ASSERT_NE(config, nullptr);
@@ -434,11 +390,8 @@ TEST_F(KV610LNb, TheRelayPageShowsTheImpulseSchemeAndTheAssignmentDialogOfRelay7
 TEST_F(KV610LNb, SavingTheInversionOfRelay2WritesItsLogicOnceThenReadsAndConfirms)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     ASSERT_NE(OpenGeneralSettings(window), nullptr);
     TRelayPage page;
     ASSERT_TRUE(OpenRelays(window, page));
@@ -500,11 +453,8 @@ QList<int> WrittenAddresses(const QStringList& Requests)
 TEST_F(KV610LNb, SavingAfterAModeChangeWritesNoEditorOfTheHiddenScheme)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     ASSERT_NE(OpenGeneralSettings(window), nullptr);
     TRelayPage page;
     ASSERT_TRUE(OpenRelays(window, page));
@@ -531,11 +481,8 @@ TEST_F(KV610LNb, SavingAfterAModeChangeWritesNoEditorOfTheHiddenScheme)
 TEST_F(KV610LNb, TheResetDialogOfRelay7WritesItsBitRegistersOnce)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     ASSERT_NE(OpenGeneralSettings(window), nullptr);
     TRelayPage page;
     ASSERT_TRUE(OpenRelays(window, page));
@@ -587,11 +534,8 @@ TEST_F(KV610LNb, TheResetDialogOfRelay7WritesItsBitRegistersOnce)
 TEST_F(KV610LNb, CopyingRelay1ToRelay2WritesTheFiveRegistersThenTheDialogDataAndConfirmsOnce)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     ASSERT_NE(OpenGeneralSettings(window), nullptr);
     TRelayPage page;
     ASSERT_TRUE(OpenRelays(window, page));

@@ -35,6 +35,11 @@
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "ScrollBox.h"
+#include "TKVEdit.h"
+#include "uFrmPage.h"
 
 #include <QMdiSubWindow>
 
@@ -45,34 +50,6 @@ namespace {
 class KV610VS6 : public KV610PackagesFixture
 {
 protected:
-    static QString StatusTexts(QWidget* Window)
-    {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
-    // The settings tab after the relay's password.
-    TfrmDevSettings* OpenSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsSetting);
-        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
-    }
-    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
-    {
-        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
-    }
     static TKVSpinEdit* Ido(TfrmSettingsPage* Page)
     {
         for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
@@ -83,14 +60,6 @@ protected:
     {
         TKVSpinEdit* e = Ido(Page);
         return e ? e->Text() : QString();
-    }
-    // Expected among the requests from Before on, in this order, other polls between them.
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
     }
 };
 
@@ -151,9 +120,8 @@ TEST_F(KV610VS6, TheScanFindsTheRelayWithItsStationAndFeeder)
     EXPECT_EQ(dev->SubStation(), QStringLiteral("ПС Южная"));
 
     ASSERT_EQ(Windows().size(), 0);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610_VS6"));
     EXPECT_TRUE(WaitFor(5000, [&] {
         return window->windowTitle().contains(QStringLiteral("1. KV610-VS6_44440020_Т-1_ПС Южная"));
@@ -168,11 +136,9 @@ TEST_F(KV610VS6, ARelayBeforeFirmware0089PutsTheMapOnTheOlderDatabase)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1, {},
                                        QJsonObject{{"registers", QJsonObject{{"14", "0058"}}}}));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    auto* main = qobject_cast<TfrmDevMain*>(Windows()[0]);
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
     ASSERT_NE(main, nullptr);
     ASSERT_NE(main->DevInfo(), nullptr);
     TKV610_ModBusMap* map = main->DevInfo()->KV610_ModBusMap();
@@ -187,7 +153,7 @@ TEST_F(KV610VS6, ARelayBeforeFirmware0089PutsTheMapOnTheOlderDatabase)
     };
     EXPECT_TRUE(WaitFor(5000, [&] { return generation() == QStringLiteral("0.088"); })) << generation().toStdString();
     EXPECT_EQ(map->DevName(), QStringLiteral("KV610-VS6"));
-    CloseWindow(Windows()[0]);
+    CloseWindow(window);
 }
 
 TEST_F(KV610VS6, TheDifferentialCutOffIsSavedInTheDataFoldersCopyInEmulation)
@@ -217,11 +183,8 @@ TEST_F(KV610VS6, TheDifferentialCutOffIsSavedInTheDataFoldersCopyInEmulation)
 TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(900, 600);
     TfrmDevSettings* settings = OpenSettings(window);
     ASSERT_NE(settings, nullptr);
@@ -246,20 +209,6 @@ namespace {
 class KV610VS6Measurement : public KV610VS6
 {
 protected:
-    // The measurement tab of a window, activated.
-    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        ShowTab(pgc, pgc->tsMeasurements);
-        return Window->findChild<TKV610_frmMeasurment*>();
-    }
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     // Two windows side by side for the picture.
     static void SideBySide(TKV610_frmMeasurment* Page, std::initializer_list<TForm*> Forms)
     {
@@ -280,7 +229,7 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
     ASSERT_TRUE(window);
     window->resize(1400, 900);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     ASSERT_NE(mdi, nullptr);
@@ -306,13 +255,10 @@ TEST_F(KV610VS6Measurement, FromTheEmulatedListTheProtectionGridAndTheInputsShow
 TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWriteTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1400, 900);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* main = qobject_cast<TfrmDevMain*>(window.data());
     TMBClient* client = main->DevInfo()->Client;
@@ -360,24 +306,59 @@ TEST_F(KV610VS6Measurement, OverTheLineTheInputsClockAndProtectionGridReadAndWri
 
 namespace {
 
+// The configuration tabs over the line.
 class KV610VS6Config : public KV610VS6
 {
 protected:
-    // The configuration window with the tab Name shown, after the relay's password.
-    TfrmDevConfig* ShowConfigTab(QWidget* Window, const QString& Name)
+    // The editor (of class E) of Reg on Parent; a combo box also by its bit (-1: a whole-register box).
+    template <class E> static E* Editor(QWidget* Parent, const QString& Reg, int Bit = -1)
     {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsConfig);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TTabSheet*>(Name) != nullptr; })) return nullptr;
-        config->pgc->SetActivePage(config->findChild<TTabSheet*>(Name));
-        config->pgc->OnChange()(config->pgc);
-        return config;
+        for (E* e : Parent->findChildren<E*>())
+            if (e->RegName() == Reg) {
+                if constexpr (std::is_same_v<E, TKVComboBox>)
+                    if (e->BitNumber() != Bit) continue;
+                return e;
+            }
+        return nullptr;
+    }
+    // The breaker, user-name and additional tabs with their values, each grabbed as File ("%1" the tab's
+    // short name).
+    void ShowTheNewTabs(QWidget* Window, const QString& File)
+    {
+        TfrmDevConfig* config = OpenConfigTab(Window, "tsVV");
+        ASSERT_NE(config, nullptr);
+        auto* vv = config->findChild<TPnlFrame*>(QStringLiteral("frmVV"));
+        ASSERT_NE(vv, nullptr);
+        TKVComboBox* source = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            source = Editor<TKVComboBox>(vv, QStringLiteral("UST_CVV_ON_Ss"), 0);
+            return source && source->ItemIndex() == 0;
+        }));
+        EXPECT_EQ(source->RegCaption()->Caption(), QStringLiteral("От входа"));
+        auto* trip = vv->findChild<TScrollBox*>(QStringLiteral("sbProtect"));
+        ASSERT_NE(trip, nullptr);
+        EXPECT_EQ(trip->findChildren<TKVComboBox*>().size(), 25);
+        KeepGrab(Window, File.arg(QStringLiteral("vv")));
+
+        ASSERT_NE(OpenConfigTab(Window, "tsCustomName"), nullptr);
+        auto* names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+        ASSERT_NE(names, nullptr);
+        ASSERT_TRUE(WaitFor(3000, [&] { return names->Count() == 11; }));
+        names->SetSelectIndex(1);
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            TKVEdit* first = Editor<TKVEdit>(names, QStringLiteral("UseNameAlg_DI01"));
+            return first && first->isVisible() && first->Text().trimmed() == QStringLiteral("Ввод 1");
+        }));
+        KeepGrab(Window, File.arg(QStringLiteral("names")));
+
+        ASSERT_NE(OpenConfigTab(Window, "tsAdition"), nullptr);
+        auto* adition = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigAdition"));
+        ASSERT_NE(adition, nullptr);
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            TKVComboBox* menu = Editor<TKVComboBox>(adition, QStringLiteral("UST_NextMenuInput"));
+            return menu && menu->Text() == QStringLiteral("Нет") && menu->RegCaption()->Caption() == QStringLiteral("Вход листания меню");
+        }));
+        KeepGrab(Window, File.arg(QStringLiteral("adition")));
     }
 };
 
@@ -388,7 +369,7 @@ TEST_F(KV610VS6Config, FromTheEmulatedListTheConfigurationShowsItsTabsAndARelays
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
     ASSERT_TRUE(window);
     window->resize(1100, 640);
-    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsKL"));
+    TfrmDevConfig* config = OpenConfigTab(window, "tsKL");
     ASSERT_NE(config, nullptr);
     QStringList tabs;
     for (int i = 0; i < config->pgc->PageCount(); ++i)
@@ -413,13 +394,10 @@ TEST_F(KV610VS6Config, FromTheEmulatedListTheConfigurationShowsItsTabsAndARelays
 TEST_F(KV610VS6Config, OverTheLineAnInputsDebounceTimeIsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1100, 640);
-    TfrmDevConfig* config = ShowConfigTab(window, QStringLiteral("tsDI"));
+    TfrmDevConfig* config = OpenConfigTab(window, "tsDI");
     ASSERT_NE(config, nullptr);
     auto* inputs = config->findChild<TlstFrame*>(QStringLiteral("frmDI"));
     ASSERT_NE(inputs, nullptr);
@@ -438,5 +416,68 @@ TEST_F(KV610VS6Config, OverTheLineAnInputsDebounceTimeIsWritten)
     ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 10 C0 00 01 02 00 14 A6 9E"}); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     KeepGrab(window, QStringLiteral("kv610-vs6-config-pty.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610VS6Config, FromTheEmulatedListTheBreakerUserNameAndAdditionalTabsShowTheirRegisters)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 640);
+    ShowTheNewTabs(window, QStringLiteral("kv610-vs6-config-%1-emul.png"));
+    CloseWindow(window);
+}
+
+// Over the line the three tabs read the relay; a trip bit, the first input's name and the menu input are
+// each written in one request.
+TEST_F(KV610VS6Config, OverTheLineTheBreakerUserNameAndAdditionalTabsWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 640);
+    ASSERT_NO_FATAL_FAILURE(ShowTheNewTabs(window, QStringLiteral("kv610-vs6-config-%1-pty.png")));
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+
+    const auto choose = [](TKVComboBox* Box, int Index) {
+        ASSERT_NE(Box, nullptr);
+        Box->SetItemIndex(Index);
+        Box->OnChange()(Box);
+    };
+    const auto saved = [&](TButton* Save, const char* Request) {
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        EXPECT_TRUE(Save->Enabled()) << Request;
+        Save->Click();
+        EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QString::fromLatin1(Request)}); }))
+            << Request << '\n' << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    };
+    ASSERT_NE(OpenConfigTab(window, "tsAdition"), nullptr);
+    auto* adition = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigAdition"));
+    ASSERT_NE(adition, nullptr);
+    choose(Editor<TKVComboBox>(adition, QStringLiteral("UST_NextMenuInput")), 3);
+    saved(adition->btnSave, "01 10 06 01 00 01 02 00 03 81 80");
+
+    ASSERT_NE(OpenConfigTab(window, "tsVV"), nullptr);
+    auto* vv = config->findChild<TPnlFrame*>(QStringLiteral("frmVV"));
+    ASSERT_NE(vv, nullptr);
+    // The differential protection's trip (bit 4 of the second protection register).
+    choose(Editor<TKVComboBox>(vv, QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_B2"), 4), 1);
+    saved(vv->btnSave, "01 10 07 2B 00 01 02 10 00 DB 4B");
+
+    ASSERT_NE(OpenConfigTab(window, "tsCustomName"), nullptr);
+    auto* names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+    ASSERT_NE(names, nullptr);
+    TKVEdit* first = Editor<TKVEdit>(names, QStringLiteral("UseNameAlg_DI01"));
+    ASSERT_NE(first, nullptr);
+    first->SetText(QStringLiteral("Ввод 2"));
+    names->frmFunctionPage()->ChekChange();
+    saved(names->frmFunctionPage()->btnSave,
+          "01 10 40 00 00 08 10 C2 E2 EE E4 20 32 20 20 20 20 20 20 20 20 20 20 20 B9");
+    EXPECT_TRUE(WaitFor(5000, [&] { return first->Text().trimmed() == QStringLiteral("Ввод 2"); }));
+    KeepGrab(window, QStringLiteral("kv610-vs6-config-names-written-pty.png"));
     CloseWindow(window);
 }

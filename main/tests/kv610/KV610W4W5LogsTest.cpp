@@ -91,14 +91,6 @@ protected:
         if (!Registers.isEmpty()) scenario.insert("registers", Registers);
         StartRelay(Model, 5, {}, scenario);
     }
-    // Expected among the requests from Before on, in this order, other polls between them.
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
-    }
 };
 
 } // namespace

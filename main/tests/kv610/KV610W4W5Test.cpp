@@ -23,63 +23,9 @@ using namespace scantest;
 
 namespace {
 
+// The KV610-W4 and -W5 packages in the program.
 class KV610W4W5 : public KV610PackagesFixture
 {
-protected:
-    static QString StatusTexts(QWidget* Window)
-    {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
-    static void ShowConfigTab(TfrmDevConfig* Config, const char* Tab)
-    {
-        auto* tab = Config->pgc->findChild<TTabSheet*>(QString::fromLatin1(Tab));
-        Config->pgc->SetActivePage(tab);
-        Config->pgc->OnChange()(Config->pgc);
-    }
-    // The configuration tab after the relay's password; the named page (or frame of class T) shown.
-    template <class T = TPnlFrame> T* OpenConfigPage(QWidget* Window, const char* Tab, const char* Frame)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsConfig);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        const QString name = QString::fromLatin1(Frame);
-        if (!WaitFor(3000, [&] { return config->findChild<T*>(name) != nullptr; })) return nullptr;
-        ShowConfigTab(config, Tab);
-        return config->findChild<T*>(name);
-    }
-    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
-    {
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
-            if (e->RegName() == RegName) return e;
-        return nullptr;
-    }
-    static QString Editors(QWidget* Page)
-    {
-        QStringList all;
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
-        return all.join(u' ');
-    }
-    // Expected among the requests from Before on, in this order, other polls between them.
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
-    }
 };
 
 using TRows = QList<QPair<QString, QString>>;
@@ -160,9 +106,8 @@ TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOv
     EXPECT_EQ(dev->SubStation(), QStringLiteral("ПС Западная"));
 
     ASSERT_EQ(Windows().size(), 0);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610W4"));
     EXPECT_TRUE(WaitFor(5000, [&] {
         return window->windowTitle().contains(QStringLiteral("5. KV610-W4_11331100_Фидер 7_ПС Западная"));
@@ -203,7 +148,7 @@ TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOv
     ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, bnn); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
-    ShowConfigTab(window->findChild<TfrmDevConfig*>(), "tsBasic");
+    ShowConfigSheet(window->findChild<TfrmDevConfig*>(), "tsBasic");
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-pty.png"));
     CloseWindow(window);
@@ -222,22 +167,6 @@ namespace {
 class KV610W4W5SettingsTab : public KV610W4W5
 {
 protected:
-    // The settings tab after the relay's password.
-    TfrmDevSettings* OpenSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        ShowTab(pgc, pgc->tsSetting);
-        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
-    }
-    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
-    {
-        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
-    }
     static QString Imtz(TfrmSettingsPage* Page, int Group)
     {
         TKVSpinEdit* e = Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_MTZ1_Imtz").arg(Group));
@@ -272,11 +201,8 @@ TEST_F(KV610W4W5SettingsTab, TheEmulatedRelaysShowTheirFunctionsAndTheFirstOverc
 TEST_F(KV610W4W5SettingsTab, TheSecondGroupsOvercurrentStageIsWrittenOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
-    ScanRange(fSlave.MasterPath(), 5, 5);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 5));
     window->resize(900, 600);
     TfrmDevSettings* settings = OpenSettings(window);
     ASSERT_NE(settings, nullptr);
@@ -344,17 +270,14 @@ TEST_F(KV610W4W5SettingsTab, TheSecondGroupsOvercurrentStageIsWrittenOverTheLine
 TEST_F(KV610W4W5, TheRelayTabListsThirtyRelaysAndALogicOutputBitIsWrittenOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
-    ScanRange(fSlave.MasterPath(), 5, 5);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 5));
     window->resize(900, 600);
     ASSERT_NE(OpenConfigPage(window, "tsBasic", "frmConfigBasic"), nullptr);
     auto* configWindow = window->findChild<TfrmDevConfig*>();
     TlstFrame* list = nullptr;
     ASSERT_TRUE(WaitFor(3000, [&] { return (list = configWindow->findChild<TlstFrame*>(QStringLiteral("frmKL"))); }));
-    ShowConfigTab(configWindow, "tsKL");
+    ShowConfigSheet(configWindow, "tsKL");
     ASSERT_TRUE(WaitFor(3000, [&] { return list->findChild<TChnlFrame*>(QStringLiteral("frmKLMode")) != nullptr; }));
     ASSERT_EQ(list->Count(), 30);
     EXPECT_EQ(list->lst->Items()->Strings(29), QStringLiteral("KL30"));
@@ -514,11 +437,8 @@ TEST_F(KV610W4W5, TheEmulatedMeasurementTabShowsFiveWindowsTheStatesAndTheClock)
 TEST_F(KV610W4W5, OverTheLineTheInputWindowReadsAndTheClockIsWrittenAsOneRequest)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
-    ScanRange(fSlave.MasterPath(), 5, 5);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 5));
     window->resize(1400, 900);
     auto* pgc = window->findChild<TfrmMainPgc*>();
     ASSERT_NE(pgc, nullptr);
@@ -618,11 +538,8 @@ TEST_F(KV610W4W5, TheEmulatedRelaysShowTheirInputsLedsAndUserNames)
 TEST_F(KV610W4W5, InputAndLedSettingsAreWrittenOverTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
-    ScanRange(fSlave.MasterPath(), 5, 5);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 5));
     window->resize(1100, 640);
     auto* inputs = OpenConfigPage<TlstFrame>(window, "tsDI", "frmDI");
     ASSERT_NE(inputs, nullptr);

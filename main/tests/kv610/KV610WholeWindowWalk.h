@@ -8,7 +8,9 @@
 #include "KV61WholeWindowWalk.h"
 
 #include "Buttons.h"
+#include "StdCtrlsExt.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
@@ -68,6 +70,14 @@ protected:
             }
         return shown;
     }
+    // Every shown name editor is bound to its register (most user names are blank).
+    static int CheckNameEditors(QWidget* Page)
+    {
+        int shown = 0;
+        for (TKVEdit* e : Page->findChildren<TKVEdit*>())
+            if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
+        return shown;
+    }
     // The list of a configuration tab: the outermost one, not the function lists of its frames.
     static TlstFrame* TabList(TTabSheet* Sheet)
     {
@@ -102,7 +112,10 @@ protected:
                 scantest::Settle(60);
                 EXPECT_EQ(list->SelectIndex(), item);
                 Check(sheet, name);
-                EXPECT_GT(CheckCombos(sheet), 0);
+                if (fNameLists.contains(sheet->objectName()))
+                    EXPECT_GT(CheckNameEditors(sheet), 0);
+                else
+                    EXPECT_GT(CheckCombos(sheet), 0);
             }
         }
         return lists;
@@ -142,6 +155,8 @@ protected:
         return {stages, combos};
     }
 
+    // The configuration tabs whose list items show name editors, not register lists.
+    QStringList fNameLists;
     // The counts the emulated relay's journal and oscillogram pages show.
     QString fAlarmCount;
     QString fEventCount;

@@ -28,31 +28,8 @@ namespace {
 class KV61JRBreaker : public KV610PackagesFixture
 {
 protected:
-    TPnlFrame* OpenBreakerControl(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        if (!pgc || !main || !main->DevInfo()) return nullptr;
-        TKV610_RootInfo* info = main->DevInfo();
-        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
-        pgc->pgc->SetActivePage(pgc->tsConfig);
-        pgc->pgc->OnChange()(pgc->pgc);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmConfigVV")) != nullptr; }))
-            return nullptr;
-        config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsConfigVV")));
-        config->pgc->OnChange()(config->pgc);
-        return config->findChild<TPnlFrame*>(QStringLiteral("frmConfigVV"));
-    }
-    // The register editors directly in a box (its scroll box for the emergency group).
-    static QList<QWidget*> EditorsIn(QWidget* Box)
-    {
-        QList<QWidget*> out;
-        for (QObject* o : Box->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->property("RegName").isValid()) out << w;
-        return out;
-    }
+    // The breaker control tab of the configuration window, after the relay's password.
+    static TPnlFrame* OpenBreakerControl(QWidget* Window) { return OpenConfigPage(Window, "tsConfigVV", "frmConfigVV"); }
 };
 
 // The written register of a 16 request ("01 10 00 63 00 01 02 ..."); -1 for others.
@@ -115,11 +92,8 @@ TEST_F(KV61JRBreaker, TheEmulatedTabFillsItsFiveGroupsBesideTheScheme)
 TEST_F(KV61JRBreaker, OverTheLineTheBitRegistersAreWrittenFirstThenConfirmedThenReadBack)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_JR.db"), 1));
-    ScanAddressOne(fSlave.MasterPath());
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     const QString read = QStringLiteral("01 03 00 60 00 0E C4 10");
     TPnlFrame* frame = OpenBreakerControl(window);
     ASSERT_NE(frame, nullptr);

@@ -26,31 +26,10 @@ namespace {
 class KV61JRMeasurement : public KV610PackagesFixture
 {
 protected:
-    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsMeasurements);
-        pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<TKV610_frmMeasurment*>();
-    }
-    static bool On(const QWidget* Window, const char* RegName)
-    {
-        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
-            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
-        return false;
-    }
     static QString Leaf(const TKV610_frmChart* Chart, const char* Caption)
     {
         TAdvTreeViewNode* node = Chart->NodeByText(QString::fromLatin1(Caption));
         return node ? node->Text(1) : QStringLiteral("<none>");
-    }
-    bool InOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
     }
     static void LeaveTab(QWidget* Window)
     {
@@ -66,7 +45,7 @@ TEST_F(KV61JRMeasurement, TheEmulatedTabShowsSevenWindowsWithTheChartLast)
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-JR"));
     ASSERT_TRUE(window);
     window->resize(1500, 950);
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* mdi = page->findChild<TfrmMDIWithBtn*>();
     auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
@@ -108,14 +87,11 @@ TEST_F(KV61JRMeasurement, TheEmulatedTabShowsSevenWindowsWithTheChartLast)
 TEST_F(KV61JRMeasurement, OverTheLineTheWindowsReadAndTheCommandsWriteTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_JR.db"), 1));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1400, 900);
     qsizetype before = fSlave.RelaySimRequests().size();
-    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
     ASSERT_NE(page, nullptr);
     auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
     auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
@@ -125,7 +101,7 @@ TEST_F(KV61JRMeasurement, OverTheLineTheWindowsReadAndTheCommandsWriteTheRelay)
     di->show();
     chart->show();
     page->KVUpdate();
-    EXPECT_TRUE(WaitFor(5000, [&] { return InOrder(before, {"01 03 04 00 00 2C 45 27"}); }))
+    EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 04 00 00 2C 45 27"}); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return Leaf(chart, "Ib") == QStringLiteral("1.00 < -120"); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
@@ -138,7 +114,7 @@ TEST_F(KV61JRMeasurement, OverTheLineTheWindowsReadAndTheCommandsWriteTheRelay)
     before = fSlave.RelaySimRequests().size();
     clock->btnSave->Click();
     EXPECT_TRUE(WaitFor(5000, [&] {
-        return InOrder(before, {"01 47 04 B0 00 03 06 18 03 05 0A 14 1E 29 B2", "01 03 04 B0 00 03 05 1C"});
+        return SentInOrder(before, {"01 47 04 B0 00 03 06 18 03 05 0A 14 1E 29 B2", "01 03 04 B0 00 03 05 1C"});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
     tu->show();
@@ -147,7 +123,7 @@ TEST_F(KV61JRMeasurement, OverTheLineTheWindowsReadAndTheCommandsWriteTheRelay)
     before = fSlave.RelaySimRequests().size();
     tu->btnGroupButtonClicked(6);
     tu->btnKvit->Click();
-    EXPECT_TRUE(WaitFor(5000, [&] { return InOrder(before, {"01 06 04 76 FF 00 28 D0", "01 06 04 A2 FF 00 68 E8"}); }))
+    EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 06 04 76 FF 00 28 D0", "01 06 04 A2 FF 00 68 E8"}); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     KeepGrab(window, QStringLiteral("kv61-jr-measurement-pty.png"));
     LeaveTab(window);

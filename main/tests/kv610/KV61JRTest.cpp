@@ -34,86 +34,11 @@ namespace {
 class KV61JRProgram : public KV610PackagesFixture
 {
 protected:
-    static QString StatusTexts(QWidget* Window)
-    {
-        QStringList texts;
-        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
-            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
-        return texts.join(u'\n');
-    }
-    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
-    static void Password(QWidget* Window)
-    {
-        auto* main = qobject_cast<TfrmDevMain*>(Window);
-        TKV610_RootInfo* info = main ? main->DevInfo() : nullptr;
-        if (info && info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst())
-            AnswerPassword("0007");
-    }
-    // The configuration window after the relay's password, its frames made.
-    TfrmDevConfig* OpenConfig(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        Password(Window);
-        ShowTab(pgc, pgc->tsConfig);
-        auto* config = Window->findChild<TfrmDevConfig*>();
-        if (!config) return nullptr;
-        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmBNN1")) != nullptr; }))
-            return nullptr;
-        return config;
-    }
-    static void ShowConfigTab(TfrmDevConfig* Config, const QString& Caption)
-    {
-        for (int i = 0; i < Config->pgc->PageCount(); ++i)
-            if (Config->pgc->Pages(i)->Caption() == Caption) {
-                Config->pgc->SetActivePage(Config->pgc->Pages(i));
-                Config->pgc->OnChange()(Config->pgc);
-            }
-    }
-    TfrmDevSettings* OpenSettings(QWidget* Window)
-    {
-        auto* pgc = Window->findChild<TfrmMainPgc*>();
-        if (!pgc) return nullptr;
-        Password(Window);
-        ShowTab(pgc, pgc->tsSetting);
-        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
-    }
-    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
-    {
-        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
-        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
-    }
-    template <class E> static E* Editor(QWidget* Page, const QString& RegName)
-    {
-        for (E* e : Page->findChildren<E*>())
-            if (e->RegName() == RegName) return e;
-        return nullptr;
-    }
     // The first stage's current of group G as shown, once its editor is laid out under the mode.
     static QString Isrb(TfrmSettingsPage* Page, int G)
     {
         auto* e = Editor<TKVSpinEdit>(Page, QStringLiteral("UST_GRP0%1_ToAI_OZ1_Isrb").arg(G));
         return e && e->isVisibleTo(Page) ? e->Text() : QString();
-    }
-    // Expected among the requests from Before on, in this order, other polls between them.
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
-    }
-    QPointer<QWidget> OpenOverTheLine()
-    {
-        ScanRange(fSlave.MasterPath(), 1, 1);
-        if (MainScan->FoundDevices().size() != 1) return nullptr;
-        MainScan->CreateDevForm(0);
-        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
-        return Windows()[0];
     }
 };
 
@@ -129,7 +54,7 @@ TEST_F(KV61JRProgram, OpensFromTheEmulatedListWithItsConfigurationTabsAndTheFirs
         << StatusTexts(window).toStdString();
     window->resize(900, 600);
 
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     QStringList tabs;
     for (int i = 0; i < config->pgc->PageCount(); ++i) tabs << config->pgc->Pages(i)->Caption();
@@ -171,7 +96,7 @@ TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
     ASSERT_TRUE(window);
     ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.04")); }));
     window->resize(900, 600);
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     const struct
     {
@@ -266,7 +191,7 @@ TEST_F(KV61JRProgram, TheScanFindsTheRelayAndItsSettingsAndGroupAreWritten)
     EXPECT_TRUE(WaitFor(5000, [&] { return Isrb(oz, 4) == QStringLiteral("10.00"); })) << Isrb(oz, 4).toStdString();
     KeepGrab(window, QStringLiteral("kv61-jr-pty.png"));
 
-    TfrmDevConfig* config = OpenConfig(window);
+    TfrmDevConfig* config = OpenConfig(window, "frmBNN1");
     ASSERT_NE(config, nullptr);
     before = fSlave.RelaySimRequests().size();
     ShowConfigTab(config, QStringLiteral("Группа уставок"));

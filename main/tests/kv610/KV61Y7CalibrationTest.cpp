@@ -93,11 +93,8 @@ TEST_F(KV61Y7Calibration, SavedFromTheRelayAndWrittenBackAfterThePassword)
                                        QJsonObject{{QStringLiteral("calibration"),
                                                     QJsonObject{{QStringLiteral("capacity"), 100},
                                                                 {QStringLiteral("records"), Table(0)}}}}));
-    ScanRange(fSlave.MasterPath(), 1, 2);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 1, 2));
     auto* save = window->findChild<TMenuItem*>(QStringLiteral("mmSaveLog"));
     auto* load = window->findChild<TMenuItem*>(QStringLiteral("mmLoadLog"));
     ASSERT_TRUE(save && load);
@@ -177,11 +174,8 @@ TEST_F(KV61Y7Calibration, AnExceptionAnswerEndsTheRunWithError)
                                        QJsonObject{{QStringLiteral("calibration"),
                                                     QJsonObject{{QStringLiteral("capacity"), 100},
                                                                 {QStringLiteral("records"), Table(0)}}}}));
-    ScanRange(fSlave.MasterPath(), 1, 2);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 1, 2));
     const QString file = fData.filePath(QStringLiteral("refused.kl"));
     const qsizetype sent = fSlave.RelaySimRequests().size();
     EXPECT_EQ(RunFromMenu(window, "mmSaveLog", "0007", file, QStringLiteral("Error")), QStringLiteral("Error"))

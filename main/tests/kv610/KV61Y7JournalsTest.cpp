@@ -23,11 +23,6 @@ namespace {
 class KV61Y7Journals : public KV610PackagesFixture
 {
 protected:
-    static void ShowTab(TfrmPageControl* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
     // The journal tab of the window shown (it needs no password); its page control.
     static TfrmPageControl* OpenJournals(QWidget* Window)
     {
@@ -100,11 +95,8 @@ TEST_F(KV61Y7Journals, OverTheLineEachJournalReadsItsCountWhenShownAndItsRecords
     // The journals' functions are the KV61 family's forms of the simulator.
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db"), 1, {QStringLiteral("--family"), QStringLiteral("KV61")},
                                        QJsonObject{{QStringLiteral("logs"), logs}}));
-    ScanRange(fSlave.MasterPath(), 1, 2);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 1, 2));
     TfrmPageControl* log = OpenJournals(window);
     ASSERT_NE(log, nullptr);
 
@@ -163,11 +155,8 @@ TEST_F(KV61Y7Journals, RepliesCutShortByTheLineAddNoRowsAndTheOtherJournalsStill
                                        {QStringLiteral("--family"), QStringLiteral("KV61"), QStringLiteral("--corrupt"),
                                         QStringLiteral("short"), QStringLiteral("--fault-functions"), QStringLiteral("0x18")},
                                        QJsonObject{{QStringLiteral("logs"), logs}}));
-    ScanRange(fSlave.MasterPath(), 1, 2);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 1, 2));
     TfrmPageControl* log = OpenJournals(window);
     ASSERT_NE(log, nullptr);
     TfrmLogTable* events = Journal(log, "tsLogEventTable", "frmLogEventTable");

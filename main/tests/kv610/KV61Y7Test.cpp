@@ -42,11 +42,6 @@ protected:
         auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb"));
         return sb && sb->Panel(i) ? sb->Panel(i)->Text() : QString();
     }
-    static void ShowTab(TfrmPageControl* Pgc, TTabSheet* Tab)
-    {
-        Pgc->pgc->SetActivePage(Tab);
-        Pgc->pgc->OnChange()(Pgc->pgc);
-    }
     // The tab Main (of the main page control) and then the named tab of its page control, the password
     // answered when the tab asks for it first; the panel Frame on it.
     static TPnlFrame* OpenPage(QWidget* Window, TTabSheet* TfrmMainPgc::*Main, const char* Control, const char* Tab,
@@ -115,18 +110,6 @@ protected:
     {
         return OpenPage(Window, &TfrmMainPgc::tsSetting, "frmSettings", "tsSettings1U", "frmSettings1U");
     }
-    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
-    {
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
-            if (e->RegName() == RegName) return e;
-        return nullptr;
-    }
-    static QString Editors(QWidget* Page)
-    {
-        QStringList all;
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
-        return all.join(u' ');
-    }
     static TMenuItem* Item(QWidget* Window, const char* Name)
     {
         return Window->findChild<TMenuItem*>(QString::fromLatin1(Name));
@@ -142,13 +125,6 @@ protected:
         st.Bind(1, Reg);
         if (!st.Step()) return "none";
         return st.Column(0).isNull() ? QByteArray("NULL") : st.Column(0).toByteArray().toHex(' ').toUpper();
-    }
-    bool SentInOrder(qsizetype Before, const QStringList& Expected)
-    {
-        qsizetype next = 0;
-        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
-            if (next < Expected.size() && r == Expected[next]) ++next;
-        return next == Expected.size();
     }
     // A function-16 write from Before on whose registers cover Address with the word Word.
     bool WroteWord(qsizetype Before, int Address, const QString& Word)
@@ -230,9 +206,8 @@ TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndResto
     ASSERT_NE(dev, nullptr);
     EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61-Y7"));
 
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
     EXPECT_EQ(window->objectName(), QStringLiteral("frmKV61_Y7_1"));
     EXPECT_TRUE(WaitFor(5000, [&] { return window->windowTitle() == QStringLiteral("1. KV61-Y7_71200001__"); }))
         << window->windowTitle().toStdString();
@@ -367,11 +342,8 @@ TEST_F(KV61Y7, TheSettingsFileIsOfferedInTheDataFolderUnderTheDeviceNameAndACanc
 TEST_F(KV61Y7, TheFactorySettingsAskThePasswordAndTheQuestionAndNoSendsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     Settle(300);
     const qsizetype before = fSlave.RelaySimRequests().size();
     const std::size_t boxes = Boxes().size();
@@ -393,11 +365,8 @@ TEST_F(KV61Y7, TheFactorySettingsAskThePasswordAndTheQuestionAndNoSendsNothing)
 TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db"), 1, {QStringLiteral("--delay"), QStringLiteral("150")}));
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     TPnlFrame* u1 = Settings1U(window);
     ASSERT_NE(u1, nullptr);
     TKVSpinEdit* u0 = nullptr;
@@ -423,11 +392,8 @@ TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
 TEST_F(KV61Y7, ASecondAccessPressAsksAboutUnsavedValuesAndCancelKeepsTheAccessWhileSaveWritesThem)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
-    ScanRange(fSlave.MasterPath(), 1, 2);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 1, 2));
     auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
     ASSERT_NE(access, nullptr);
     TPnlFrame* u1 = Settings1U(window);
@@ -513,11 +479,8 @@ TEST_F(KV61Y7, TheMeasurementTabFromTheEmulatedListOpensItsEightWindowsWithTheEm
 TEST_F(KV61Y7, OverTheLineTheMeasurementWindowsReadTheRelayAndTheCommandsAskThePassword)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
-    ScanRange(fSlave.MasterPath(), 1, 2);
-    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
-    MainScan->CreateDevForm(0);
-    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
-    QPointer<QWidget> window = Windows()[0];
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window, 1, 2));
     window->resize(1280, 900);
     const qsizetype before = fSlave.RelaySimRequests().size();
     TfrmPage* page = OpenMeasurement(window);

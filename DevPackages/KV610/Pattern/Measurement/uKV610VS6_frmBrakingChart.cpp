@@ -6,6 +6,7 @@
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "TFDConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
@@ -52,11 +53,21 @@ constexpr int cLegendWidth = 104;
 
 const TBrakingChartVariant& BrakingChartVS6()
 {
-    static const TBrakingChartVariant v{true, true,
+    static const TBrakingChartVariant v{true,
                                         QStringList{"MEAS_Ia_vn_cf", "MEAS_Ia_cn", "MEAS_Ia_nn",
                                                     "MEAS_Ib_vn_cf", "MEAS_Ib_cn", "MEAS_Ib_nn",
                                                     "MEAS_Ic_vn_cf", "MEAS_Ic_cn", "MEAS_Ic_nn"},
                                         false};
+    return v;
+}
+
+const TBrakingChartVariant& BrakingChartVS5()
+{
+    static const TBrakingChartVariant v{false,
+                                        QStringList{"MEAS_Ia_vn_cf", "MEAS_Ia_cn", "MEAS_Ia_nn",
+                                                    "MEAS_Ib_vn_cf", "MEAS_Ib_cn", "MEAS_Ib_nn",
+                                                    "MEAS_Ic_vn", "MEAS_Ia_vn", "MEAS_Ic_cn", "MEAS_Ic_nn"},
+                                        true};
     return v;
 }
 
@@ -290,8 +301,13 @@ void TfrmBrakingChart::ReadChartRegs()
     if (!info) throw Exception(QStringLiteral("INFO_UstInfo reg not assigned"));
     // The setting group is the register's second byte; a short reply names none and nothing is read.
     if (info->DataAr().size() < 2) return;
-    const QStringList names = RegList();
+    QStringList names = RegList();
     DBAutoFill->SetChanelID(std::uint8_t(info->DataAr()[1]));
+    // A map without the group's slope reads the rest; the drawing then reports the slope missing.
+    if (TFDConnection* db = DBAutoFill->DBConnection())
+        if (db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM AddressMap WHERE Name = ?"),
+                              {KtName()}).toInt() == 0)
+            names.removeAll(QStringLiteral("UST_GRP!_ToAI_DT_Kt"));
     DBAutoFill->RegNameList()->Clear();
     for (const QString& n : names)
         DBAutoFill->RegNameList()->Add(n);
@@ -308,6 +324,11 @@ double TfrmBrakingChart::Real(const QString& Name) const
     return DBLetter->Regs()->RegValueByName(name).R;
 }
 
+QString TfrmBrakingChart::KtName() const
+{
+    return QStringLiteral("UST_GRP%1_ToAI_DT_Kt").arg(DBAutoFill->ChanelID(), 2, 10, QChar(u'0'));
+}
+
 void TfrmBrakingChart::DBLetterReadAllRegs(TMBLetter*)
 {
     DrawLines();
@@ -320,10 +341,12 @@ void TfrmBrakingChart::DrawLines()
     const double It0 = Real(QStringLiteral("UST_GRP!_ToAI_DT_It0"));
     const double Itorm = Real(QStringLiteral("UST_GRP!_ToAI_DT_Itorm"));
     const double Idt0 = Real(QStringLiteral("UST_GRP!_ToAI_DT_Idt0"));
-    const double Kt = Real(QStringLiteral("UST_GRP!_ToAI_DT_Kt"));
     const double Isr = Real(QStringLiteral("UST_GRP!_ToAI_DN_Isr"));
     const double Ido = Real(QStringLiteral("UST_GRP!_ToAI_DO_Ido"));
-    if (fVariant.ChecksKt && Kt == TRegValue::NoReal) throw Exception(FamilyText(1198));
+    // The slope enters the line maths: without a value, also where the map has no such register, there
+    // is nothing to draw.
+    const double Kt = DBLetter->Regs()->GetItemByName(KtName()) ? Real(KtName()) : TRegValue::NoReal;
+    if (Kt == TRegValue::NoReal) throw Exception(FamilyText(1198));
     const TBrakingLines l = BrakingLines(It0, Itorm, Idt0, Kt, Isr, Ido);
     AxisX->setRange(0, l.XMax);
     AxisY->setRange(0, l.YMax);

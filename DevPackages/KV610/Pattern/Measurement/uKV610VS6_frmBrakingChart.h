@@ -32,14 +32,14 @@ struct TBrakingChartVariant
 {
     // Showing the window asks for the group information.
     bool UpdateOnShow = true;
-    // A DT_Kt without value is reported (text 1198) before anything is drawn.
-    bool ChecksKt = true;
     // The side currents read for connection group 2.
     QStringList Group2Currents;
     // Connection group 2: phase c's high-voltage current is Ic_vn - Ia_vn (both read) instead of Ic_vn_cf.
     bool Group2PhaseCByDifference = false;
 };
 const TBrakingChartVariant& BrakingChartVS6();
+// Two sides: nothing asked when shown; group 2 reads Ic_vn and Ia_vn for phase c.
+const TBrakingChartVariant& BrakingChartVS5();
 
 // The lines of one set of settings. It0: restraint current where the slope begins; Itorm: where it ends;
 // Idt0: the flat part's operate current; Kt: the slope; Isr: the DN threshold; Ido: the DO operate current.
@@ -96,6 +96,8 @@ private:
     void DrawPoints();
     void PlaceAnnotation();
     double Real(const QString& Name) const;
+    // The active group's slope register.
+    QString KtName() const;
 
     TBrakingChartVariant fVariant;
     QPointer<TKV610_RootInfo> fInfo;

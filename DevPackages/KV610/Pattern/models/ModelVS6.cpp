@@ -1,6 +1,7 @@
 // The record of model KV610-VS6: 44 inputs, 40 relays, 16 LEDs, two setting groups, the ratios of the
 // three sides and the assignment tables; its device object checks the CPU firmware (uKV610VS6_Info).
 
+#include "KV610/Pattern/Measurement/uKV610VS6_frmBrakingChart.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
@@ -241,6 +242,28 @@ const TKV610PatternModel& ModelVS6()
     return model;
 }
 
+// ---- VS5: the braking chart, oscillograms and event journal of two sides ----
+namespace {
+
+// The chart of two sides, asked for its groups by the page's refresh alone; the oscillograms without
+// the medium side's ratio, its channels' ratio 0 and its three currents and three further values out of
+// every data line; the event values' bits numbered from their last byte.
+void AddPatternVS5(TKV610PatternModel& m)
+{
+    m.Meas.BrakingChartVariant = &KV610VS6::BrakingChartVS5;
+    m.Meas.BrakingChartOnActivate = false;
+    m.Osc.RatioRegs.removeAll(QStringLiteral("UST_ToAI_KttSN"));
+    m.Osc.RatioRegs.removeAll(QStringLiteral("UST_ToAI_KvSN"));
+    for (TKV610OscChannel& c : m.Osc.Table)
+        if (QByteArray(c.Name).endsWith("_sn")) c.KTReg = nullptr;
+    m.Osc.Dropped = {5, 6, 7};
+    m.Osc.DroppedFromEnd = {16, 13, 11};
+    m.Log.EventBitsHiFirst = true;
+}
+
+} // namespace
+// ---- end of VS5 ----
+
 // VS5 is VS6 with one box of its event-journal list narrower; its package gives its window.
 const TKV610PatternModel& ModelVS5()
 {
@@ -250,6 +273,7 @@ const TKV610PatternModel& ModelVS5()
         m.Tables.Event = TablesVS6(true).Event;
         m.CreateWindow = nullptr;
         m.EmulWindow = nullptr;
+        AddPatternVS5(m);
         return m;
     }();
     return model;
@@ -370,6 +394,11 @@ TKV610ModelTables TablesVS6(bool VS5)
 #include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610W4_GroupSettings.h"
+// ---- breaker control, user names and additional settings ----
+#include "KV610/Pattern/uKV610LNb_ConfigAdition.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610VS6_ConfigVV.h"
+// ---- end of breaker control, user names and additional settings ----
 
 namespace KV610Pattern {
 namespace {
@@ -412,7 +441,7 @@ TKV610MeasPage MakeMeasVS6()
     return meas;
 }
 
-// The configuration window's thirteen tabs and the frames made so far, in the order of creation.
+// The configuration window's thirteen tabs and their frames, in the order of creation.
 void AddConfigVS6(TKV610PatternModel& m)
 {
     m.ConfigTabs = {
@@ -431,6 +460,11 @@ void AddConfigVS6(TKV610PatternModel& m)
         {"tsAdition", "Дополнительно"},
     };
     m.ConfigActiveTab = "tsBasic";
+    // ---- relay and LED diagrams ----
+    // W4's, with its numbered texts.
+    m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+    m.DiagramTexts = ModelW4().DiagramTexts;
+    // ---- end of relay and LED diagrams ----
     // The function lists: items by numbered texts over the model's masks, each box one or more masks of
     // the input's or relay's table (by position).
     const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,
@@ -479,6 +513,7 @@ void AddConfigVS6(TKV610PatternModel& m)
     d.FunctionItems[9].Boxes.clear();
     for (int from = 1; from <= 34; from += 11)
         d.FunctionItems[9].Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    // Creation order.
     m.ConfigFrames = {
         ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
         ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
@@ -486,10 +521,22 @@ void AddConfigVS6(TKV610PatternModel& m)
         ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
         ConfigFrameOf<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
         ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
-        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
-        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
-        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
         ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+        // ---- breaker control and user names ----
+        ConfigFrameOf<KV610VS6::TfrmConfigVV>("tsVV", "frmVV"),
+        ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
+        // ---- end of breaker control and user names ----
+        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        // ---- additional settings ----
+        // The relay has no duty-operator tab: its menu input, the one general setting no other tab edits,
+        // stands here.
+        {"tsAdition", "frmConfigAdition",
+         [](QObject* Owner) -> TfrmPage* {
+             return new TfrmConfigAdition(LatinNames({"UST_NextMenuInput"}), Owner);
+         }},
+        // ---- end of additional settings ----
     };
 }
 

@@ -554,28 +554,46 @@ TEST_F(KV610FurtherModels, OscillographListsFollowTheFirmwareAndJRsIsBuiltOnceTh
     EXPECT_EQ(l->GetItemDM(14)->RegGroups, Groups({Bits("UST_OSC_StOnDI", 44, 46)}));
 }
 
-// Item 12 of VS6's event list holds bits of two registers in one box; saving writes both, each once.
-TEST_F(KV610FurtherModels, SavingVS6sInformationItemWritesBothRegistersWhole)
+// Item 12 of VS6's and VS5's event lists holds bits of two registers in one box, eleven and eight of them;
+// saving writes both, each once.
+TEST_F(KV610FurtherModels, SavingTheInformationItemWritesBothRegistersWhole)
 {
-    ASSERT_NO_FATAL_FAILURE(StartProgram(&ModelVS6()));
-    auto* l = OpenList<TfrmLogEventLst>();
-    ASSERT_EQ(l->Count(), 12);
-    l->SetSelectIndex(11);
-    ASSERT_TRUE(Idle());
-    ASSERT_EQ(l->frmFunctionPage()->GroupBoxes.size(), 1);
-    const QStringList combos = Combos(l->frmFunctionPage()->GroupBoxes[0]);
-    EXPECT_EQ(combos, Bits("UST_MaskAIInfo_B1", 0, 6) + Bits("UST_MaskAIInfo_B2", 0, 3));
-    TKVComboBox* b2 = nullptr;
-    for (TKVComboBox* c : l->frmFunctionPage()->findChildren<TKVComboBox*>())
-        if (c->RegName() == u"UST_MaskAIInfo_B2" && c->BitNumber() == 1) b2 = c;
-    ASSERT_NE(b2, nullptr);
-    b2->SetItemIndex(1);
-    fWrites.clear();
-    l->frmFunctionPage()->SaveChange();
-    ASSERT_TRUE(Idle());
-    std::sort(fWrites.begin(), fWrites.end());
-    EXPECT_EQ(fWrites, (QList<int>{Address("UST_MaskAIInfo_B1"), Address("UST_MaskAIInfo_B2")}));
-    EXPECT_EQ(Emul(QStringLiteral("UST_MaskAIInfo_B2")), QByteArray("0200"));
+    const struct
+    {
+        const TKV610PatternModel& (*Model)();
+        QStringList Combos;
+    } cases[] = {
+        {ModelVS6, Bits("UST_MaskAIInfo_B1", 0, 6) + Bits("UST_MaskAIInfo_B2", 0, 3)},
+        {ModelVS5, QStringList{"UST_MaskAIInfo_B1[0]", "UST_MaskAIInfo_B1[2]", "UST_MaskAIInfo_B1[3]",
+                               "UST_MaskAIInfo_B1[5]"} +
+                       Bits("UST_MaskAIInfo_B2", 0, 3)},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Model().Name.toStdString());
+        ASSERT_NO_FATAL_FAILURE(CreateRelay(c.Model()));
+        fInfo->GetDevDBCon()->ExecSQL(
+            QStringLiteral("UPDATE RegData SET EmulData = X'0000' WHERE RegName = 'UST_MaskAIInfo_B2'"));
+        auto* l = OpenList<TfrmLogEventLst>();
+        ASSERT_EQ(l->Count(), 12);
+        EXPECT_EQ(l->lst->Items()->Get(11), QStringLiteral("#668"));
+        l->SetSelectIndex(11);
+        ASSERT_TRUE(Idle());
+        ASSERT_EQ(l->frmFunctionPage()->GroupBoxes.size(), 1);
+        EXPECT_EQ(l->frmFunctionPage()->GroupBoxes[0]->Caption(), QStringLiteral("#669"));
+        EXPECT_EQ(Combos(l->frmFunctionPage()->GroupBoxes[0]), c.Combos);
+        TKVComboBox* b2 = nullptr;
+        for (TKVComboBox* box : l->frmFunctionPage()->findChildren<TKVComboBox*>())
+            if (box->RegName() == u"UST_MaskAIInfo_B2" && box->BitNumber() == 1) b2 = box;
+        ASSERT_NE(b2, nullptr);
+        b2->SetItemIndex(1);
+        fWrites.clear();
+        l->frmFunctionPage()->SaveChange();
+        ASSERT_TRUE(Idle());
+        std::sort(fWrites.begin(), fWrites.end());
+        EXPECT_EQ(fWrites, (QList<int>{Address("UST_MaskAIInfo_B1"), Address("UST_MaskAIInfo_B2")}));
+        EXPECT_EQ(Emul(QStringLiteral("UST_MaskAIInfo_B2")), QByteArray("0200"));
+    }
 }
 
 // VS6 writes each shared reset register by its control when it changed; one changed bit, one write.

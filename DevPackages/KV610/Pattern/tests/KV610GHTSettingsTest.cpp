@@ -2,7 +2,7 @@
 // functions with their stages in two groups from the model's table and numbered texts, the tables'
 // masks against the database, and a plain page bound to the shown group and stage.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -41,52 +41,32 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610GHTSettings : public FormsOnKVLib
+class KV610GHTSettings : public TPatternRelayFixture<TKV610GHT_ModBusMap, TKV610GHT_DevInfo, TKV610GHT_Info>
 {
 protected:
     void TearDown() override
     {
         fSettings.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // RemoveSql runs on the copy of the shipped model database first.
     void StartWindow(const QString& RemoveSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_GHT.db")));
+        const QString model = PatternModelCopy(fProg.path(), QStringLiteral("KV610_GHT.db"));
         if (!RemoveSql.isEmpty()) {
             TSQLiteConnection db;
             db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
             TSQLiteStatement st(db, RemoveSql);
             st.Step();
         }
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(561);
-        fMap = std::make_unique<TKV610GHT_ModBusMap>(ModelGHT());
-        fDescriptor = std::make_unique<TKV610GHT_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610GHT_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelGHT(), 561));
         fSettings = std::make_unique<TfrmSettings>(ModelGHT());
         fSettings->resize(900, 600);
         fSettings->Init(fInfo);
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     static int Index(const char* Func)
     {
@@ -113,12 +93,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<TKV610GHT_ModBusMap> fMap;
-    std::unique_ptr<TKV610GHT_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610GHT_Info* fInfo = nullptr;
     std::unique_ptr<TfrmSettings> fSettings;
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
 };
 
 // The table of functions: mask counts, and every register of both groups and every stage in the

@@ -2,7 +2,7 @@
 // and function, the scheme redrawn as the logic or an inversion changes, the inversion registers written
 // whole, and a model without the first signal register. Beside it the breaker-control frame's scheme texts.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -37,43 +37,27 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610LNbDFPage : public FormsOnKVLib
+class KV610LNbDFPage : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void TearDown() override
     {
         fHost.reset();
-        fObject.reset();
-        fDescriptor.reset();
-        fBoxes.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The emulated relay and the DF function; RemoveSql runs on the model copy first.
     void StartPage(const QString& RemoveSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
+        const QString model = PatternModelCopy(fProg.path(), QStringLiteral("KV610_LNb.db"));
         if (!RemoveSql.isEmpty()) {
             TSQLiteConnection db;
             db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
             TSQLiteStatement st(db, RemoveSql);
             st.Step();
         }
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
         fHost = std::make_unique<TForm>();
         fHost->SetBounds(0, 0, 1000, 640);
         fPage = new TfrmDFSettingsPage(fHost.get());
@@ -85,10 +69,6 @@ protected:
         fChanel->Init(fInfo, 16, 8, QStringLiteral("ДФ !"));
         fChanel->SetfrmPage(fPage);
         fHost->show();
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     // Group and stage from 1, read from the relay.
     void Show(int Group, int Stage)
@@ -109,11 +89,6 @@ protected:
         return fPage->pnlSb->Image().pixelColor(edge) == QColor(Qt::white);
     }
 
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TForm> fHost;
     TfrmDFSettingsPage* fPage = nullptr;
     TfrmDFSettingsChanel* fChanel = nullptr;

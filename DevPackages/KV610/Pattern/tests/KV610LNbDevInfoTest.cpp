@@ -1,7 +1,7 @@
 // The KV610-LNb descriptor and device object on a copy of the program database with the built model
 // database under the family folder, as the loaded package finds them.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
@@ -27,14 +27,8 @@ protected:
     // The program, the family forms database and the model's map under the model's library ID.
     void StartModel(bool WithModelDatabase = true)
     {
-        if (WithModelDatabase) {
-            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-            const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-            QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        ASSERT_NO_FATAL_FAILURE(
+            CopyPatternDatabases(fProg.path(), WithModelDatabase ? QStringLiteral("KV610_LNb.db") : QString()));
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(501);

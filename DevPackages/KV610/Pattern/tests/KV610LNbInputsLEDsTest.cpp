@@ -1,7 +1,7 @@
 // The KV610-LNb inputs and LEDs tabs on an emulated relay over the shipped model database: binding of an
 // input and an LED, the function lists, the copies and switching off, and the LED dialogs.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -46,45 +46,28 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610LNbInputsLEDs : public FormsOnKVLib
+class KV610LNbInputsLEDs : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void TearDown() override
     {
         fDI.reset();
         fVD.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The emulated relay over copies of the shipped databases; FormsSql runs on the forms copy first.
     void StartRelay(const QString& FormsSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         if (!FormsSql.isEmpty()) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + forms);
             con.Open();
             con.ExecSQL(FormsSql);
         }
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
         fInfo->CreateKVPasword();
     }
     void OpenInputs()
@@ -107,22 +90,6 @@ protected:
         fVD->FirstActive();
         TBasicLib::SetAccessToAllCntrl(fVD.get(), true);
         ASSERT_TRUE(Idle());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
-    }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray()
-            .toHex();
     }
     static QStringList Items(TlstFrame* List)
     {
@@ -152,13 +119,8 @@ protected:
         ASSERT_TRUE(Idle());
     }
 
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TfrmDI> fDI;
     std::unique_ptr<TfrmVD> fVD;
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
 };
 
 TEST_F(KV610LNbInputsLEDs, AnInputBindsItsDebounceTimeAndBuildsItsSevenFunctionsAgainForEachInput)

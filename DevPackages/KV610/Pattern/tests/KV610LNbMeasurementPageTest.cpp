@@ -1,7 +1,7 @@
 // The KV610-LNb measurement tab's own windows on an emulated relay over the shipped model database: the
 // remote control (states, breaker picture, commands), the phasor chart and the device clock.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "AdvTreeView.h"
 #include "ButtonGroup.h"
@@ -43,45 +43,28 @@ namespace {
 
 using namespace KV610Pattern;
 
-class KV610LNbMeasurementPage : public FormsOnKVLib
+class KV610LNbMeasurementPage : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void TearDown() override
     {
         fPage.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The emulated relay over a copy of the shipped model database, ModelSql run on it first; the page
     // created, bound and activated as the window does.
     void StartPage(const QString& ModelSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
+        const QString model = PatternModelCopy(fProg.path(), QStringLiteral("KV610_LNb.db"));
         if (!ModelSql.isEmpty()) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + model);
             con.Open();
             con.ExecSQL(ModelSql);
         }
-        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
         fPage = std::make_unique<TfrmMeasurement>();
         fPage->resize(1000, 700);
         fPage->Init(fInfo);
@@ -92,22 +75,6 @@ protected:
                                         const TBytes& Values, TLetterOwner) {
             fWrites << QStringLiteral("%1 %2 %3").arg(Func).arg(Start).arg(QString::fromLatin1(Values.toHex()));
         };
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
-    }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray()
-            .toHex();
     }
     // A read of the remote-control window's states, applied.
     void ReadTU()
@@ -130,11 +97,6 @@ protected:
         return fPage->frmChart->frmRoundChart->sUArrow.IndexOf(Caption) >= 0;
     }
 
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TfrmMeasurement> fPage;
     QStringList fWrites; // "function address data"
 };

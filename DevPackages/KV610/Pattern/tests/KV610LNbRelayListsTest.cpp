@@ -2,7 +2,7 @@
 // and group boxes of each dialog item, the caption-count rule of the assignment list, and the logic-output
 // list when the language gives fewer captions than it has items.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
@@ -47,55 +47,19 @@ using namespace KV610Pattern;
 
 namespace {
 
-class KV610LNbRelayLists : public FormsOnKVLib
+class KV610LNbRelayLists : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDevInfo = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDevInfo->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
-    }
-    void TearDown() override
-    {
-        fObject.reset();
-        fDevInfo.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
     }
     template <class L> void Build(L& List, int Relay)
     {
         List.ChanelID = Relay;
         List.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
-    }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray()
-            .toHex();
     }
     // The "Выходы KL" tab on the emulated relay, first activated with access granted.
     std::unique_ptr<TfrmKL> OpenRelays()
@@ -117,11 +81,6 @@ protected:
             c << List.lst->Items()->Strings(i);
         return c;
     }
-
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDevInfo;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
 };
 
 QStringList Range(const QString& Mask, int From, int To)

@@ -1,7 +1,7 @@
 // The KV610-LNb settings window on an emulated relay over the shipped model database: its functions,
 // groups and stages, the pages' layouts by mode, the OZ page's drawing and the group copy.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -63,45 +63,24 @@ enum TFunc
     fOMP
 };
 
-class KV610LNbSettings : public FormsOnKVLib
+class KV610LNbSettings : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>
 {
 protected:
     void TearDown() override
     {
         fSettings.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     void StartWindow()
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(501);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QStringLiteral("KV610_LNb.db")));
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(ModelLNb(), 501));
         fSettings = std::make_unique<TfrmSettings>(ModelLNb());
         fSettings->resize(900, 600);
         fSettings->Init(fInfo);
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     // Function F shown for group (1-based) and stage (1-based), read.
     void Show(TFunc F, int Group, int Stage)
@@ -137,24 +116,7 @@ protected:
         }
         return out;
     }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray();
-    }
-
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TfrmSettings> fSettings;
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
     int fShownGroup = 0;
     int fShownStage = 0;
 };
@@ -389,7 +351,7 @@ TEST_F(KV610LNbSettings, AGroupCopyWritesNothingWhenTheSourceGroupWasNotRead)
         ASSERT_TRUE(Idle());
         fSettings->frmLstPage->OnGroupDataCopy(omp, 1, 2);
         ASSERT_TRUE(Idle());
-        EXPECT_EQ(Emul(target).toHex(), readable ? "0064" : "0001") << readable;
+        EXPECT_EQ(Emul(target), readable ? "0064" : "0001") << readable;
     }
     ASSERT_FALSE(fBoxes->Requests().empty());
     EXPECT_EQ(fBoxes->Requests().front().Text,
@@ -510,8 +472,8 @@ TEST_F(KV610LNbSettings, SavingAStageComposesItsFlagRegisterFromTheBitEditors)
     EXPECT_TRUE(page->btnSave->Enabled());
     page->btnSave->Click();
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(Emul(QStringLiteral("UST_GRP02_ToAI_ZNZ1_FL")).toHex(), "0600");
-    EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_ZNZ1_FL")).toHex(), "0000");
+    EXPECT_EQ(Emul(QStringLiteral("UST_GRP02_ToAI_ZNZ1_FL")), "0600");
+    EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_ZNZ1_FL")), "0000");
     EXPECT_TRUE(SpinUntil([&] { return !page->btnSave->Enabled(); }));
 }
 
@@ -614,7 +576,7 @@ TEST_F(KV610LNbSettings, AnotherGroupDropsAnEditAnotherStageAsksFirst)
     EXPECT_EQ(asked, 0);
     ASSERT_TRUE(SpinUntil([&] { return editor() && editor()->Text() == QStringLiteral("0.01"); }))
         << (editor() ? editor()->Text().toStdString() : std::string("none"));
-    EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_OZ1_Zsrb")).toHex(), "03e8");
+    EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_OZ1_Zsrb")), "03e8");
 
     editor()->SetValue(12.5);
     qobject_cast<TfrmOZSettingsPage*>(fSettings->Page(fOZ))->OnChange(editor());

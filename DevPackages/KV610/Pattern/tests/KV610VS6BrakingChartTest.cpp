@@ -1,7 +1,7 @@
 // The KV610-VS6 braking characteristic over the emulated relay: the lines of the active setting group, the
 // operating points of each connection group, the axes, the reported errors and the window's requests.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -13,11 +13,13 @@
 #include "TMBRegs.h"
 #include "TestWait.h"
 #include "uDBAutoFill.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
 #include "uKV610VS6_DevInfo.h"
 #include "uKV610VS6_Info.h"
 #include "uKV610VS6_ModBusMap.h"
 #include "uMBLetters.h"
+#include "uMDIWorkArea.h"
 
 #include <QChart>
 #include <QChartView>
@@ -70,7 +72,7 @@ struct TEmul
     const char* Hex;
 };
 
-class KV610VS6Braking : public FormsOnKVLib
+class KV610VS6Braking : public TPatternRelayFixture<TKV610VS6_ModBusMap, TKV610VS6_DevInfo, TKV610VS6_Info>
 {
 protected:
     void SetUp() override
@@ -87,18 +89,11 @@ protected:
             TSQLiteConnection db;
             db.Open(fProg.filePath(QStringLiteral("DevMap/KV610/KV610_VS6.db")),
                     TSQLiteConnection::TOpenMode::ReadWrite);
-            db.ExecScript(MeasScript());
+            db.ExecScript(MeasScript() + fScript);
         }
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
                                 fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(cVS6LibID);
-        fMap = std::make_unique<TKV610VS6_ModBusMap>(KV610Pattern::ModelVS6());
-        fDescriptor = std::make_unique<TKV610VS6_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610VS6_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(*fModel, cVS6LibID));
         // The device window reads the relay's identity first; before it the firmware version is unknown.
         fInfo->GetPoVersion();
         ASSERT_TRUE(SpinUntil([this] { return fInfo->POVer.Status == poSetValue; }, 3000));
@@ -108,11 +103,7 @@ protected:
     {
         SetApplicationExceptionHandler(fOldHandler);
         fChart.reset();
-        fObject.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // What the emulated relay answers from now on; Restore gives back what it answered first.
     void Relay(const std::vector<TEmul>& Values)
@@ -144,7 +135,8 @@ protected:
     // A new chart on the device object; its completed reads are counted, and Before runs first on each.
     TfrmBrakingChart* NewChart()
     {
-        fChart = std::make_unique<TfrmBrakingChart>();
+        const auto variant = fModel->Meas.BrakingChartVariant;
+        fChart = std::make_unique<TfrmBrakingChart>(nullptr, variant ? variant() : KV610VS6::BrakingChartVS6());
         fChart->Init(fInfo);
         fChart->resize(683, 408);
         auto handler = fChart->DBLetter->OnReadAllRegs;
@@ -171,10 +163,9 @@ protected:
     }
     static QString Text(int Id) { return DB_KV610Forms->getLangValue(Id); }
 
-    std::unique_ptr<TKV610VS6_ModBusMap> fMap;
-    std::unique_ptr<TKV610VS6_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610VS6_Info* fInfo = nullptr;
+    // The record the map and the chart follow, and what is done to the model database copy first.
+    const TKV610PatternModel* fModel = &KV610Pattern::ModelVS6();
+    QString fScript;
     std::unique_ptr<TfrmBrakingChart> fChart;
     std::function<void(TMBLetter*)> fBefore;
     TExceptionHandler fOldHandler;
@@ -420,6 +411,96 @@ TEST_F(KV610VS6Braking, TheWindowAsksWhenShownReadsOnlyWhileVisibleAndLeavesTheD
 
     fChart.reset();
     EXPECT_EQ(fInfo->OnLetterReadAllRegs.size(), listeners);
+}
+
+// KV610-VS5 runs the same window with its variant over its record.
+class KV610VS5Braking : public KV610VS6Braking
+{
+protected:
+    KV610VS5Braking() { fModel = &KV610Pattern::ModelVS5(); }
+};
+
+// Group 2: phase c's high side is Ic_vn - Ia_vn, both measured; phases a and b as VS6 (a from Ia_vn_cf).
+TEST_F(KV610VS5Braking, Group2TakesPhaseCsHighSideFromTwoMeasuredCurrents)
+{
+    Relay({{"UST_ToAI_TCCGr", "0002"}, {"MEAS_Ic_vn", "00C8"}, {"MEAS_Ia_vn", "001B"}, {"MEAS_Ia_vn_cf", "00AD"}});
+    TfrmBrakingChart* w = NewChart();
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'|').toStdString();
+    EXPECT_EQ(w->RegList().mid(15), (QStringList{"MEAS_Ia_vn_cf", "MEAS_Ia_cn", "MEAS_Ia_nn", "MEAS_Ib_vn_cf",
+                                                 "MEAS_Ib_cn", "MEAS_Ib_nn", "MEAS_Ic_vn", "MEAS_Ia_vn",
+                                                 "MEAS_Ic_cn", "MEAS_Ic_nn"}));
+    // (2.00 - 0.27) x 1 x 1 / sqrt 3.
+    ExpectPoints(w->sPointC, {{0.9988, 0}}, 1e-4, "c");
+    ExpectPoints(w->sPointA, {{0.99882, 0}}, 1e-4, "a");
+    ExpectPoints(w->sPointB, {{0, 0}}, 1e-9, "b");
+}
+
+// Shown, the window asks nothing; activating the page asks VS6's chart for the groups and leaves VS5's
+// alone; the page's refresh asks both and draws.
+TEST_F(KV610VS5Braking, OnlyThePagesRefreshAsksForTheGroups)
+{
+    int reads = 0;
+    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t, const TBytes&, TLetterOwner) {
+        ++reads;
+    };
+    TfrmBrakingChart* w = NewChart();
+    w->show();
+    EXPECT_FALSE(w->WaitInfo());
+    EXPECT_FALSE(SpinUntil([&] { return reads > 0; }, 300));
+    fChart.reset();
+    const struct
+    {
+        const TKV610PatternModel& Model;
+        bool AsksOnActivation;
+    } cases[] = {{KV610Pattern::ModelVS6(), true}, {KV610Pattern::ModelVS5(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Model.Name.toStdString());
+        KV610Pattern::TfrmMeasurement page(nullptr, &c.Model);
+        page.resize(1200, 800);
+        page.Init(fInfo);
+        page.FirstActive();
+        page.show();
+        TfrmBrakingChart* chart = page.frmBrakingChart;
+        ASSERT_NE(chart, nullptr);
+        page.frmMDIWithBtn->frmMDIWorkArea->SetFormShown(chart, true);
+        // What showing VS6's chart asked for has come.
+        ASSERT_TRUE(SpinUntil([&] { return !chart->WaitInfo(); }, 3000));
+        page.KVActive();
+        EXPECT_EQ(chart->WaitInfo(), c.AsksOnActivation);
+        ASSERT_TRUE(SpinUntil([&] { return !chart->WaitInfo(); }, 3000));
+        page.KVUpdate();
+        EXPECT_TRUE(chart->WaitInfo());
+        EXPECT_TRUE(SpinUntil([&] { return !chart->WaitInfo() && chart->sMain->count() == 4; }, 3000));
+        page.KVDeActive();
+    }
+    fInfo->Client->OnRead = nullptr;
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'|').toStdString();
+}
+
+// A map without the slope of the active group: reported with text 1198, nothing drawn, no axis moved.
+class KV610VS5BrakingWithoutKt : public KV610VS5Braking
+{
+protected:
+    KV610VS5BrakingWithoutKt()
+    {
+        fScript = QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_GRP01_ToAI_DT_Kt';"
+                                 "DELETE FROM RegData WHERE RegName = 'UST_GRP01_ToAI_DT_Kt';");
+    }
+};
+
+TEST_F(KV610VS5BrakingWithoutKt, ASlopeWithoutValueIsReportedAndNothingIsDrawn)
+{
+    Relay({{"MEAS_Ia_vn_cf", "00AD"}, {"MEAS_Id_a", "000A"}});
+    TfrmBrakingChart* w = NewChart();
+    ASSERT_TRUE(Update());
+    EXPECT_EQ(fErrors, QStringList{Text(1198)});
+    EXPECT_EQ(w->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_GRP01_ToAI_DT_Kt")), nullptr);
+    for (QXYSeries* s : {static_cast<QXYSeries*>(w->sMain), static_cast<QXYSeries*>(w->sDN),
+                         static_cast<QXYSeries*>(w->sDO), static_cast<QXYSeries*>(w->sPointA)})
+        EXPECT_EQ(s->count(), 0) << s->objectName().toStdString();
+    EXPECT_NEAR(w->AxisX->max(), 100, 1e-9);
+    EXPECT_NEAR(w->AxisY->max(), 100, 1e-9);
 }
 
 } // namespace vs6braking

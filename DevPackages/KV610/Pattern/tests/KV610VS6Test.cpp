@@ -75,6 +75,14 @@
 #include "relays/uKV610LNb_KL.h"
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_ConfigFrame.h"
+#include "ScrollBox.h"
+#include "TKVEdit.h"
+#include "uKV610LNb_CustomNameLst.h"
+#include "uKV610LNb_OscillConfLst.h"
+#include "uKV610VS6_ConfigVV.h"
+#include "relays/uKV610LNb_KLConfig.h"
+#include "relays/uKV610LNb_KLImpuls.h"
+#include "relays/uKV610LNb_KLMode.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -985,6 +993,13 @@ protected:
         for (int i = 0; dm && i < dm->DBLetter->Regs()->Count(); ++i) out << dm->DBLetter->Regs()->Items(i)->Name();
         return out;
     }
+    // What the emulated relay holds in register Name.
+    QByteArray Stored(const char* Name)
+    {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {QString::fromLatin1(Name)})
+            .toByteArray();
+    }
     template <class F> F* Open(const char* Field)
     {
         auto* f = qobject_cast<F*>(fConfig->Frame(QString::fromLatin1(Field)));
@@ -1043,7 +1058,7 @@ TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
     EXPECT_EQ(vd->frmVDMode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD2"));
 
     // The alarm, event and oscillograph lists build the model's items over its registers.
-    for (const char* field : {"frmLogAlarm", "frmLogEventLst", "frmOscillConfLst"}) {
+    for (const char* field : {"frmLogAlarm", "frmLogEventLst", "frmOscillConfLst", "frmCustomNameLst"}) {
         auto* list = qobject_cast<TlstFrame*>(fConfig->Frame(QString::fromLatin1(field)));
         ASSERT_NE(list, nullptr) << field;
         list->FirstActive();
@@ -1051,8 +1066,10 @@ TEST_F(KV610VS6Config, TheTabsStandInOrderAndTheListsNameTheirChannelsRegisters)
         EXPECT_GT(list->Count(), 0) << field;
     }
 
-    // The general, group, acknowledgement and NCEVO pages find their registers in the model database.
-    for (const char* field : {"frmConfigBasic", "frmGroupSetting", "frmConfigKvit", "frmConfigNTZVOV"}) {
+    // The general, group, acknowledgement, breaker, NCEVO and additional pages find their registers in the
+    // model database.
+    for (const char* field :
+         {"frmConfigBasic", "frmGroupSetting", "frmConfigKvit", "frmVV", "frmConfigNTZVOV", "frmConfigAdition"}) {
         auto* page = qobject_cast<KV610Pattern::TConfigFrame*>(fConfig->Frame(QString::fromLatin1(field)));
         ASSERT_NE(page, nullptr) << field;
         const auto bound = [page] {
@@ -1212,6 +1229,190 @@ TEST_F(KV610VS6Config, TheResetDialogOfRelay3WritesItsInputLogicBitsAndDFResetsI
     EXPECT_EQ(writes, (QList<std::uint32_t>{0x2174, 0x216E, 0x2175}));
 }
 
+// The editors of a box top to bottom: register, "/bit" for a bit, "=" the caption.
+QString VS6Editors(QWidget* Box)
+{
+    QList<TKVComboBox*> boxes = Box->findChildren<TKVComboBox*>();
+    std::sort(boxes.begin(), boxes.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
+    QStringList out;
+    for (TKVComboBox* c : boxes)
+        out << c->RegName() + (c->BitNumber() >= 0 ? u'/' + QString::number(c->BitNumber()) : QString()) + u'=' +
+                   (c->RegCaption() ? c->RegCaption()->Caption() : QString());
+    return out.join(u'|');
+}
+
+// The breaker tab: W4's boxes over the model's ten registers, the trip box with the DF bits and both
+// protection registers, the family's scheme texts; saving writes each bit register once, then the changed
+// input, then confirms.
+TEST_F(KV610VS6Config, TheBreakerTabShowsTheModelsRegistersAndSavesEachOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ::KV610VS6::TfrmConfigVV frame;
+    frame.resize(1000, 600);
+    frame.Init(fInfo);
+    frame.KVAccess(true);
+    frame.FirstActive();
+    frame.KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(VS6Editors(frame.grpVVOn).toStdString(),
+              "UST_CVV_ON_DI=Вход включения ВВ|UST_CVV_ON_Ss/0=От входа|UST_CVV_ON_Ss/1=От кнопки|UST_CVV_ON_Ss/2=По ТУ|"
+              "UST_CVV_ON_Ss/3=От АПВ|UST_CVV_ON_Ss/4=От АВР");
+    EXPECT_EQ(VS6Editors(frame.grpBlocking).toStdString(),
+              "UST_CVV_ON_Ss/5=Блокировка от РПВ|UST_CVV_ON_Ss/6=Блокировка от неисправности");
+    EXPECT_EQ(VS6Editors(frame.grpBKV).toStdString(), "UST_CVV_RPV=Вход РПВ|UST_CVV_RPO=Вход РПО");
+    EXPECT_EQ(VS6Editors(frame.grpVVOff).toStdString(),
+              "UST_CVV_OFF_DI=Вход отключения ВВ|UST_CVV_OFF_Ss/0=От кнопки|UST_CVV_OFF_Ss/1=По ТУ");
+    const QStringList trip = VS6Editors(frame.sbProtect).split(u'|');
+    ASSERT_EQ(trip.size(), 25);
+    EXPECT_EQ(trip[0].section(u'=', 0, 0), QStringLiteral("UST_CVV_ErrOFF_DI"));
+    EXPECT_EQ(trip[1], QStringLiteral("UST_CVV_ErrOFF_OnWAlg_DFs/0=Д.Ф.1"));
+    EXPECT_EQ(trip[9], QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_B1/0=МТЗ1"));
+    EXPECT_EQ(trip[21], QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_B2/4=ДО"));
+    EXPECT_EQ(trip[24], QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_B2/7=УРОВ"));
+    EXPECT_EQ(frame.btnKC, nullptr);
+    EXPECT_EQ(frame.CaptionAr.value(0), QStringLiteral("Откл. ВВ"));
+    EXPECT_EQ(frame.Layout().Texts.size(), 4);
+
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    TKVComboBox* input = nullptr;
+    TKVComboBox* differential = nullptr;
+    for (TKVComboBox* c : frame.findChildren<TKVComboBox*>()) {
+        if (c->RegName() == u"UST_CVV_ON_DI") input = c;
+        if (c->RegName() == u"UST_CVV_ErrOFF_OnWAlg_PRs_B2" && c->BitNumber() == 4) differential = c;
+    }
+    ASSERT_TRUE(input && differential);
+    for (TKVComboBox* c : {input, differential}) {
+        c->SetItemIndex(1);
+        c->OnChange()(c);
+    }
+    ASSERT_TRUE(frame.btnSave->Enabled());
+    frame.btnSave->Click();
+    EXPECT_TRUE(Idle());
+    fInfo->Client->OnWrite = nullptr;
+    // The sources, the DF and protection bits from 0x0727, then the close input at 0x0602.
+    EXPECT_EQ(writes, (QList<std::uint32_t>{0x0727, 0x0728, 0x0729, 0x072A, 0x072B, 0x0602}));
+    // Bits counted from the first byte, as the relay's other masks.
+    EXPECT_EQ(Stored("UST_CVV_ErrOFF_OnWAlg_PRs_B2").toHex(' ').toStdString(), "10 00");
+    EXPECT_EQ(Stored("UST_CVV_ON_DI").toHex(' ').toStdString(), "00 01");
+}
+
+// A relay's block scheme: the logic word's gate and inversion switches by name, the family's numbered
+// texts in the drawing, which is laid out.
+TEST_F(KV610VS6Config, ARelaysBlockSchemeIsDrawnWithTheFamilysTextsAndItsLogicSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    KV610Pattern::TfrmKL relays;
+    relays.resize(1100, 640);
+    relays.Init(fInfo);
+    relays.KVAccess(true);
+    relays.FirstActive();
+    ASSERT_TRUE(Idle());
+    ASSERT_NE(relays.frmKLMode, nullptr);
+    KV610Pattern::TfrmKLConfig* config = relays.frmKLMode->frmKLConfig;
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->cbbLogic->RegCaption()->Caption() + u'=' + config->cbbLogic->Text(), QStringLiteral("Логика=И"));
+    EXPECT_EQ(config->cbbInverse->RegCaption()->Caption(), QStringLiteral("Инверсия выхода"));
+    KV610Pattern::TfrmKLImpuls* pulse = config->frmKLImpuls;
+    EXPECT_EQ(pulse->CaptionAr.value(0), DB_KV610Forms->getLangValue(1810));
+    EXPECT_EQ(pulse->CaptionAr.value(3), QStringLiteral("KL"));
+    pulse->resize(700, 400);
+    EXPECT_FALSE(pulse->CurrentLayout().Elements.empty());
+}
+
+// The user names: eleven items by the model's table, the inputs' names in four boxes of eleven over the
+// registers from 0x4000; the first input's emulated name shows and an edited one is written as its eight
+// registers.
+TEST_F(KV610VS6Config, TheUserNamesStandInTheModelsItemsAndAreWrittenAsEightRegisters)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    KV610Pattern::TfrmCustomNameLst names;
+    names.resize(1000, 600);
+    names.Init(fInfo);
+    names.KVAccess(true);
+    names.FirstActive();
+    ASSERT_TRUE(Idle());
+    const QStringList items = Items(&names);
+    EXPECT_EQ(items.join(u'|').toStdString(), "Объект|DI|KL|Д.Ф.|МТЗ|ТЗ|ТЗНП|ОБР|ДО|ДТ|ДН");
+    names.SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    TfrmFunctionPage* page = names.frmFunctionPage();
+    ASSERT_EQ(page->GroupBoxes.size(), 4);
+    QStringList boxes;
+    for (TGroupBox* b : page->GroupBoxes) boxes << b->Caption() + u':' + QString::number(b->findChildren<TKVEdit*>().size());
+    EXPECT_EQ(boxes.join(u' ').toStdString(), "DI1-11:11 DI12-22:11 DI23-33:11 DI34-44:11");
+    TKVEdit* first = nullptr;
+    for (TKVEdit* e : page->GroupBoxes[0]->findChildren<TKVEdit*>())
+        if (e->RegName() == u"UseNameAlg_DI01") first = e;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Text().trimmed(), QStringLiteral("Ввод 1"));
+
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    first->SetText(QStringLiteral("Ввод 2"));
+    page->ChekChange();
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    EXPECT_TRUE(Idle());
+    fInfo->Client->OnWrite = nullptr;
+    EXPECT_EQ(writes, QList<std::uint32_t>{0x4000});
+    EXPECT_EQ(Stored("UseNameAlg_DI01").toHex(' ').toStdString(), "c2 e2 ee e4 20 32 20 20 20 20 20 20 20 20 20 20");
+    EXPECT_EQ(first->Text().trimmed(), QStringLiteral("Ввод 2"));
+}
+
+// The oscillograph page: the recording time with its range beside the boxes; saving writes it first, then
+// the item's bit register; a page without boxes is 200 pixels higher than its top panel.
+TEST_F(KV610VS6Config, TheOscillographPageWritesTheRecordingTimeThenTheBits)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    KV610Pattern::TfrmOscillConfLst list;
+    list.resize(1000, 600);
+    list.Init(fInfo);
+    list.KVAccess(true);
+    list.FirstActive();
+    ASSERT_TRUE(Idle());
+    list.SetSelectIndex(0);
+    ASSERT_TRUE(Idle());
+    auto* page = qobject_cast<KV610Pattern::TfrmOscillConfPage*>(list.frmFunctionPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GroupBoxes.size(), 4);
+    EXPECT_EQ(page->edtTRecord->RegName(), QStringLiteral("UST_OSC_TZAP"));
+    EXPECT_EQ(page->edtTRecord->Text(), QStringLiteral("1000"));
+    EXPECT_EQ(page->pnlMain->Height(), page->pnlTop->Height() + page->GroupBoxes.first()->Height() + 5);
+
+    QList<std::uint32_t> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        writes << Start;
+    };
+    auto* bit = page->GroupBoxes[0]->findChildren<TKVComboBox*>().value(0);
+    ASSERT_NE(bit, nullptr);
+    EXPECT_EQ(bit->RegName(), QStringLiteral("UST_OSC_StOnDI"));
+    bit->SetItemIndex(1);
+    page->OnCntrlChange(bit);
+    page->edtTRecord->SetText(QStringLiteral("2000"));
+    page->ChekChange();
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    EXPECT_TRUE(Idle());
+    fInfo->Client->OnWrite = nullptr;
+    EXPECT_EQ(writes, (QList<std::uint32_t>{0x092C, 0x0607}));
+
+    Tdm empty(nullptr);
+    empty.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    KV610Pattern::TfrmOscillConfPage bare;
+    bare.resize(800, 500);
+    bare.SetDM(&empty);
+    EXPECT_TRUE(bare.GroupBoxes.isEmpty());
+    EXPECT_EQ(bare.pnlMain->Height(), bare.pnlTop->Height() + 200);
+}
+
 // Every mask of the model's tables names registers of the shipped database, and no two registers share an
 // address.
 TEST_F(KV610VS6Config, TheModelsTablesNameRegistersOfTheDatabaseAtDistinctAddresses)
@@ -1235,6 +1436,20 @@ TEST_F(KV610VS6Config, TheModelsTablesNameRegistersOfTheDatabaseAtDistinctAddres
                   QStringList{"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff"},
               n, QStringLiteral("%d"));
     for (int n = 1; n <= 16; ++n) check(t.VDToOn.mid(0, 15) + t.VDReset, n, QStringLiteral("%.2d"));
+    // The user names: name i of the list's expansion at 0x4000 + 8 i, eight registers, and no other.
+    const QStringList users = TMBLib::RegStrDynArDecode(KV610Pattern::ModelVS6().Tables.NameMasks, -1, QStringLiteral("%.2d"));
+    QStringList misplaced;
+    int i = 0;
+    for (const QString& name : users) {
+        if (!name.startsWith(u"UseNameAlg_")) continue;
+        const QString at = db->ExecSQLScalar(QStringLiteral("SELECT Address || '/' || Count FROM AddressMap WHERE Name = ?"), {name})
+                               .toString();
+        if (at != QStringLiteral("%1/8").arg(0x4000 + 8 * i)) misplaced << name + u' ' + at;
+        ++i;
+    }
+    EXPECT_EQ(i, 107);
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.mid(0, 5).join(u' ').toStdString();
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM AddressMap WHERE Name LIKE 'UseNameAlg%'")).toInt(), i);
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << ": " << missing.mid(0, 10).join(u' ').toStdString();
     const QString overlaps = db->ExecSQLScalar(QStringLiteral(
         "SELECT group_concat(Prev || '/' || Name, ' ') FROM (SELECT Name, Address, lag(Name) OVER w AS Prev, "

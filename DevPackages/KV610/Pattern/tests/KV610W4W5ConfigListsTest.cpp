@@ -2,7 +2,7 @@
 // lists on an emulated relay over the shipped databases: the models' item tables with their numbered texts,
 // the oscillograph list following the firmware version, and what saving and copying write.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
@@ -58,28 +58,16 @@ struct TModel
 const TModel cW4{"W4", &ModelW4, 502, "KV610_W4.db", true};
 const TModel cW5{"W5", &ModelW5, 503, "KV610_W5.db", false};
 
-class KV610W4W5ConfigLists : public FormsOnKVLib, public testing::WithParamInterface<const TModel*>
+class KV610W4W5ConfigLists : public TPatternRelayFixture<TKV610LNb_ModBusMap, TKV610LNb_DevInfo, TKV610LNb_Info>,
+                              public testing::WithParamInterface<const TModel*>
 {
 protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/") + QLatin1String(GetParam()->File));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QLatin1String(GetParam()->File),
-                                model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(GetParam()->LibID);
-        fMap = std::make_unique<TKV610LNb_ModBusMap>(GetParam()->Record());
-        fDescriptor = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QLatin1String(GetParam()->File)));
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(GetParam()->Record(), GetParam()->LibID));
         fInfo->CreateKVPasword();
         fInfo->Client->OnWrite = [this](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
                                         TLetterOwner) { fWrites << int(Start); };
@@ -88,12 +76,7 @@ protected:
     {
         fList.reset();
         fFrame.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The list made, bound and activated as the configuration window does it, with access granted.
     template <class L> L* Open()
@@ -106,10 +89,6 @@ protected:
         list->KVActive();
         Idle();
         return list;
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     static QString Text(int Id) { return DB_KV610Forms->getLangValue(Id); }
     static QStringList Captions(TlstFrame* List)
@@ -147,25 +126,7 @@ protected:
         Idle();
         return frame;
     }
-    void SetEmul(const QString& RegName, const char* Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                      {QByteArray::fromHex(Hex), RegName});
-    }
-    QByteArray Emul(const QString& RegName)
-    {
-        return fInfo->GetDevDBCon()
-            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
-            .toByteArray()
-            .toHex();
-    }
-
     std::unique_ptr<QWidget> fFrame;
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
-    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
-    std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610LNb_Info* fInfo = nullptr;
     std::unique_ptr<TfrmFunctionLst> fList;
     QList<int> fWrites;
 };

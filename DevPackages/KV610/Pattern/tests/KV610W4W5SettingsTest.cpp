@@ -1,7 +1,7 @@
 // The KV610-W4 and KV610-W5 settings windows on an emulated relay over the shipped model databases: the
 // functions, groups and stages from the models' tables and numbered texts, and a page bound to group 2.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -60,54 +60,34 @@ struct TW4SettingsModel
 const TW4SettingsModel cW4Settings{"W4", &ModelW4, 502, "KV610_W4.db", 21, 82};
 const TW4SettingsModel cW5Settings{"W5", &ModelW5, 503, "KV610_W5.db", 18, 76};
 
-class KV610W4W5Settings : public FormsOnKVLib, public testing::WithParamInterface<const TW4SettingsModel*>
+class KV610W4W5Settings : public TPatternRelayFixture<TKV610W4_ModBusMap, TKV610W4_DevInfo, TKV610W4_Info>,
+                          public testing::WithParamInterface<const TW4SettingsModel*>
 {
 protected:
     void TearDown() override
     {
         fSettings.reset();
-        fObject.reset();
-        fBoxes.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TPatternRelayFixture::TearDown();
     }
     // The window on the model's emulated relay; MissingText is left out of the forms database first.
     void StartWindow(int MissingText = 0)
     {
         const TW4SettingsModel& m = *GetParam();
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/") + QString::fromLatin1(m.File));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(m.File), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(fProg.path(), QString::fromLatin1(m.File)));
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         if (MissingText > 0) {
             TFDConnection con;
             con.Params().Add(QStringLiteral("Database=") + forms);
             con.Open();
             con.ExecSQL(QStringLiteral("DELETE FROM LanguageStrings WHERE id = ?"), {MissingText});
         }
-        Start();
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(m.LibID);
-        fMap = std::make_unique<TKV610W4_ModBusMap>(m.Record());
-        fDescriptor = std::make_unique<TKV610W4_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610W4_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartEmulatedRelay(m.Record(), m.LibID));
         fSettings = std::make_unique<TfrmSettings>(m.Record());
         fSettings->resize(900, 600);
         fSettings->Init(fInfo);
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
     int Index(const char* Func) const
     {
@@ -142,12 +122,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<TKV610W4_ModBusMap> fMap;
-    std::unique_ptr<TKV610W4_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610W4_Info* fInfo = nullptr;
     std::unique_ptr<TfrmSettings> fSettings;
-    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, KV610W4W5Settings, testing::Values(&cW4Settings, &cW5Settings),

@@ -2,7 +2,7 @@
 // program database with the built model databases, their assignment tables, the general frames of the
 // configuration window, and the plug-ins loaded and unloaded.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -57,15 +57,8 @@ protected:
     // The program, the family forms database and the model's map under the model's library ID.
     void StartModel(const TW4Model& Model, bool WithModelDatabase = true)
     {
-        if (WithModelDatabase) {
-            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-            const QString db = QStringLiteral("DevMap/KV610/%1.db").arg(QString::fromLatin1(Model.Folder));
-            const QString copy = fProg.filePath(db);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/") + db, copy));
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        ASSERT_NO_FATAL_FAILURE(CopyPatternDatabases(
+            fProg.path(), WithModelDatabase ? QString::fromLatin1(Model.Folder) + QStringLiteral(".db") : QString()));
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(Model.LibID);

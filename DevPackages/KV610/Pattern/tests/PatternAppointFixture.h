@@ -8,6 +8,7 @@
 
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "MessageBoxService.h"
 #include "ModbusErrors.h"
 #include "ModbusFileRecord.h"
 #include "TFDConnection.h"
@@ -34,36 +35,107 @@ struct TPatternEmul
     const char* Hex;
 };
 
-template <class TMap, class TDescriptor, class TInfo, class TAppoint>
-class TPatternAppointFixture : public FormsOnKVLib
+// Where a program folder keeps its copy of the model database Model.
+inline QString PatternModelCopy(const QString& Prog, const QString& Model)
+{
+    return QDir(Prog).filePath(QStringLiteral("DevMap/KV610/") + Model);
+}
+
+// The program folder Prog given a writable copy of the built model database Model (none when Model is
+// empty) and, with Forms, of the family forms database.
+inline void CopyPatternDatabases(const QString& Prog, const QString& Model, bool Forms = true)
+{
+    if (!Model.isEmpty()) {
+        ASSERT_TRUE(QDir(Prog).mkpath(QStringLiteral("DevMap/KV610")));
+        const QString copy = PatternModelCopy(Prog, Model);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + Model, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    if (Forms) {
+        const QString forms = QDir(Prog).filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// A model's emulated relay at address 1 in the program: the model's map, the relay's descriptor and device
+// object, and the message boxes a test records; freed before the program after each test.
+template <class TMap, class TDescriptor, class TInfo>
+class TPatternRelayFixture : public FormsOnKVLib
 {
 protected:
+    void TearDown() override
+    {
+        fObject.reset();
+        fBoxes.reset();
+        fDescriptor.reset();
+        fMap.reset();
+        SetDeviceID(0);
+        FormsOnKVLib::TearDown();
+    }
+    // The program started over the database copies made before, the map of Model under library LibID and
+    // the relay over it.
+    void StartEmulatedRelay(const TKV610PatternModel& Model, int LibID)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        TDB_KV610Forms::Create_DB_KV610Forms();
+        SetDeviceID(LibID);
+        fMap = std::make_unique<TMap>(Model);
+        ASSERT_NO_FATAL_FAILURE(CreateEmulatedRelay());
+    }
+    // The relay's descriptor and device object over the map made before.
+    void CreateEmulatedRelay()
+    {
+        fDescriptor = std::make_unique<TDescriptor>(fMap.get(), true);
+        fObject.reset(fDescriptor->CreateDevInfo(1));
+        fInfo = qobject_cast<TInfo*>(fObject.get());
+        ASSERT_NE(fInfo, nullptr);
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    // What the relay answers for register RegName from now on (bytes in hex), and what it answers now.
+    void SetEmul(const QString& RegName, const char* Hex)
+    {
+        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                                      {QByteArray::fromHex(Hex), RegName});
+    }
+    QByteArray Emul(const QString& RegName)
+    {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
+            .toByteArray()
+            .toHex();
+    }
+
+    std::unique_ptr<TMap> fMap;
+    std::unique_ptr<TDescriptor> fDescriptor;
+    std::unique_ptr<QObject> fObject;
+    TInfo* fInfo = nullptr;
+    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
+};
+
+template <class TMap, class TDescriptor, class TInfo, class TAppoint>
+class TPatternAppointFixture : public TPatternRelayFixture<TMap, TDescriptor, TInfo>
+{
+protected:
+    using TRelayBase = TPatternRelayFixture<TMap, TDescriptor, TInfo>;
     using TUndo = QList<QPair<QString, QByteArray>>;
     using TAsk = void (TAppoint::*)(std::uint8_t, const TAppointIndexProc&);
 
     void TearDown() override
     {
         SetModbusErrorHook({});
-        fObject.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+        TRelayBase::TearDown();
     }
     // The program with the forms database and a writable copy of the built model database Model, the
     // model's map under library LibID.
     void StartProgram(const QString& Model, int LibID, bool WithModelDatabase = true, bool WithForms = true)
     {
-        if (WithModelDatabase) {
-            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-            const QString copy = fProg.filePath(QStringLiteral("DevMap/KV610/") + Model);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + Model, copy));
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        if (WithForms)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                    fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
+        ASSERT_NO_FATAL_FAILURE(
+            CopyPatternDatabases(this->fProg.path(), WithModelDatabase ? Model : QString(), WithForms));
+        this->Start();
         SetModbusErrorHook([this](const QString& Message) { fErrors << Message; });
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(LibID);
@@ -71,17 +143,14 @@ protected:
     // The emulated relay's device object and its assignment object, over the map made before.
     void CreateRelay()
     {
-        fDescriptor = std::make_unique<TDescriptor>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TInfo*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
-        fAppoint = dynamic_cast<TAppoint*>(fInfo->Appointment);
+        ASSERT_NO_FATAL_FAILURE(this->CreateEmulatedRelay());
+        fAppoint = dynamic_cast<TAppoint*>(this->fInfo->Appointment);
         ASSERT_NE(fAppoint, nullptr);
     }
     // What the emulated relay answers for each register from now on; Undo keeps what it answered before.
     void Relay(std::initializer_list<TPatternEmul> Values, TUndo* Undo = nullptr)
     {
-        TFDConnection* db = fInfo->GetDevDBCon();
+        TFDConnection* db = this->fInfo->GetDevDBCon();
         for (const TPatternEmul& v : Values) {
             const QString reg = QString::fromLatin1(v.Reg);
             ASSERT_EQ(
@@ -101,8 +170,8 @@ protected:
     void Restore(const TUndo& Undo)
     {
         for (const auto& [reg, data] : Undo)
-            fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                          {data, reg});
+            this->fInfo->GetDevDBCon()->ExecSQL(
+                QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {data, reg});
     }
     void ReadGlobal(bool Inputs)
     {
@@ -126,10 +195,6 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<TMap> fMap;
-    std::unique_ptr<TDescriptor> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TInfo* fInfo = nullptr;
     TAppoint* fAppoint = nullptr;
     QStringList fErrors;
 };
@@ -157,10 +222,6 @@ protected:
         fLog->show();
         fAlarms = fLog->findChild<TfrmKV610LNb_LogAlarmTable*>();
         ASSERT_NE(fAlarms, nullptr);
-    }
-    bool Idle()
-    {
-        return SpinUntil([&] { return this->fInfo->Client->CountPendingTransactions() == 0; });
     }
     // The records as one answer of the relay to the data module's request; numbered on from the last.
     void Answer(const QList<QByteArray>& Records)
