@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '19', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '20', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -474,3 +474,9 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
      'Не знайдено тип коефіцієнта нейтралі для коду '),
     (726, '.', '.', '.'),
     (727, 'Ошибка', 'Error', 'Помилка');
+
+-- KV610-VS6 and KV610-VS5 event-journal configuration: the blockings' entry. An id written earlier keeps
+-- its text.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (668, 'Блокировки', 'Blockings', 'Блокування'),
+    (669, 'Срабатывание блокировок', 'Blocking operation', 'Спрацювання блокувань');

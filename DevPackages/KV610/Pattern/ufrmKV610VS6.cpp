@@ -11,28 +11,37 @@
 #include "ufrmKV610LNb_OscilRead.h"
 #include "ufrmKV610LNb_pgcLog.h"
 
-TfrmKV610_VS6::TfrmKV610_VS6(QObject* AOwner, QObject* Info)
-    : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
+TfrmKV610_VS6::TfrmKV610_VS6(QObject* AOwner, QObject* Info) : TfrmKV610_VS6(KV610Pattern::ModelVS6(), AOwner, Info)
+{
+    AfterConstruction();
+}
+
+TfrmKV610_VS6::TfrmKV610_VS6(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
+    : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this)), fModel(Model)
 {
     actmgr->SetName(QStringLiteral("actmgr"));
     setMinimumSize(600, 400);
-    AfterConstruction();
 }
 
 TfrmKV610_VS6::~TfrmKV610_VS6()
 {
-    if (QPointer<QWidget>* emul = KV610Pattern::ModelVS6().EmulWindow) *emul = nullptr;
+    if (QPointer<QWidget>* emul = fModel.EmulWindow) *emul = nullptr;
 }
 
 void TfrmKV610_VS6::CreateFrames()
 {
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
-    frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelVS6(), this);
-    frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelVS6(), this);
-    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &KV610Pattern::ModelVS6());
-    if (KV610Pattern::ModelVS6().Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &KV610Pattern::ModelVS6());
-    if (KV610Pattern::ModelVS6().Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &KV610Pattern::ModelVS6());
+    frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
+    frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
+    frmMeasurement = CreateMeasurement();
+    if (fModel.Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &fModel);
+    if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
+}
+
+TKV610_frmMeasurment* TfrmKV610_VS6::CreateMeasurement()
+{
+    return new KV610Pattern::TfrmMeasurement(this, &fModel);
 }
 
 void TfrmKV610_VS6::InitFrames()

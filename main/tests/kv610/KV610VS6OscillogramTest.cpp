@@ -38,31 +38,13 @@ using namespace scantest;
 
 namespace {
 
-// One oscillogram: file 3, 15.12.2026 09:30:05.000, 2 × 5 ms, index 7; its four records of three points,
-// point p (1-12) numbered p at 833 (p − 1) with every current p, Ia_vn of point 1 written 00 80; each
-// record's first word Index.
-QJsonObject VS6OscScenario(const char* Index = "0007")
-{
-    const QJsonObject data = OscDataRecords(4, Index, 30, [](QByteArray& s, int i) {
-        const int p = i + 1;
-        s[0] = char(p);
-        s[4] = char((833 * (p - 1)) & 0xFF);
-        s[5] = char((833 * (p - 1)) >> 8);
-        for (int c = 0; c < 11; ++c)
-            s[8 + 2 * c] = char(p);
-        if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
-    });
-    return QJsonObject{{"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 1A 0C 0F 09 1E 05 00 00 00 02 00 07"}}},
-                                             {"3", data}}}};
-}
-
 class KV610VS6Oscillograms : public KV610PackagesFixture
 {
 protected:
     // The relay over a copy of the shipped database, after SQL on that copy.
     void StartOscRelay(const QString& Sql = {}, const char* Index = "0007")
     {
-        StartRelay(QStringLiteral("KV610_VS6.db"), 1, {}, VS6OscScenario(Index), Sql);
+        StartRelay(QStringLiteral("KV610_VS6.db"), 1, {}, KV610VS6OscScenario(Index), Sql);
     }
     // The listed oscillogram saved under Base in Dir; true once its data file is there.
     bool Save(TfrmKV610_OscilRead* Osc, const QTemporaryDir& Dir, const QString& Base)

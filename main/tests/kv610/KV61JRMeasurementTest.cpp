@@ -8,6 +8,7 @@
 #include "ButtonGroup.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TKVRegImage.h"
 #include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
 #include "KV610/KV610Forms/Measurement/uKV610_frmTU.h"

@@ -8,6 +8,8 @@
 #include "KV610/Pattern/uKV610VS6_Info.h"
 #include "KV610/Pattern/uKV610VS6_Settings.h"
 #include "KV610/Pattern/ufrmKV610VS6.h"
+#include "KV610/Pattern/uKV610VS5_Info.h"
+#include "KV610/Pattern/ufrmKV610VS5.h"
 
 namespace KV610Pattern {
 
@@ -264,15 +266,43 @@ void AddPatternVS5(TKV610PatternModel& m)
 } // namespace
 // ---- end of VS5 ----
 
-// VS5 is VS6 with one box of its event-journal list narrower; its package gives its window.
+// ---- the VS5 record: package, ratios and settings ----
+// VS5 is VS6 without the medium-voltage side: its ratio registers, the DT stage's medium-side weight and
+// the four medium-side blockings go; its own window, device object and emulation window.
+namespace {
+
+QPointer<QWidget> gVS5EmulWindow;
+
+void WithoutMasks(TKV610PatternModel& m, const char* Func, std::initializer_list<const char*> Endings)
+{
+    for (TKV610SettingsFunc& f : m.SettingsFuncs)
+        if (QLatin1String(f.Name) == QLatin1String(Func))
+            for (const char* e : Endings)
+                f.Masks.removeAll(QString::fromLatin1(e));
+}
+
+void MakeVS5(TKV610PatternModel& m)
+{
+    m.Name = QStringLiteral("KV610-VS5");
+    m.KTRegNames = LatinNames({"UST_ToAI_KttVN", "UST_ToAI_KttNN", "UST_ToAI_KttIn1", "UST_ToAI_KttIn2",
+                               "UST_ToAI_KvVN", "UST_ToAI_KvNN", "UST_ToAI_TCCGr"});
+    WithoutMasks(m, "DT", {"UST_GRP!_ToAI_DT_Kt_sn"});
+    WithoutMasks(m, "Bloc", {"UST_GRP!_ToAI_HB_P2gMid", "UST_GRP!_ToAI_HB_T2gMid", "UST_GRP!_ToAI_HB_P2g3IoMid",
+                             "UST_GRP!_ToAI_HB_T2g3IoMid"});
+    m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS5_Info(Model); };
+    m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_VS5(Owner, Info); };
+    m.EmulWindow = &gVS5EmulWindow;
+}
+
+} // namespace
+// ---- end of the VS5 record's package, ratios and settings ----
+
 const TKV610PatternModel& ModelVS5()
 {
     static const TKV610PatternModel model = [] {
         TKV610PatternModel m = MakeModelVS6();
-        m.Name = QStringLiteral("KV610-VS5");
+        MakeVS5(m);
         m.Tables.Event = TablesVS6(true).Event;
-        m.CreateWindow = nullptr;
-        m.EmulWindow = nullptr;
         AddPatternVS5(m);
         return m;
     }();
