@@ -3,7 +3,6 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "uKVControlsLib.h"
-#include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"
 
 namespace KV610Pattern {
@@ -44,12 +43,6 @@ QStringList TfrmCustomNameLst::RegNames()
             QStringLiteral("SET_LINK"),
             QStringLiteral("UseNameAlg_KC"),
             QStringLiteral("UseNameAlg_KC_KON")};
-}
-
-std::vector<TKV610RelayItem> TfrmCustomNameLst::ModelRows() const
-{
-    const TKV610PatternModel* model = PatternModelOf(DevInfo());
-    return model ? model->ConfigLists.CustomNameItems : std::vector<TKV610RelayItem>{};
 }
 
 std::vector<TKV610ListItem> TfrmCustomNameLst::Items() const

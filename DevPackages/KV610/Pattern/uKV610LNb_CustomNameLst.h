@@ -27,7 +27,6 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
-    std::vector<TKV610RelayItem> ModelRows() const override;
     // The model's items over the model's masks (NameMasks).
     std::vector<TKV610BuiltItem> TableItems() const override;
 };

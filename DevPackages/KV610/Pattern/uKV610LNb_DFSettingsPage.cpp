@@ -122,10 +122,12 @@ void TfrmDFSettingsPage::Init(TKV610_RootInfo* Info)
     TfrmSettingsPage::Init(Info);
     fLocationCntrlList.clear();
     fLogic = etAnd;
+    if (!Table)
+        if (const TKV610ModelTables* t = ModelTablesOf(Info)) Table = &t->DF;
     // A model with numbered texts names the two output labels by them.
-    if (const TKV610PatternModel* model = PatternModelOf(Info); model && !model->ConfigLists.DFLabelIds.isEmpty()) {
+    if (Table && !Table->LabelIds.isEmpty()) {
         CaptionAr.clear();
-        for (int id : model->ConfigLists.DFLabelIds) CaptionAr << NumberedText(id);
+        for (int id : Table->LabelIds) CaptionAr << NumberedText(id);
         return;
     }
     QString text = QStringLiteral("Error");
@@ -134,8 +136,6 @@ void TfrmDFSettingsPage::Init(TKV610_RootInfo* Info)
                                                 QStringLiteral("CaptionAr"), QStringLiteral("Items"),
                                                 QStringLiteral("Error"));
     CaptionAr = text.split(QLatin1Char('|'));
-    if (!Table)
-        if (const TKV610ModelTables* t = ModelTablesOf(Info)) Table = &t->DF;
     // A model with labels of its own: two lines after the timer, two at the undelayed start.
     if (Table && Table->WorkLabel && Table->StartLabel)
         CaptionAr = QString::fromUtf8(Table->WorkLabel).split(u'\n') + QString::fromUtf8(Table->StartLabel).split(u'\n');

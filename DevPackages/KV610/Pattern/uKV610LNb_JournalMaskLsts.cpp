@@ -1,6 +1,5 @@
 #include "uKV610LNb_JournalMaskLsts.h"
 
-#include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"
 
 namespace KV610Pattern {
@@ -14,18 +13,6 @@ TfrmLogEventLst::TfrmLogEventLst(QObject* AOwner)
     : TKV610LNb_MaskList(QStringLiteral("TfrmLogEventLst"), new TfrmLogEventPage, AOwner)
 {
     SetName(QStringLiteral("frmLogEventLst"));
-}
-
-std::vector<TKV610RelayItem> TfrmLogEventLst::ModelRows() const
-{
-    const TKV610PatternModel* model = PatternModelOf(DevInfo());
-    return model ? model->ConfigLists.LogEventItems : std::vector<TKV610RelayItem>{};
-}
-
-std::vector<TKV610RelayItem> TfrmLogAlarm::ModelRows() const
-{
-    const TKV610PatternModel* model = PatternModelOf(DevInfo());
-    return model ? model->ConfigLists.LogAlarmItems : std::vector<TKV610RelayItem>{};
 }
 
 std::vector<TKV610ListItem> TfrmLogEventLst::Items() const

@@ -22,7 +22,6 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
-    std::vector<TKV610RelayItem> ModelRows() const override;
     std::vector<TKV610BuiltItem> TableItems() const override;
 };
 
@@ -41,7 +40,6 @@ public:
 
 protected:
     std::vector<TKV610ListItem> Items() const override;
-    std::vector<TKV610RelayItem> ModelRows() const override;
     std::vector<TKV610BuiltItem> TableItems() const override;
 };
 

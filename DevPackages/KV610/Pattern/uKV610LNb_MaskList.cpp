@@ -72,11 +72,6 @@ QString TKV610LNb_MaskList::ItemGroupCaptions(int, const TKV610ListItem& Item) c
     return ListText(Item.GroupKey, QStringLiteral("Value"));
 }
 
-std::vector<TKV610RelayItem> TKV610LNb_MaskList::ModelRows() const
-{
-    return {};
-}
-
 void TKV610LNb_MaskList::FirstActive()
 {
     TfrmFunctionLst::FirstActive();
@@ -106,12 +101,6 @@ void TKV610LNb_MaskList::resizeEvent(QResizeEvent* e)
 void TKV610LNb_MaskList::Build()
 {
     if (fBuilt || (!fDevInfo && !fTables)) return;
-    if (const std::vector<TKV610RelayItem> rows = ModelRows(); !rows.empty()) {
-        fBuilt = true;
-        for (const TKV610RelayItem& row : rows) AddModelListItem(this, row);
-        SetSelectIndex(0);
-        return;
-    }
     std::vector<TKV610ListItem> items;
     std::vector<TKV610BuiltItem> built;
     try {
@@ -123,15 +112,7 @@ void TKV610LNb_MaskList::Build()
     }
     fBuilt = true;
     if (!built.empty()) {
-        for (const TKV610BuiltItem& b : built) {
-            Tdm* dm = AddItem(b.Caption);
-            dm->DBAutoFill->SetChanelID(ChanelID);
-            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
-            dm->RegGroupNames = b.GroupNames;
-            dm->RegGroups = b.Groups;
-            FillItemRegs(dm);
-            CheckBoxBits(dm);
-        }
+        for (const TKV610BuiltItem& b : built) AddBuiltItem(this, b);
         SetSelectIndex(0);
         return;
     }

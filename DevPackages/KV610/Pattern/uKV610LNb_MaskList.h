@@ -15,7 +15,6 @@
 #include <vector>
 
 class TKV610_RootInfo;
-struct TKV610RelayItem;
 
 namespace KV610Pattern {
 
@@ -61,8 +60,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // The list's items; an exception leaves the list empty and the build for a later activation.
     virtual std::vector<TKV610ListItem> Items() const = 0;
-    // The model's own items with numbered texts, in place of Items and the caption texts; none by default.
-    virtual std::vector<TKV610RelayItem> ModelRows() const;
     // The items of the model's table, captions read; none: the list's own items. May raise as Items().
     virtual std::vector<TKV610BuiltItem> TableItems() const { return {}; }
     // The caption of item Index (from 0): part Index of the list's caption text.

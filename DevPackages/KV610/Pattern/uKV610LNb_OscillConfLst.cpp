@@ -10,7 +10,6 @@
 #include "uDBAutoFill.h"
 #include "uKV610LNb_Appointment.h"
 #include "uMBLetters.h"
-#include "relays/uKV610LNb_KLListItems.h"
 #include "uKV610Pattern_Model.h"
 
 namespace {
@@ -60,17 +59,6 @@ QString TfrmOscillConfLst::ItemCaption(int Index, const QStringList& Parts) cons
 {
     if (Index < cTablesItems) return TKV610LNb_MaskList::ItemCaption(Index, Parts);
     return ListText(QStringLiteral("TUCaption"), QStringLiteral("Value"));
-}
-
-std::vector<TKV610RelayItem> TfrmOscillConfLst::ModelRows() const
-{
-    const TKV610PatternModel* model = PatternModelOf(DevInfo());
-    if (!model) return {};
-    std::vector<TKV610RelayItem> rows = model->ConfigLists.OscillItems;
-    const auto* appoint = qobject_cast<const TKV610Pattern_Appointment*>(DevInfo()->Appointment);
-    if (!rows.empty() && appoint && appoint->OScillConfigRegNameAr(DevInfo()).size() > model->Appoint.OScillConfig.size())
-        rows.insert(rows.end(), model->ConfigLists.OscillNewerItems.begin(), model->ConfigLists.OscillNewerItems.end());
-    return rows;
 }
 
 std::vector<TKV610ListItem> TfrmOscillConfLst::Items() const

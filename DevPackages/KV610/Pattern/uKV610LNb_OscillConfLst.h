@@ -32,7 +32,6 @@ protected:
     std::vector<TKV610ListItem> Items() const override;
     QString ItemCaption(int Index, const QStringList& Parts) const override;
     // The model's items; the newer ones only when the oscillograph table holds its newer entry.
-    std::vector<TKV610RelayItem> ModelRows() const override;
     // The model's items, the last one only when the assignment object gives its full count of names.
     std::vector<TKV610BuiltItem> TableItems() const override;
 };

@@ -56,7 +56,7 @@ void TfrmChart::SetChannels(const std::vector<TKV610ChartChannel>& Channels)
     fChannels = Channels;
 }
 
-void TfrmChart::InitLNb(TKV610_RootInfo* Info)
+void TfrmChart::InitChannels(TKV610_RootInfo* Info)
 {
     if (fDevInfo || !Info) return;
     const std::vector<TKV610ChartChannel>& channels = fChannels.empty() ? LNbChannels() : fChannels;
@@ -67,60 +67,41 @@ void TfrmChart::InitLNb(TKV610_RootInfo* Info)
     QStringList angles;
     TStrings* names = DM->DBAutoFill->RegNameList();
     for (const TKV610ChartChannel& c : channels) {
-        const QString angle = QString::fromLatin1(c.Angle);
+        const QString value = QString::fromLatin1(c.Value);
+        const QString angle = c.Angle ? QString::fromLatin1(c.Angle) : value + QStringLiteral("_Angle");
         angles << (InModel(con, angle) ? angle : QString());
-        names->Add(QString::fromLatin1(c.Value));
+        names->Add(value);
         if (!angles.last().isEmpty()) names->Add(angle);
     }
     DM->DBAutoFill->FillRegs();
-    AddParentChanel(QStringLiteral("I"), ctI);
-    AddParentChanel(QStringLiteral("U"), ctU);
-    AddParentChanel(QStringLiteral("Z"), ctR);
-    const QString uni = DB_KV610_Connected() ? DB_KV610Forms->getLangValue(110) : QStringLiteral("-");
+    const bool texts = DB_KV610_Connected();
+    // A text id without the family database shows as its number.
+    const auto text = [texts](const KV610Pattern::TKV610Caption& C) {
+        if (C.Id > 0) return texts ? DB_KV610Forms->getLangValue(C.Id) : QString::number(C.Id);
+        return QString::fromUtf8(C.Literal);
+    };
+    const auto type = [](const QString& Parent) {
+        return Parent == u"U" ? ctU : (Parent == u"Z" ? ctR : ctI);
+    };
+    QStringList parents;
+    for (const TKV610ChartChannel& c : channels) {
+        const QString parent = text(c.Parent);
+        if (parents.contains(parent)) continue;
+        parents << parent;
+        AddParentChanel(parent, type(parent));
+    }
+    const QString uni = texts ? DB_KV610Forms->getLangValue(110) : QStringLiteral("-");
     int k = 0;
     for (const TKV610ChartChannel& c : channels) {
-        const QString parent = QString::fromLatin1(c.Parent);
-        const TChanelType type = parent == u"I" ? ctI : (parent == u"U" ? ctU : ctR);
-        const QString caption = c.Caption ? QString::fromUtf8(c.Caption) : (uni == u"-" ? QStringLiteral("Uni") : uni);
+        const QString parent = text(c.Parent);
         TChanelInfo* info = CreateClearChanelInfo();
-        info->Name = caption;
+        info->Name = c.Caption.IsSet() ? text(c.Caption) : (uni == u"-" ? QStringLiteral("Uni") : uni);
         info->ValueRegName = QString::fromLatin1(c.Value);
         info->AngleRegName = angles.value(k++);
         info->ChanelColor = RGB(c.Colour & 0xFF, (c.Colour >> 8) & 0xFF, (c.Colour >> 16) & 0xFF);
-        info->ChanelType = type;
+        info->ChanelType = type(parent);
         info->ValueOnly = true;
         AddChanel(info, parent, false);
-    }
-}
-
-void TfrmChart::InitPhasors(TKV610_RootInfo* Info, const std::vector<TKV610Phasor>& Phasors)
-{
-    if (fDevInfo || !Info) return;
-    fDevInfo = Info;
-    InitKV610(Info);
-    frmRoundChart->btnResetU->SetVisible(false);
-    TStrings* names = DM->DBAutoFill->RegNameList();
-    for (const TKV610Phasor& p : Phasors) {
-        names->Add(QString::fromLatin1(p.Value));
-        names->Add(QString::fromLatin1(p.Value) + QStringLiteral("_Angle"));
-    }
-    DM->DBAutoFill->FillRegs();
-    const bool texts = DB_KV610_Connected();
-    const auto text = [texts](int Id, const char* Literal) {
-        if (Id > 0 && texts) return DB_KV610Forms->getLangValue(Id);
-        return Id > 0 ? QString::number(Id) : QString::fromUtf8(Literal);
-    };
-    QStringList parents;
-    for (const TKV610Phasor& p : Phasors) {
-        const QString parent = text(p.ParentId, p.Parent);
-        if (parents.contains(parent)) continue;
-        parents << parent;
-        AddParentChanel(parent, ctI);
-    }
-    for (const TKV610Phasor& p : Phasors) {
-        const QString value = QString::fromLatin1(p.Value);
-        AddChildeChanel(text(p.CaptionId, p.Caption), text(p.ParentId, p.Parent), value, value + QStringLiteral("_Angle"),
-                        TColor(p.Color), ctI);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The phasor chart of the KV610-LNb measurement tab: currents, voltages and impedances in a channel tree,
-// the currents and voltages drawn on the dial. 3U0 takes its own angle register when the model database
-// has one; otherwise its magnitude is shown without an angle and without an arrow (the angle of 3I0
-// would show a wrong direction).
+// the currents and voltages drawn on the dial. A leaf takes its angle register when the model database
+// has one; otherwise its magnitude is shown without an angle and without an arrow (LNb's 3U0: the angle
+// of 3I0 would show a wrong direction).
 
 #include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
 #include "uKV610Pattern_Model.h"
@@ -11,8 +11,6 @@
 #include <QPointer>
 
 #include <vector>
-
-struct TKV610Phasor;
 
 namespace KV610Pattern {
 
@@ -24,11 +22,9 @@ public:
 
     // The leaves of the channel tree, set before the first binding; none: LNb's fourteen.
     void SetChannels(const std::vector<TKV610ChartChannel>& Channels);
-    // Binds the chart to the device object's client and database and builds the channel tree (once).
-    void InitLNb(TKV610_RootInfo* Info);
-    // The same with the model's own current phasors, each with its angle register, in groups of the
-    // order they first appear; the voltage reset stays hidden.
-    void InitPhasors(TKV610_RootInfo* Info, const std::vector<TKV610Phasor>& Phasors);
+    // Binds the chart to the device object's client and database and builds the channel tree (once): the
+    // groups in the order their leaves first appear; the voltage reset stays hidden.
+    void InitChannels(TKV610_RootInfo* Info);
     TKV610_RootInfo* Info() const { return fDevInfo; }
 
 private:

@@ -136,10 +136,7 @@ void TfrmMeasurement::FirstActive()
     TKV610_frmMeasurment::FirstActive();
     if (!frmMDIWithBtn) return;
     if (frmTU) frmTU->FirstActive();
-    if (frmChart && fModel && !fModel->Meas.Phasors.empty())
-        frmChart->InitPhasors(fDevInfo, fModel->Meas.Phasors);
-    else if (frmChart)
-        frmChart->InitLNb(fDevInfo);
+    if (frmChart) frmChart->InitChannels(fDevInfo);
     const QHash<QObject*, QString> glyphs{{frmTeleMesurment.data(), QStringLiteral("ImgMesTeleMes")},
                                           {frmBrakingChart.data(), QStringLiteral("ImgBrakingChart")},
                                           {frmProtectStatus.data(), QStringLiteral("ImgMesProtStatus")},

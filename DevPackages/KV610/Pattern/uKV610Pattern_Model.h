@@ -121,8 +121,6 @@ struct TKV610RelayItem
     int GroupCaptionId = 0;
     QStringList RegNames;
     QList<QStringList> Boxes;
-    // The group captions as they stand ("DI1-11|DI12-22|DI23-33"), in place of text GroupCaptionId.
-    const char* GroupLiteral = nullptr;
 };
 
 // The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items
@@ -137,31 +135,6 @@ struct TKV610RelayDialogs
     std::vector<TKV610RelayItem> LogicOutItems;
 };
 
-// The configuration window's input and LED frames, their dialogs and its four lists, for a model whose
-// frames take numbered texts: the items in list order ("!" the input or LED, "%" an index with its range
-// after "|", "[n]" one bit), each caption read just before its item is added. An empty table: the frame
-// takes the language table's named texts and the family's own items.
-struct TKV610ConfigLists
-{
-    std::vector<TKV610RelayItem> DIItems;
-    std::vector<TKV610RelayItem> VDItems;
-    // The LED frame's copy label and function button, the LED function dialog's title ("!" the LED).
-    int VDCopyLabelId = 0;
-    int VDFunctionButtonId = 0;
-    int VDFunctionTitleId = 0;
-    std::vector<TKV610RelayItem> OscillItems;
-    // Appended to OscillItems when the model's oscillograph table holds its newer entry.
-    std::vector<TKV610RelayItem> OscillNewerItems;
-    std::vector<TKV610RelayItem> LogEventItems;
-    std::vector<TKV610RelayItem> LogAlarmItems;
-    std::vector<TKV610RelayItem> CustomNameItems;
-    // Every name mask in journal order, the station and feeder names last; the journals and COMTRADE files
-    // name what they show from these.
-    QStringList CustomNameRegNames;
-    // The DF scheme's two output labels, two lines each: operation, then undelayed start.
-    QList<int> DFLabelIds;
-};
-
 // One row of the protection status window: the stem of its three registers (stem + "_Start", "_Work",
 // "_Kvit") and its caption's text in the family table.
 struct TKV610ProtectRow
@@ -170,25 +143,15 @@ struct TKV610ProtectRow
     int CaptionId;
 };
 
-// One phasor of the chart: its caption and its group's caption (a text id of the family table, or the
-// literal when the id is 0), the value register (its angle register is the name + "_Angle") and its
-// colour as a BGR value.
-struct TKV610Phasor
-{
-    int CaptionId;
-    const char* Caption;
-    int ParentId;
-    const char* Parent;
-    const char* Value;
-    std::uint32_t Color;
-};
-
-// One leaf of the phasor chart: its parent ("I", "U" or "Z"), caption (nullptr: the family's text 110),
-// value and angle registers and its colour as a Windows colour value (blue in the high byte).
+// One leaf of the phasor chart: its group ("U" voltages, "Z" impedances, any other currents) and its
+// caption, each a text id of the family table or a literal (no caption: the family's text 110), its value
+// and angle registers (no angle: the value's name + "_Angle"; an angle the model database lacks: the value
+// alone) and its colour as a Windows colour value (blue in the high byte). The groups stand in the order
+// their leaves first appear.
 struct TKV610ChartChannel
 {
-    const char* Parent;
-    const char* Caption;
+    KV610Pattern::TKV610Caption Parent;
+    KV610Pattern::TKV610Caption Caption;
     const char* Value;
     const char* Angle;
     unsigned Colour;
@@ -209,9 +172,6 @@ struct TKV610MeasPage
     bool ReadsRatios = true;
     // The protection status window's rows, none: no such window.
     std::vector<TKV610ProtectRow> ProtectRows;
-    // The chart's current phasors and their groups in tree order, none: the pattern's own currents,
-    // voltages and impedances.
-    std::vector<TKV610Phasor> Phasors;
     // The work area's windows by object name in button order, none: the pattern's order.
     QStringList Buttons;
     // The input window's refresh reads the states after the whole-device assignment registers.
@@ -237,7 +197,7 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
-    // The chart's leaves in order; empty: LNb's fourteen.
+    // The chart's leaves in tree order; empty: LNb's fourteen.
     std::vector<TKV610ChartChannel> ChartChannels;
 };
 
@@ -373,7 +333,6 @@ struct TKV610PatternModel
     QPointer<QWidget>* EmulWindow = nullptr;
 
     TKV610RelayDialogs RelayDialogs;
-    TKV610ConfigLists ConfigLists;
     TKV610MeasPage Meas;
     TKV610LogPages Log;
     TKV610OscPage Osc;

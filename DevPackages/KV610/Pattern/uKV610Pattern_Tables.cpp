@@ -2,10 +2,13 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610Pattern_Model.h"
@@ -63,6 +66,18 @@ void CheckBoxBits(Tdm* DM)
     }
 }
 
+void AddBuiltItem(TfrmFunctionLst* List, const TKV610BuiltItem& Item)
+{
+    Tdm* dm = List->AddItem(Item.Caption);
+    dm->DBAutoFill->SetChanelID(List->ChanelID);
+    dm->DBAutoFill->SetChanelIDMask(cFormat);
+    for (const QString& r : Item.Registers) dm->DBAutoFill->RegNameList()->Add(r);
+    dm->RegGroupNames = Item.GroupNames;
+    dm->RegGroups = Item.Groups;
+    TlstFrame::FillItemRegs(dm);
+    CheckBoxBits(dm);
+}
+
 QString BoxCaptions(const QString& Text, int Boxes)
 {
     QStringList parts = Text.split(u'|');
@@ -75,8 +90,7 @@ TKV610BuiltItem BuildInputItem(const TKV610InputItem& Item, int Channel)
 {
     TKV610BuiltItem b;
     b.Caption = Item.Caption.Text();
-    for (const char* m : Item.Masks) {
-        const QString mask = QString::fromLatin1(m);
+    for (const QString& mask : Item.Masks) {
         b.Registers << mask;
         b.Groups << Decode(mask, Channel);
     }
@@ -90,7 +104,7 @@ TKV610BuiltItem BuildLedItem(const TKV610ModelTables& Tables, const TKV610BitIte
     b.Caption = Item.Caption.Text();
     // The input boxes name their inputs by the register's own texts.
     const bool inputs = Item.Caption.Literal && QLatin1String(Item.Caption.Literal) == QLatin1String("DI");
-    const QString caption = inputs ? QString() : QString::fromLatin1(Tables.LedBitCaption);
+    const QString caption = inputs || Item.PlainBits ? QString() : QString::fromLatin1(Tables.LedBitCaption);
     QString reg; // a run without a register lies on the register before it, in this box or the last
     for (const TKV610BitBox& box : Item.Groups) {
         QStringList names;

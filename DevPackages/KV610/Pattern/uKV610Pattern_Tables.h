@@ -12,6 +12,7 @@
 
 class QObject;
 class Tdm;
+class TfrmFunctionLst;
 
 namespace KV610Pattern {
 
@@ -40,11 +41,13 @@ struct TKV610Bits
 using TKV610BitBox = std::vector<TKV610Bits>;
 
 // An item of a bit list: its caption, its box captions (one "|" part per box) and its boxes left to right.
+// PlainBits: in the LED list its drop-downs go without the caption mask, as the "DI" boxes do.
 struct TKV610BitItem
 {
     TKV610Caption Caption;
     TKV610Caption Boxes;
     std::vector<TKV610BitBox> Groups;
+    bool PlainBits = false;
 };
 
 // An item of an input's function list: caption, box captions and one box per mask of the model's input
@@ -53,7 +56,7 @@ struct TKV610InputItem
 {
     TKV610Caption Caption;
     TKV610Caption Boxes;
-    std::vector<const char*> Masks;
+    QStringList Masks;
 };
 
 // Names First … Last (counted from 1; 0, 0: all) of the expansion of user-name mask Mask (from 0).
@@ -79,6 +82,8 @@ struct TKV610DFTable
     // The labels after the timer and of the undelayed start, two lines each (empty: the page's texts).
     const char* WorkLabel = nullptr;
     const char* StartLabel = nullptr;
+    // The four label lines by numbered texts, in place of the page's texts and the literals.
+    QList<int> LabelIds;
     bool InvVS = false;
     // DI signals, DI inversions, protection signals, protection inversions, KL signals, KL inversions.
     int Widths[6] = {0, 0, 0, 0, 0, 0};
@@ -94,8 +99,15 @@ struct TKV610ModelTables
     std::vector<TKV610BitItem> LedItems;
     const char* LedPrefix = "UST_VDs_VD!_ON_";
     const char* LedBitCaption = "{@BitStr}";
-    // The LED mode frame's function buttons: a literal with "!" the LED number, or none for the text.
-    const char* LedFunctionButton = nullptr;
+    // The LED mode frame's function buttons ("!" the LED number), unset: the language table's text. A
+    // literal button takes the copy label by number (text 85) after the class captions.
+    TKV610Caption LedFunctionButton;
+    // The input and LED frames by numbered texts alone: the input frame and its list load no texts of the
+    // language table; set, the LED frame's copy label in place of its class captions, and the LED function
+    // dialog's title ("!" the LED) in place of its class captions.
+    bool NumberedInputFrame = false;
+    TKV610Caption LedCopyLabel;
+    TKV610Caption LedFunctionTitle;
     // The LED reset page writes each shared reset register by its control, when changed, not whole.
     bool LedResetByControl = false;
     TKV610DFTable DF;
@@ -106,6 +118,7 @@ struct TKV610ModelTables
     int OscillFull = 0;
     std::vector<TKV610BitItem> Event;
     std::vector<TKV610BitItem> Alarm;
+    // Every user-name mask; the journals name what they show from these (their Log.UserNames).
     QStringList NameMasks;
     std::vector<TKV610NameItem> Names;
 };
@@ -132,6 +145,9 @@ TKV610BuiltItem BuildNameItem(const QStringList& Masks, const TKV610NameItem& It
 // Drops from the module's boxes each bit past the data of its register, refusing it with "BitNum error"
 // (the application's error message) before any control reads it; a register not filled is left alone.
 void CheckBoxBits(Tdm* DM);
+// Adds Item to List as a data module of the list's channel (its number written "%.2d", as in the names),
+// fills its registers and checks its boxes' bits.
+void AddBuiltItem(TfrmFunctionLst* List, const TKV610BuiltItem& Item);
 
 // Captions one per box: missing ones empty.
 QString BoxCaptions(const QString& Text, int Boxes);

@@ -36,10 +36,8 @@ void TfrmDIFunctionLst::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
     if (!Tables) Tables = ModelTablesOf(Value);
-    // A model with its own items reads their numbered texts while they are built.
-    if (const TKV610PatternModel* model = PatternModelOf(Value); !model || model->ConfigLists.DIItems.empty()) {
-        ReadCaptions(Value);
-    }
+    // A model whose input frame takes numbered texts reads them while its items are built.
+    if (!Tables || !Tables->NumberedInputFrame) ReadCaptions(Value);
     if (!frmFunctionPage()) return;
     KVPassword = Value ? Value->KVPassword : nullptr;
     if (auto* page = qobject_cast<TfrmDIFunctionPage*>(frmFunctionPage())) page->SetInfo(Value);
@@ -60,22 +58,8 @@ void TfrmDIFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
     const QString format = QStringLiteral("%.2d");
-    if (const TKV610PatternModel* model = PatternModelOf(fDevInfo); model && !model->ConfigLists.DIItems.empty()) {
-        for (const TKV610RelayItem& item : model->ConfigLists.DIItems) AddModelListItem(this, item);
-        return;
-    }
     if (Tables && !Tables->InputItems.empty()) {
-        for (const TKV610InputItem& item : Tables->InputItems) {
-            const TKV610BuiltItem b = BuildInputItem(item, ChanelID);
-            Tdm* dm = AddItem(b.Caption);
-            dm->DBAutoFill->SetChanelID(ChanelID);
-            dm->DBAutoFill->SetChanelIDMask(format);
-            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
-            dm->RegGroups = b.Groups;
-            dm->RegGroupNames = b.GroupNames;
-            FillItemRegs(dm);
-            CheckBoxBits(dm);
-        }
+        for (const TKV610InputItem& item : Tables->InputItems) AddBuiltItem(this, BuildInputItem(item, ChanelID));
         return;
     }
     QStringList masks;

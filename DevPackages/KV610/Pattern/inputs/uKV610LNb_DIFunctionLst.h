@@ -40,10 +40,10 @@ public:
     QHash<QString, QString> GroupCaptions;
 
     TKV610_RootInfo* Info() const { return fDevInfo; }
-    // Reads the item and group captions; a missing text is "Error", missing parts stay empty. A model with
-    // its own items reads none here.
+    // Reads the item and group captions; a missing text is "Error", missing parts stay empty. A model whose
+    // input frame takes numbered texts reads none here.
     void SetInfo(TKV610_RootInfo* Value);
-    // The family's seven items, or the model's own with their numbered texts.
+    // The family's seven items, or the model's own.
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon) override;
     // Leaving an item with unsaved changes asks to save, discard or stay.
     void ItemChanging(TlstFrame* Sender, int ItemIndex, bool& AllowChange) override;

@@ -58,8 +58,8 @@ TfrmDIMode::TfrmDIMode(QObject* AOwner) : TChnlFrame(AOwner)
 void TfrmDIMode::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
-    const TKV610PatternModel* model = PatternModelOf(Value);
-    const bool numbered = model && !model->ConfigLists.DIItems.empty();
+    const TKV610ModelTables* tables = ModelTablesOf(Value);
+    const bool numbered = tables && tables->NumberedInputFrame;
     if (Value && !numbered && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
     KVPassword = Value ? Value->KVPassword : nullptr;

@@ -89,16 +89,14 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
     }
     // The button captions as loaded, "!" still in them; a missing text keeps the built-in one.
     const QList<TVDLedScheme*> schemes = BlockSchemes();
-    const TKV610PatternModel* model = PatternModelOf(Value);
+    const TKV610ModelTables* tables = ModelTablesOf(Value);
     for (int i = 0; i < schemes.size() && i < fButtonCaptions.size(); ++i) {
         const QString cls = QString::fromLatin1(schemes[i]->metaObject()->className()).section(QStringLiteral("::"), -1);
         const QString text = LNbFormText(Value, cls, QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));
         if (text != QLatin1String("Error")) fButtonCaptions[i] = text;
-        if (model && model->ConfigLists.VDFunctionButtonId > 0)
-            fButtonCaptions[i] = NumberedText(model->ConfigLists.VDFunctionButtonId);
-        // A model may give the button a literal text of its own, "!" the LED number.
-        if (const TKV610ModelTables* t = ModelTablesOf(Value); t && t->LedFunctionButton)
-            fButtonCaptions[i] = QString::fromUtf8(t->LedFunctionButton);
+        // A model may give the button a text of its own, "!" the LED number.
+        if (tables && tables->LedFunctionButton.IsSet())
+            fButtonCaptions[i] = tables->LedFunctionButton.Text();
         schemes[i]->Relayout();
     }
 }

@@ -51,11 +51,10 @@ void ShowVDFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     const auto dlg = std::make_unique<TfrmVDFunction>(Owner);
     frmVDFunction = dlg.get();
     TfrmVDFunctionLst* list = dlg->frmVDFunctionLst;
-    const TKV610PatternModel* model = PatternModelOf(Info);
-    if (model && !model->ConfigLists.VDItems.empty()) {
+    const TKV610ModelTables* tables = ModelTablesOf(Info);
+    if (tables && tables->LedFunctionTitle.IsSet()) {
         // Numbered texts: the title here, the item texts while the items are built.
-        list->ModelItems = &model->ConfigLists.VDItems;
-        if (model->ConfigLists.VDFunctionTitleId > 0) dlg->SetCaption(NumberedText(model->ConfigLists.VDFunctionTitleId));
+        dlg->SetCaption(tables->LedFunctionTitle.Text());
     } else {
         if (TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
             DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), dlg.get());
@@ -68,7 +67,7 @@ void ShowVDFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     }
     if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(Info->Appointment)) list->ToOnMasks = a->VDToOnRegNameAr();
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;
-    list->Tables = ModelTablesOf(Info);
+    list->Tables = tables;
     list->KVAccess(Access);
     if (list->frmFunctionPage()) list->frmFunctionPage()->KVAccess(Access);
     list->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());

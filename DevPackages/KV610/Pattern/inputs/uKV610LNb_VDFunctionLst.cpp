@@ -49,23 +49,10 @@ const QList<TVDFunctionItem>& TfrmVDFunctionLst::ItemTable()
 void TfrmVDFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TfrmFunctionLst::Init(MBClient, MBTypeInfo, DBCon);
-    if (ModelItems) {
-        for (const TKV610RelayItem& item : *ModelItems) AddModelListItem(this, item);
-        return;
-    }
     const QString format = QStringLiteral("%.2d");
     if (Tables && !Tables->LedItems.empty()) {
-        for (const TKV610BitItem& item : Tables->LedItems) {
-            const TKV610BuiltItem b = BuildLedItem(*Tables, item, ChanelID);
-            Tdm* dm = AddItem(b.Caption);
-            dm->DBAutoFill->SetChanelID(ChanelID);
-            dm->DBAutoFill->SetChanelIDMask(format);
-            for (const QString& r : b.Registers) dm->DBAutoFill->RegNameList()->Add(r);
-            dm->RegGroups = b.Groups;
-            dm->RegGroupNames = b.GroupNames;
-            FillItemRegs(dm);
-            CheckBoxBits(dm);
-        }
+        for (const TKV610BitItem& item : Tables->LedItems)
+            AddBuiltItem(this, BuildLedItem(*Tables, item, ChanelID));
         return;
     }
     const QList<TVDFunctionItem>& table = ItemTable();

@@ -9,8 +9,6 @@
 
 #include <vector>
 
-struct TKV610RelayItem;
-
 namespace KV610Pattern {
 
 struct TKV610ModelTables;
@@ -36,8 +34,6 @@ public:
     // Keyed by the language element: "OZGroupCaption" …
     QHash<QString, QString> GroupCaptions;
     QStringList ToOnMasks; // the model's switch-on masks
-    // The model's own items with numbered texts, in place of the family's; none for the family's.
-    const std::vector<TKV610RelayItem>* ModelItems = nullptr;
     // The model's item table; without one (or an empty one) the twelve items above.
     const TKV610ModelTables* Tables = nullptr;
 

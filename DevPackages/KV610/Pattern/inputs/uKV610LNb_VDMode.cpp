@@ -63,14 +63,15 @@ void TfrmVDMode::SetInfo(TKV610_RootInfo* Value)
 {
     fDevInfo = Value;
     // A model with numbered texts loads no class captions: the copy label is its text.
-    if (const TKV610PatternModel* model = PatternModelOf(Value); model && model->ConfigLists.VDCopyLabelId > 0) {
-        CopyMask = NumberedText(model->ConfigLists.VDCopyLabelId);
+    const TKV610ModelTables* tables = ModelTablesOf(Value);
+    if (tables && tables->LedCopyLabel.IsSet()) {
+        CopyMask = tables->LedCopyLabel.Text();
     } else if (Value && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang) {
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
         CopyMask = lblNameCopy->Caption();
     }
     // A model with literal function buttons takes the copy label by number.
-    if (const TKV610ModelTables* t = ModelTablesOf(Value); t && t->LedFunctionButton)
+    if (tables && tables->LedFunctionButton.Literal)
         CopyMask = TKV610Caption(85).Text();
     cbbMode->SetRegName(ModeRegName());
     KVPassword = Value ? Value->KVPassword : nullptr;

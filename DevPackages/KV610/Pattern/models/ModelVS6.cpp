@@ -302,7 +302,7 @@ const TKV610PatternModel& ModelVS5()
     static const TKV610PatternModel model = [] {
         TKV610PatternModel m = MakeModelVS6();
         MakeVS5(m);
-        m.Tables = TablesVS6(true);
+        m.Tables.Event = TablesVS6(true).Event;
         AddPatternVS5(m);
         return m;
     }();
@@ -453,19 +453,19 @@ TKV610MeasPage MakeMeasVS6()
                         {"STATUS_TZNP1", 723}, {"STATUS_TZNP2", 724}, {"STATUS_OBR1", 142},  {"STATUS_OBR2", 143},
                         {"STATUS_DO", 623},    {"STATUS_DT", 625},    {"STATUS_DN", 627},    {"STATUS_UROV", 638}};
     constexpr std::uint32_t a = 52428, b = 4227072, c = 255, n = 33023;
-    meas.Phasors = {
-        {697, nullptr, 692, nullptr, "MEAS_Ia_vn", a},    {698, nullptr, 692, nullptr, "MEAS_Ib_vn", b},
-        {699, nullptr, 692, nullptr, "MEAS_Ic_vn", c},    {700, nullptr, 693, nullptr, "MEAS_Ia_cn", a},
-        {701, nullptr, 693, nullptr, "MEAS_Ib_cn", b},    {702, nullptr, 693, nullptr, "MEAS_Ic_cn", c},
-        {703, nullptr, 694, nullptr, "MEAS_Ia_nn", a},    {704, nullptr, 694, nullptr, "MEAS_Ib_nn", b},
-        {705, nullptr, 694, nullptr, "MEAS_Ic_nn", c},    {0, "In1", 0, "In", "MEAS_In1", n},
-        {0, "In2", 0, "In", "MEAS_In2", n},               {706, nullptr, 0, "3I0", "MEAS_3I0_vn", n},
-        {707, nullptr, 0, "3I0", "MEAS_3I0_cn", n},       {708, nullptr, 0, "3I0", "MEAS_3I0_nn", n},
-        {709, nullptr, 695, nullptr, "MEAS_Ia_vn_cf", a}, {710, nullptr, 695, nullptr, "MEAS_Ib_vn_cf", b},
-        {711, nullptr, 695, nullptr, "MEAS_Ic_vn_cf", c}, {712, nullptr, 696, nullptr, "MEAS_Ia_cn_cf", a},
-        {713, nullptr, 696, nullptr, "MEAS_Ib_cn_cf", b}, {714, nullptr, 696, nullptr, "MEAS_Ic_cn_cf", c},
-        {0, "Id_a", 0, "Id", "MEAS_Id_a", a},             {0, "Id_b", 0, "Id", "MEAS_Id_b", b},
-        {0, "Id_c", 0, "Id", "MEAS_Id_c", c}};
+    meas.ChartChannels = {
+        {692, 697, "MEAS_Ia_vn", nullptr, a},      {692, 698, "MEAS_Ib_vn", nullptr, b},
+        {692, 699, "MEAS_Ic_vn", nullptr, c},      {693, 700, "MEAS_Ia_cn", nullptr, a},
+        {693, 701, "MEAS_Ib_cn", nullptr, b},      {693, 702, "MEAS_Ic_cn", nullptr, c},
+        {694, 703, "MEAS_Ia_nn", nullptr, a},      {694, 704, "MEAS_Ib_nn", nullptr, b},
+        {694, 705, "MEAS_Ic_nn", nullptr, c},      {"In", "In1", "MEAS_In1", nullptr, n},
+        {"In", "In2", "MEAS_In2", nullptr, n},     {"3I0", 706, "MEAS_3I0_vn", nullptr, n},
+        {"3I0", 707, "MEAS_3I0_cn", nullptr, n},   {"3I0", 708, "MEAS_3I0_nn", nullptr, n},
+        {695, 709, "MEAS_Ia_vn_cf", nullptr, a},   {695, 710, "MEAS_Ib_vn_cf", nullptr, b},
+        {695, 711, "MEAS_Ic_vn_cf", nullptr, c},   {696, 712, "MEAS_Ia_cn_cf", nullptr, a},
+        {696, 713, "MEAS_Ib_cn_cf", nullptr, b},   {696, 714, "MEAS_Ic_cn_cf", nullptr, c},
+        {"Id", "Id_a", "MEAS_Id_a", nullptr, a},   {"Id", "Id_b", "MEAS_Id_b", nullptr, b},
+        {"Id", "Id_c", "MEAS_Id_c", nullptr, c}};
     meas.Buttons = LatinNames({"frmTeleMesurment", "frmBrakingChart", "frmProtectStatus", "frmDIStatus", "frmKLStatus",
                                "frmVDStatus", "frmDateTime", "frmTU", "frmChart"});
     return meas;
@@ -514,14 +514,19 @@ void AddConfigVS6(TKV610PatternModel& m)
         return i;
     };
     const QStringList& di = m.Appoint.DI;
-    m.ConfigLists.DIItems = {item(di, 623, nullptr, 629, {{6}}),       item(di, 625, nullptr, 630, {{7}}),
-                             item(di, 627, nullptr, 631, {{8}}),       item(di, 618, nullptr, 632, {{2}, {10}}),
-                             item(di, 619, nullptr, 633, {{3}, {11}}), item(di, 621, nullptr, 634, {{4}, {12}}),
-                             item(di, 19, nullptr, 635, {{5}, {13}}),  item(di, 636, nullptr, 637, {{14}}),
-                             item(di, 638, nullptr, 639, {{9}}),       item(di, 29, nullptr, 30, {{1}})};
+    const auto input = [&di](int Caption, int Groups, std::initializer_list<int> Masks) {
+        TKV610InputItem i{Caption, Groups, {}};
+        for (int k : Masks) i.Masks << di.value(k);
+        return i;
+    };
+    m.Tables.NumberedInputFrame = true;
+    m.Tables.InputItems = {input(623, 629, {6}),     input(625, 630, {7}),     input(627, 631, {8}),
+                           input(618, 632, {2, 10}), input(619, 633, {3, 11}), input(621, 634, {4, 12}),
+                           input(19, 635, {5, 13}),  input(636, 637, {14}),    input(638, 639, {9}),
+                           input(29, 30, {1})};
     // The LED frame's copy label and function buttons ("!" the LED).
-    m.ConfigLists.VDCopyLabelId = 85;
-    m.ConfigLists.VDFunctionButtonId = 86;
+    m.Tables.LedCopyLabel = 85;
+    m.Tables.LedFunctionButton = 86;
     const QStringList& kl = m.Appoint.KLToOn;
     TKV610RelayDialogs& d = m.RelayDialogs;
     d.FunctionTitleId = 40;

@@ -232,46 +232,16 @@ TKV610RelayDialogs MakeRelayDialogsW4(bool WithDODTDN)
     return d;
 }
 
-// An item of the configuration lists: its caption text (0: Literal), its group-caption text, its registers
-// and its boxes, each box the masks it shows in order.
-TKV610RelayItem ListItem(int Caption, int Groups, QStringList Regs, QList<QStringList> Boxes, const char* Literal = nullptr,
-                         const char* GroupLiteral = nullptr)
-{
-    TKV610RelayItem i;
-    i.CaptionId = Caption;
-    i.Literal = Literal;
-    i.GroupCaptionId = Groups;
-    i.GroupLiteral = GroupLiteral;
-    i.RegNames = std::move(Regs);
-    i.Boxes = std::move(Boxes);
-    return i;
-}
-
-// Bits From..To of Reg as one box mask ("R[%]|a|b"), or the single name "R[a]".
-QString Bits(const QString& Reg, int From, int To)
-{
-    return From == To ? QStringLiteral("%1[%2]").arg(Reg).arg(From) : QStringLiteral("%1[%]|%2|%3").arg(Reg).arg(From).arg(To);
-}
-
-// The same, each editor captioned with the bit's name.
-QString CaptionedBits(const QString& Reg, int From, int To)
-{
-    return From == To ? QStringLiteral("%1[%2]{@BitStr}").arg(Reg).arg(From)
-                      : QStringLiteral("%1[%]{@BitStr}|%2|%3").arg(Reg).arg(From).arg(To);
-}
-
 constexpr const char* cDIRanges = "DI1-11|DI12-22|DI23-33";
 constexpr const char* cKLRanges = "KL1-10|KL11-20|KL21-30";
 
-// The DO, DT and DN items, which W5 drops.
-bool IsDODTDN(const TKV610RelayItem& Item)
+// Drops the DO, DT and DN items, which W5 lacks.
+template <class I> void DropDODTDN(std::vector<I>& Items)
 {
-    return Item.CaptionId == 623 || Item.CaptionId == 625 || Item.CaptionId == 627;
-}
-
-void DropDODTDN(std::vector<TKV610RelayItem>& Items)
-{
-    Items.erase(std::remove_if(Items.begin(), Items.end(), IsDODTDN), Items.end());
+    const auto dodtdn = [](const I& Item) {
+        return Item.Caption.Id == 623 || Item.Caption.Id == 625 || Item.Caption.Id == 627;
+    };
+    Items.erase(std::remove_if(Items.begin(), Items.end(), dodtdn), Items.end());
 }
 
 // The protection rows shared by the oscillograph list and the event mask: caption, group caption, and the
@@ -295,54 +265,46 @@ const std::vector<TProtRow>& ProtRows()
     return rows;
 }
 
-// The protection items over the pick-up register P and the operation register W, Tail after them in
-// every item's registers; the row of caption 167 shows its two bits in two boxes.
-std::vector<TKV610RelayItem> ProtItems(const QString& P, const QString& W, const QStringList& Tail)
+// The protection items over the pick-up register P and the operation register W; the row of caption 167
+// shows its two bits in two boxes.
+std::vector<TKV610BitItem> ProtItems(const char* P, const char* W)
 {
-    std::vector<TKV610RelayItem> items;
+    std::vector<TKV610BitItem> items;
     for (const TProtRow& r : ProtRows()) {
-        QStringList regs;
-        QList<QStringList> boxes;
+        TKV610BitItem i{r.Caption, r.Groups, {}};
         if (r.PFrom >= 0) {
-            regs << P;
             if (r.Caption == 167)
-                for (int b = r.PFrom; b <= r.PTo; ++b) boxes << QStringList{Bits(P, b, b)};
+                for (int b = r.PFrom; b <= r.PTo; ++b) i.Groups.push_back({{P, b, b}});
             else
-                boxes << QStringList{Bits(P, r.PFrom, r.PTo)};
+                i.Groups.push_back({{P, r.PFrom, r.PTo}});
         }
-        if (r.WFrom >= 0) {
-            regs << W;
-            boxes << QStringList{Bits(W, r.WFrom, r.WTo)};
-        }
-        items.push_back(ListItem(r.Caption, r.Groups, regs + Tail, boxes));
+        if (r.WFrom >= 0) i.Groups.push_back({{W, r.WFrom, r.WTo}});
+        items.push_back(std::move(i));
     }
     return items;
 }
 
 // Three boxes of the register's bits: 0-10, 11-21, 22-32 (Step 11) or 0-9, 10-19, 20-29 (Step 10).
-QList<QStringList> ThreeBoxes(const QString& Reg, int Step)
+std::vector<TKV610BitBox> ThreeBoxes(const char* Reg, int Step)
 {
-    QList<QStringList> boxes;
-    for (int k = 0; k < 3; ++k) boxes << QStringList{Bits(Reg, k * Step, (k + 1) * Step - 1)};
+    std::vector<TKV610BitBox> boxes;
+    for (int k = 0; k < 3; ++k) boxes.push_back({{Reg, k * Step, (k + 1) * Step - 1}});
     return boxes;
 }
 
-// The input and LED dialogs and the four lists of W4; W5 drops the input and list items of DO, DT and
-// DN (its LED list keeps them).
-TKV610ConfigLists MakeConfigListsW4(const TKV610AppointTables& Appoint, bool WithDODTDN)
+// The input, LED, DF and list tables of W4, by numbered texts; W5 drops the input and list items of DO,
+// DT and DN (its LED list keeps them).
+TKV610ModelTables TablesW4(bool WithDODTDN)
 {
-    TKV610ConfigLists c;
-    const auto diMask = [](const char* Ending) { return QStringLiteral("UST_DI!_") + QLatin1String(Ending); };
-    const auto di = [&](int Caption, int Groups, std::initializer_list<const char*> Endings) {
-        QStringList masks;
-        QList<QStringList> boxes;
-        for (const char* e : Endings) {
-            masks << diMask(e);
-            boxes << QStringList{diMask(e)};
-        }
-        return ListItem(Caption, Groups, masks, boxes);
+    using B = TKV610Bits;
+    TKV610ModelTables t;
+    t.NumberedInputFrame = true;
+    const auto di = [](int Caption, int Groups, std::initializer_list<const char*> Endings) {
+        TKV610InputItem i{Caption, Groups, {}};
+        for (const char* e : Endings) i.Masks << QStringLiteral("UST_DI!_") + QLatin1String(e);
+        return i;
     };
-    c.DIItems = {
+    t.InputItems = {
         di(618, 632, {"LogUse_blocking_MTZ%|1|4", "LogUse_AcceP_MTZ%|1|4"}),
         di(2963, 2983, {"LogUse_blocking_KAM%|1|3"}), di(13, 26, {"LogUse_blocking_ZNZ%|1|3"}),
         di(19, 25, {"LogUse_blocking_OBR%|1|2"}),     di(623, 629, {"LogUse_blocking_DO"}),
@@ -355,75 +317,63 @@ TKV610ConfigLists MakeConfigListsW4(const TKV610AppointTables& Appoint, bool Wit
         di(2981, 2993, {"LogUse_blocking_RRP"}),      di(29, 30, {"BLTU"}),
     };
 
-    // The LED items over the model's eleven switch-on masks.
-    const QStringList& m = Appoint.VDToOn;
-    const auto vd = [&](int Caption, int Groups, std::initializer_list<int> Masks, int From, int To) {
-        QStringList regs;
-        QList<QStringList> boxes;
-        for (int k : Masks) {
-            regs << m.value(k);
-            boxes << QStringList{CaptionedBits(m.value(k), From, To)};
-        }
-        return ListItem(Caption, Groups, regs, boxes);
+    // The LED items over the model's switch-on registers, bits a-b of each named one, one box each.
+    const auto vd = [](int Caption, int Groups, std::initializer_list<const char*> Regs, int From, int To) {
+        TKV610BitItem i{Caption, Groups, {}};
+        for (const char* r : Regs) i.Groups.push_back({{r, From, To}});
+        return i;
     };
-    c.VDItems = {
-        vd(618, 3027, {6, 8, 9}, 0, 3), vd(2963, 2995, {6, 8}, 4, 6),  vd(13, 43, {6, 8}, 7, 9),
-        vd(623, 660, {6, 8}, 12, 12),   vd(625, 661, {6, 8}, 13, 13),  vd(627, 662, {6, 8}, 14, 14),
-        vd(2965, 2996, {6, 8}, 15, 15), vd(19, 46, {6, 8}, 10, 11),    vd(2967, 2997, {6, 8}, 16, 16),
-        vd(1786, 1813, {6, 8}, 17, 21), vd(2969, 2998, {6, 8}, 22, 23), vd(2979, 3004, {6, 8}, 29, 29),
-        vd(2981, 3021, {8}, 31, 31),    vd(2990, 3003, {8}, 27, 27),    vd(2971, 3001, {8}, 24, 24),
-        vd(2973, 3001, {8}, 25, 25),    vd(21, 1365, {6}, 24, 25),      vd(3023, 3024, {6}, 27, 27),
-        vd(638, 667, {6, 8}, 28, 28),   vd(636, 985, {8}, 30, 30),      vd(7, 48, {5, 7}, 0, 7),
-        vd(2479, 3028, {10}, 0, 3),
+    const char* const p = "Pusk_PRs_Bs";
+    const char* const w = "Working_PRs_Bs";
+    t.LedItems = {
+        vd(618, 3027, {p, w, "AcceWP_B1"}, 0, 3),
+        vd(2963, 2995, {p, w}, 4, 6),   vd(13, 43, {p, w}, 7, 9),       vd(623, 660, {p, w}, 12, 12),
+        vd(625, 661, {p, w}, 13, 13),   vd(627, 662, {p, w}, 14, 14),   vd(2965, 2996, {p, w}, 15, 15),
+        vd(19, 46, {p, w}, 10, 11),     vd(2967, 2997, {p, w}, 16, 16), vd(1786, 1813, {p, w}, 17, 21),
+        vd(2969, 2998, {p, w}, 22, 23), vd(2979, 3004, {p, w}, 29, 29), vd(2981, 3021, {w}, 31, 31),
+        vd(2990, 3003, {w}, 27, 27),    vd(2971, 3001, {w}, 24, 24),    vd(2973, 3001, {w}, 25, 25),
+        vd(21, 1365, {p}, 24, 25),      vd(3023, 3024, {p}, 27, 27),    vd(638, 667, {p, w}, 28, 28),
+        vd(636, 985, {w}, 30, 30),      vd(7, 48, {"Pusk_DFs", "Working_DFs"}, 0, 7),
+        vd(2479, 3028, {"VV"}, 0, 3),
+        {3029, 3030, {{B{p, 26, 26}, B{w, 26, 26}}}},
+        // The 33 inputs in three boxes of eleven, their bits captioned by the inputs' names.
+        {"DI",
+         3011,
+         {{B{"DIs_B1", 0, 7}, B{"DIs_B2", 0, 2}},
+          {B{"DIs_B2", 3, 7}, B{"DIs_B3", 0, 5}},
+          {B{"DIs_B3", 6, 7}, B{"DIs_B4", 0, 7}, B{"DIs_B5", 0, 0}}}},
+        {642, 3010, {{B{"DIs_B5", 1, 1}}}, true},
+        {3031, 640, {{B{p, 30, 30}}, {B{p, 31, 31}}}},
     };
-    c.VDItems.push_back(ListItem(3029, 3030, {m.value(6), m.value(8)},
-                                 {{CaptionedBits(m.value(6), 26, 26), CaptionedBits(m.value(8), 26, 26)}}));
-    // The 33 inputs in three boxes of eleven, their bits captioned by the inputs' names.
-    const auto dib = [&](int Mask, const char* Suffix) { return m.value(Mask) + QLatin1String(Suffix); };
-    c.VDItems.push_back(ListItem(0, 3011, {m.value(0), m.value(1), m.value(2), m.value(3), m.value(4)},
-                                 {{dib(0, "[%]|0|7"), dib(1, "[%]|0|2")},
-                                  {dib(1, "[%]|3|7"), dib(2, "[%]|0|5")},
-                                  {dib(2, "[%]|6|7"), dib(3, "[%]|0|7"), dib(4, "[0]")}},
-                                 "DI"));
-    c.VDItems.push_back(ListItem(642, 3010, {m.value(4)}, {{dib(4, "[1]")}}));
-    c.VDItems.push_back(ListItem(3031, 640, {m.value(6)},
-                                 {{CaptionedBits(m.value(6), 30, 30)}, {CaptionedBits(m.value(6), 31, 31)}}));
-    c.VDCopyLabelId = 85;
-    c.VDFunctionButtonId = 86;
-    c.VDFunctionTitleId = 89;
+    t.LedCopyLabel = 85;
+    t.LedFunctionButton = 86;
+    t.LedFunctionTitle = 89;
+    t.DF.LabelIds = {166, 7, 167, 7};
 
-    // A: oscillograph start; every item records for the time of UST_OSC_TZAP.
-    const QString tzap = QStringLiteral("UST_OSC_TZAP");
-    const QString osc = QStringLiteral("UST_OSC_StOnDI");
-    const QString oscPDF = QStringLiteral("UST_OSC_StOnPAlg_DFs"), oscWDF = QStringLiteral("UST_OSC_StOnWAlg_DFs");
-    c.OscillItems = {ListItem(0, 0, {osc, tzap}, ThreeBoxes(osc, 11), "DI", cDIRanges),
-                     ListItem(7, 48, {oscPDF, oscWDF, tzap}, {{Bits(oscPDF, 0, 7)}, {Bits(oscWDF, 0, 7)}})};
-    for (TKV610RelayItem& i : ProtItems(QStringLiteral("UST_OSC_StOnPAlg_PRs_Bs"),
-                                        QStringLiteral("UST_OSC_StOnWAlg_PRs_Bs"), {tzap}))
-        c.OscillItems.push_back(std::move(i));
-    const QString tc = QStringLiteral("UST_ResolutionTC[1]");
-    c.OscillNewerItems = {ListItem(29, 29, {tzap, tc}, {{tc}})};
+    // A: oscillograph start; every item records for the time of UST_OSC_TZAP, the telecontrol item from
+    // the table's seventh entry on.
+    t.Oscill = {{"DI", cDIRanges, ThreeBoxes("UST_OSC_StOnDI", 11)},
+                {7, 48, {{B{"UST_OSC_StOnPAlg_DFs", 0, 7}}, {B{"UST_OSC_StOnWAlg_DFs", 0, 7}}}}};
+    for (TKV610BitItem& i : ProtItems("UST_OSC_StOnPAlg_PRs_Bs", "UST_OSC_StOnWAlg_PRs_Bs"))
+        t.Oscill.push_back(std::move(i));
+    t.Oscill.push_back({29, 29, {{B{"UST_ResolutionTC[1]"}}}});
+    t.OscillFull = 7;
 
     // B: the event journal.
-    const QString evDI = QStringLiteral("UST_LogEvent_MaskDI"), evKL = QStringLiteral("UST_LogEvent_MaskKL");
-    const QString evPDF = QStringLiteral("UST_LogEvent_MaskPAlg_DFs"), evWDF = QStringLiteral("UST_LogEvent_MaskAlg_DFs");
-    c.LogEventItems = {ListItem(0, 0, {evDI}, ThreeBoxes(evDI, 11), "DI", cDIRanges),
-                       ListItem(0, 0, {evKL}, ThreeBoxes(evKL, 10), "KL", cKLRanges),
-                       ListItem(7, 48, {evPDF, evWDF}, {{Bits(evPDF, 0, 7)}, {Bits(evWDF, 0, 7)}})};
-    for (TKV610RelayItem& i : ProtItems(QStringLiteral("UST_LogEvent_MaskPAlg_PRs_Bs"),
-                                        QStringLiteral("UST_LogEvent_MaskAlg_PRs_Bs"), {}))
-        c.LogEventItems.push_back(std::move(i));
-    const QString evAI = QStringLiteral("UST_LogEvent_MaskAIInfo_Bs");
-    c.LogEventItems.push_back(ListItem(3026, 824, {evAI}, {{Bits(evAI, 0, 2)}}));
+    t.Event = {{"DI", cDIRanges, ThreeBoxes("UST_LogEvent_MaskDI", 11)},
+               {"KL", cKLRanges, ThreeBoxes("UST_LogEvent_MaskKL", 10)},
+               {7, 48, {{B{"UST_LogEvent_MaskPAlg_DFs", 0, 7}}, {B{"UST_LogEvent_MaskAlg_DFs", 0, 7}}}}};
+    for (TKV610BitItem& i : ProtItems("UST_LogEvent_MaskPAlg_PRs_Bs", "UST_LogEvent_MaskAlg_PRs_Bs"))
+        t.Event.push_back(std::move(i));
+    t.Event.push_back({3026, 824, {{B{"UST_LogEvent_MaskAIInfo_Bs", 0, 2}}}});
 
     // C: the alarm journal, one box each.
-    const QString fl = QStringLiteral("UST_LogFl_MaskAlg_PRs_Bs"), flDF = QStringLiteral("UST_LogFl_MaskAlg_DFs");
-    const auto alarm = [&](int Caption, int Groups, int From, int To) {
-        return ListItem(Caption, Groups, {fl}, {{Bits(fl, From, To)}});
+    const auto alarm = [](int Caption, int Groups, int From, int To) {
+        return TKV610BitItem{Caption, Groups, {{B{"UST_LogFl_MaskAlg_PRs_Bs", From, To}}}};
     };
-    c.LogAlarmItems = {
+    t.Alarm = {
         alarm(618, 651, 0, 3),     alarm(2963, 3014, 4, 6),   alarm(13, 3015, 7, 9),
-        ListItem(7, 1831, {flDF}, {{Bits(flDF, 0, 7)}}),
+        {7, 1831, {{B{"UST_LogFl_MaskAlg_DFs", 0, 7}}}},
         alarm(19, 654, 10, 11),    alarm(623, 648, 12, 12),   alarm(625, 649, 13, 13),
         alarm(627, 650, 14, 14),   alarm(2965, 3016, 15, 15), alarm(2967, 3017, 16, 16),
         alarm(1786, 1834, 17, 21), alarm(2969, 3018, 22, 23), alarm(2971, 3001, 24, 24),
@@ -433,39 +383,34 @@ TKV610ConfigLists MakeConfigListsW4(const TKV610AppointTables& Appoint, bool Wit
     };
 
     // D: the user-defined names; the journals and COMTRADE files name all 24 masks, DO, DT and DN too.
-    c.CustomNameRegNames = LatinNames(
+    t.NameMasks = LatinNames(
         {"UseNameAlg_DI%|1|33|2", "UseNameAlg_KL%|1|30|2", "UseNameAlg_DF%|1|8", "UseNameAlg_MTZ%|1|4",
          "UseNameAlg_KAM%|1|3", "UseNameAlg_ZNZ%|1|3", "UseNameAlg_OBR%|1|2", "UseNameAlg_DO", "UseNameAlg_DT",
          "UseNameAlg_DN", "UseNameAlg_ZMT", "UseNameAlg_ZNR", "UseNameAlg_ZN%|1|5", "UseNameAlg_ZC%|1|2",
          "UseNameAlg_ZZP", "UseNameAlg_ZBR", "UseNameAlg_Overheat", "UseNameAlg_ZCP", "UseNameAlg_UROV",
          "UseNameAlg_PLS", "UseNameAlg_APV", "UseNameAlg_RRP", "SET_LINK", "SET_STATION"});
-    const QStringList& n = c.CustomNameRegNames;
-    const auto names = [&](int Caption, int Groups, int Mask) { return ListItem(Caption, Groups, {n[Mask - 1]}, {{n[Mask - 1]}}); };
-    c.CustomNameItems = {
-        ListItem(616, 617, {n[22], n[23]}, {{n[22], n[23]}}),
-        ListItem(0, 0, {n[0]},
-                 {{QStringLiteral("UseNameAlg_DI%|1|11|2")}, {QStringLiteral("UseNameAlg_DI%|12|22|2")},
-                  {QStringLiteral("UseNameAlg_DI%|23|33|2")}},
-                 "DI", cDIRanges),
-        ListItem(0, 0, {n[1]},
-                 {{QStringLiteral("UseNameAlg_KL%|1|10|2")}, {QStringLiteral("UseNameAlg_KL%|11|20|2")},
-                  {QStringLiteral("UseNameAlg_KL%|21|30|2")}},
-                 "KL", cKLRanges),
+    // Mask from 1, all its names.
+    const auto names = [](int Caption, int Groups, int Mask) {
+        return TKV610NameItem{Caption, Groups, {{{Mask - 1}}}};
+    };
+    t.Names = {
+        {616, 617, {{{22}, {23}}}},
+        {"DI", cDIRanges, {{{0, 1, 11}}, {{0, 12, 22}}, {{0, 23, 33}}}},
+        {"KL", cKLRanges, {{{1, 1, 10}}, {{1, 11, 20}}, {{1, 21, 30}}}},
         names(7, 8, 3),        names(618, 10, 4),     names(2963, 2964, 5),  names(13, 14, 6),
         names(19, 20, 7),      names(623, 624, 8),    names(625, 626, 9),    names(627, 628, 10),
         names(2965, 2966, 11), names(2967, 2968, 12), names(1786, 1787, 13), names(2969, 2970, 14),
         names(2971, 2972, 15), names(2973, 2974, 16), names(2975, 2976, 17), names(2977, 2978, 18),
         names(638, 2447, 19),  names(2979, 2980, 20), names(636, 2452, 21),  names(2981, 2982, 22),
     };
-    c.DFLabelIds = {166, 7, 167, 7};
     if (!WithDODTDN) {
-        DropDODTDN(c.DIItems);
-        DropDODTDN(c.OscillItems);
-        DropDODTDN(c.LogEventItems);
-        DropDODTDN(c.LogAlarmItems);
-        DropDODTDN(c.CustomNameItems);
+        DropDODTDN(t.InputItems);
+        DropDODTDN(t.Oscill);
+        DropDODTDN(t.Event);
+        DropDODTDN(t.Alarm);
+        DropDODTDN(t.Names);
     }
-    return c;
+    return t;
 }
 
 // The protection functions in list order with their list and tab caption texts and stages; DO, DT and
@@ -583,7 +528,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     m.ConfigActiveTab = "tsConfigDuty";
     m.SettingsFuncs = MakeSettingsW4(WithDODTDN);
     m.RelayDialogs = MakeRelayDialogsW4(WithDODTDN);
-    m.ConfigLists = MakeConfigListsW4(m.Appoint, WithDODTDN);
+    m.Tables = TablesW4(WithDODTDN);
     m.SettingsNoInfo = "Info not assigned";
     // Measurement: 3 x 11 inputs and 3 x 10 relays whatever the type code, every tile with its list, no
     // remote control or chart; W5 reads the transformer ratios before a refresh, W4 does not.
@@ -598,7 +543,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     m.Log.AlarmCalc = false;
     m.Log.AIJournal = false;
     m.Log.EventAcceleration = true;
-    m.Log.UserNames = m.ConfigLists.CustomNameRegNames;
+    m.Log.UserNames = m.Tables.NameMasks;
     // Oscillograms: twelve channels, the four ratios, the model's rules.
     m.Osc.InWindow = true;
     m.Osc.Channels = LatinNames({"Ian", "Ibn", "Icn", "Iak", "Ibk", "Ick", "3I0", "Ua", "Ub", "Uc", "3U0", "Uf"});

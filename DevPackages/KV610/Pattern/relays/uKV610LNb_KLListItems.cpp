@@ -142,15 +142,6 @@ QString NumberedText(int Id)
     return TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms ? DB_KV610Forms->getLangValue(Id) : QString();
 }
 
-void AddModelListItem(TfrmFunctionLst* List, const TKV610RelayItem& Item)
-{
-    const QString caption = Item.Literal ? QString::fromLatin1(Item.Literal) : NumberedText(Item.CaptionId);
-    const QString groups = Item.GroupLiteral ? QString::fromLatin1(Item.GroupLiteral) : NumberedText(Item.GroupCaptionId);
-    QStringList parts = groups.split(u'|');
-    while (parts.size() < Item.Boxes.size()) parts << QString();
-    AddRelayListItem(List, caption, parts.join(u'|'), TRelayListItem{QString(), Item.RegNames, Item.Boxes});
-}
-
 QStringList RelayMasks(TKV610_RootInfo* Info, const QString& Kind)
 {
     auto* info = dynamic_cast<TKV610Pattern_Info*>(Info);

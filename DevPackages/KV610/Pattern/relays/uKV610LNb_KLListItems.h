@@ -13,7 +13,6 @@
 class TKV610_RootInfo;
 class TfrmFunctionLst;
 struct TKV610PatternModel;
-struct TKV610RelayItem;
 
 namespace KV610Pattern {
 
@@ -50,9 +49,6 @@ bool ModelRelayList(TKV610_RootInfo* Info, bool LogicOut, QString& Title, QStrin
 const TKV610PatternModel* PatternModelOf(TKV610_RootInfo* Info);
 // A numbered text of the family table, "-" when it is missing; empty without the family database.
 QString NumberedText(int Id);
-// Adds one item of a model's table for the list's channel: its caption (text or literal) and its group
-// captions (text or literal, one part per box) read just before it is added.
-void AddModelListItem(TfrmFunctionLst* List, const TKV610RelayItem& Item);
 
 // The model's mask table of that kind (KLToOn, KLLogicOut, KLReset), empty for a device object of
 // another kind.

@@ -221,8 +221,8 @@ TEST_F(KV610FurtherModels, EachModelsTablesBuildTheirItemsWithEveryNameExpanded)
         {"KV610-GHT", ModelGHT, 44, 12, 14, 20, 21, 17, 17, 17},
         {"KV61-JR", ModelJR, 44, 9, 16, 14, 17, 12, 14, 15},
         {"KV610-LNa", ModelLNa, 44, 7, 16, 11, 14, 9, 12, 13},
-        {"KV610-VS6", ModelVS6, 44, 0, 16, 12, 12, 9, 11, 12},
-        {"KV610-VS5", ModelVS5, 44, 0, 16, 12, 12, 9, 11, 12},
+        {"KV610-VS6", ModelVS6, 44, 10, 16, 12, 12, 9, 11, 12},
+        {"KV610-VS5", ModelVS5, 44, 10, 16, 12, 12, 9, 11, 12},
         {"KV610-GYD", ModelGYD, 44, 12, 14, 0, 0, 0, 0, 0},
         {"KV610-Y5", ModelY5, 44, 7, 16, 9, 10, 8, 10, 10},
     };

@@ -166,7 +166,7 @@ TEST_P(KV610W4W5ConfigLists, TheInputFunctionListTakesTheModelsItemsAndTexts)
 TEST_P(KV610W4W5ConfigLists, TheLedFunctionListTakesTheModelsItems)
 {
     TfrmVDFunctionLst list;
-    list.ModelItems = &GetParam()->Record().ConfigLists.VDItems;
+    list.Tables = &GetParam()->Record().Tables;
     list.ChanelID = 5;
     list.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
     ASSERT_EQ(list.Count(), 26);
@@ -221,7 +221,7 @@ TEST_P(KV610W4W5ConfigLists, TheListsCountsFollowTheModelAndTheFirmware)
     EXPECT_EQ(Open<TfrmLogEventLst>()->Count(), w4 ? 26 : 23);
     EXPECT_EQ(Open<TfrmLogAlarm>()->Count(), w4 ? 20 : 17);
     EXPECT_EQ(Open<TfrmCustomNameLst>()->Count(), w4 ? 23 : 20);
-    EXPECT_EQ(GetParam()->Record().ConfigLists.CustomNameRegNames.size(), 24);
+    EXPECT_EQ(GetParam()->Record().Tables.NameMasks.size(), 24);
 }
 
 // The items on the inputs and relays in three boxes with the literal range captions, the oscillograph's

@@ -153,29 +153,42 @@ TEST(KV610W4W5Database, TheConfigurationListsTextsAndRegistersAreShipped)
     for (const char* file : {"KV610_W4.db", "KV610_W5.db"}) {
         SCOPED_TRACE(file);
         const TKV610PatternModel& model = QLatin1String(file) == u"KV610_W4.db" ? KV610Pattern::ModelW4() : KV610Pattern::ModelW5();
-        const TKV610ConfigLists& c = model.ConfigLists;
+        const KV610Pattern::TKV610ModelTables& t = model.Tables;
         TW4Database db(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(file));
         ASSERT_TRUE(db.IsOpen());
         QSet<QString> names;
         db.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { names.insert(Text(st, 0)); });
         QSet<int> missingTexts;
         QStringList badGroups, missingRegs;
-        for (int id : QList<int>{c.VDCopyLabelId, c.VDFunctionButtonId, c.VDFunctionTitleId, 31, 162} + c.DFLabelIds)
+        const QList<int> frame{t.LedCopyLabel.Id, t.LedFunctionButton.Id, t.LedFunctionTitle.Id, 31, 162};
+        for (int id : frame + t.DF.LabelIds)
             if (!texts.contains(id)) missingTexts.insert(id);
-        for (const auto* table : {&c.DIItems, &c.VDItems, &c.OscillItems, &c.OscillNewerItems, &c.LogEventItems,
-                                  &c.LogAlarmItems, &c.CustomNameItems})
-            for (const TKV610RelayItem& i : *table) {
-                if (!i.Literal && !texts.contains(i.CaptionId)) missingTexts.insert(i.CaptionId);
-                if (!i.GroupLiteral && !texts.contains(i.GroupCaptionId)) missingTexts.insert(i.GroupCaptionId);
-                const QString groups = i.GroupLiteral ? QString::fromLatin1(i.GroupLiteral) : texts.value(i.GroupCaptionId);
-                if (i.Boxes.size() > 1 && groups.split(u'|').size() != i.Boxes.size())
-                    badGroups << QStringLiteral("%1:%2").arg(i.GroupCaptionId).arg(groups);
-                for (int ch : {1, 16})
-                    for (const QStringList& box : i.Boxes)
-                        for (const QString& reg : TMBLib::RegStrDynArDecode(box, ch, QStringLiteral("%.2d")))
-                            if (!names.contains(TMBLib::DeleteBitFromRegName(reg).section(u'{', 0, 0))) missingRegs << reg;
+        // Each item with its captions and, built for inputs or LEDs 1 and 16, its boxes.
+        using KV610Pattern::TKV610Caption;
+        const auto check = [&](const TKV610Caption& Caption, const TKV610Caption& Boxes, const auto& Build) {
+            if (!Caption.Literal && !texts.contains(Caption.Id)) missingTexts.insert(Caption.Id);
+            if (!Boxes.Literal && !texts.contains(Boxes.Id)) missingTexts.insert(Boxes.Id);
+            const QString groups = Boxes.Literal ? QString::fromUtf8(Boxes.Literal) : texts.value(Boxes.Id);
+            for (int ch : {1, 16}) {
+                const KV610Pattern::TKV610BuiltItem b = Build(ch);
+                if (ch == 1 && b.Groups.size() > 1 && groups.split(u'|').size() != b.Groups.size())
+                    badGroups << QStringLiteral("%1:%2").arg(Boxes.Id).arg(groups);
+                for (const QStringList& box : b.Groups)
+                    for (const QString& reg : box)
+                        if (!names.contains(TMBLib::DeleteBitFromRegName(reg).section(u'{', 0, 0)))
+                            missingRegs << reg;
             }
-        for (const QString& reg : TMBLib::RegStrDynArDecode(c.CustomNameRegNames, -1, QStringLiteral("%.2d")))
+        };
+        for (const auto& i : t.InputItems)
+            check(i.Caption, i.Boxes, [&](int Ch) { return KV610Pattern::BuildInputItem(i, Ch); });
+        for (const auto& i : t.LedItems)
+            check(i.Caption, i.Boxes, [&](int Ch) { return KV610Pattern::BuildLedItem(t, i, Ch); });
+        for (const auto* table : {&t.Oscill, &t.Event, &t.Alarm})
+            for (const auto& i : *table)
+                check(i.Caption, i.Boxes, [&](int) { return KV610Pattern::BuildBitItem(i); });
+        for (const auto& i : t.Names)
+            check(i.Caption, i.Boxes, [&](int) { return KV610Pattern::BuildNameItem(t.NameMasks, i); });
+        for (const QString& reg : TMBLib::RegStrDynArDecode(t.NameMasks, -1, QStringLiteral("%.2d")))
             if (!names.contains(reg)) missingRegs << reg;
         QList<int> ids = missingTexts.values();
         std::sort(ids.begin(), ids.end());
