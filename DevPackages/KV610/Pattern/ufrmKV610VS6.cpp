@@ -34,14 +34,9 @@ void TfrmKV610_VS6::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
-    frmMeasurement = CreateMeasurement();
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
     if (fModel.Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &fModel);
     if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
-}
-
-TKV610_frmMeasurment* TfrmKV610_VS6::CreateMeasurement()
-{
-    return new KV610Pattern::TfrmMeasurement(this, &fModel);
 }
 
 void TfrmKV610_VS6::InitFrames()

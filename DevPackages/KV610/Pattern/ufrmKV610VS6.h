@@ -29,8 +29,6 @@ protected:
     void CreateFrames() override;
     // The tabs of the pages not built yet are hidden; the information page is shown.
     void InitFrames() override;
-    // The model's measurement page.
-    virtual TKV610_frmMeasurment* CreateMeasurement();
 
 private:
     const TKV610PatternModel& fModel;
