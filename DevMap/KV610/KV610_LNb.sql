@@ -8,7 +8,7 @@ BEGIN TRANSACTION;
 ALTER TABLE RegData ADD COLUMN DevUst_410 INTEGER NOT NULL DEFAULT 0;
 -- Raised with every change to any of the model's texts (this one, its settings, relays and later ones),
 -- so that copies in the data folder take the new rows; the version is kept here alone.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '9');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '10');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -23,8 +23,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('SET_STATION', 20, -1, 3, 16, 2, 8, 'str', '', 'Подстанция', 'Substation', 'Підстанція'),
     ('SET_LINK', 28, -1, 3, 16, 2, 8, 'str', '', 'Присоединение', 'Feeder', 'Приєднання'),
     ('SET_PSWD', 36, -1, 3, 16, 2, 1, 'num', 'NUM_PSWD', 'Пароль', 'Password', 'Пароль'),
-    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 1, 2', 'Input boards 1, 2', 'Версії плат входів 1, 2'),
-    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 3, 4', 'Input boards 3, 4', 'Версії плат входів 3, 4'),
+    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия платы входов %', 'Input board %', 'Версія плати входів %'),
+    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия платы входов %', 'Input board %', 'Версія плати входів %'),
     ('UST_ToAI_KT_KTT', 100, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТТ', 'CT ratio', 'Коефіцієнт ТС'),
     ('UST_ToAI_KT_KTT0', 101, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТТНП', 'Zero-sequence CT ratio', 'Коефіцієнт ТСНП'),
     ('UST_ToAI_KT_KTN', 102, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТН', 'VT ratio', 'Коефіцієнт ТН'),

@@ -7,7 +7,7 @@
 -- KV610_W4.sql and KV610_W5.sql follow with each model's identity and own rows.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -22,8 +22,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('SET_STATION', 20, -1, 3, 16, 2, 8, 'str', '', 'Подстанция', 'Substation', 'Підстанція'),
     ('SET_LINK', 28, -1, 3, 16, 2, 8, 'str', '', 'Присоединение', 'Feeder', 'Приєднання'),
     ('SET_PSWD', 36, -1, 3, 16, 2, 1, 'num', 'NUM_PSWD', 'Пароль', 'Password', 'Пароль'),
-    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 1, 2', 'Input boards 1, 2', 'Версії плат входів 1, 2'),
-    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 3, 4', 'Input boards 3, 4', 'Версії плат входів 3, 4'),
+    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия платы входов %', 'Input board %', 'Версія плати входів %'),
+    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия платы входов %', 'Input board %', 'Версія плати входів %'),
     ('MEAS_2A', 39, -1, 3, 16, 2, 1, 'none', '', 'Измерение 2A', 'Measurement 2A', 'Вимірювання 2A'),
     ('MEAS_2B', 40, -1, 3, 16, 2, 1, 'none', '', 'Измерение 2B', 'Measurement 2B', 'Вимірювання 2B'),
     ('MEAS_2C', 41, -1, 3, 16, 2, 1, 'none', '', 'Измерение 2C', 'Measurement 2C', 'Вимірювання 2C'),

@@ -11,7 +11,7 @@ PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Firmware above 103 keeps its settings image under a status column of its own.
 ALTER TABLE RegData ADD COLUMN DevUst_103 INTEGER NOT NULL DEFAULT 0;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -25,8 +25,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('SET_STATION', 20, -1, 3, 16, 2, 8, 'str', '', 'Подстанция', 'Substation', 'Підстанція'),
     ('SET_LINK', 28, -1, 3, 16, 2, 8, 'str', '', 'Присоединение', 'Feeder', 'Приєднання'),
     ('SET_PSWD', 36, -1, 3, 16, 2, 1, 'num', 'NUM_PSWD', 'Пароль', 'Password', 'Пароль'),
-    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 1, 2', 'Input boards 1, 2', 'Версії плат входів 1, 2'),
-    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 3, 4', 'Input boards 3, 4', 'Версії плат входів 3, 4');
+    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия платы входов %', 'Input board %', 'Версія плати входів %'),
+    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версия платы входов %', 'Input board %', 'Версія плати входів %');
 
 -- LEDs 1-14: reset, then what lights the LED.
 

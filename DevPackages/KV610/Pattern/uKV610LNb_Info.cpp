@@ -5,7 +5,9 @@
 
 TKV610Pattern_Info::TKV610Pattern_Info(const TKV610PatternModel& Model, QObject* AOwner)
     : TKV610_RootInfo(AOwner), fModel(Model)
-{}
+{
+    POVer.Decimals = Model.VersionDecimals;
+}
 
 std::uint8_t TKV610Pattern_Info::DevSettingsGroupCount()
 {

@@ -317,6 +317,8 @@ struct TKV610PatternModel
     // CPU firmware versions above this use the settings status column DevUstNewerColumn.
     std::uint16_t DevUst410After = 410;
     const char* DevUstNewerColumn = "DevUst_410";
+    // How many of a firmware version's last digits stand after the point (VS6 and VS5: thousandths).
+    int VersionDecimals = 2;
     QStringList KTRegNames; // the transformer-ratio registers
     // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
     // otherwise a register of no type has no value.

@@ -64,17 +64,17 @@ void TKV610_POVer::ClearValue()
 
 QString TKV610_POVer::CPU_AsString() const
 {
-    return POVersionText(CPU);
+    return POVersionText(CPU, Decimals);
 }
 
 QString TKV610_POVer::AI_AsString() const
 {
-    return POVersionText(AI);
+    return POVersionText(AI, Decimals);
 }
 
 QString TKV610_POVer::PW_AsString() const
 {
-    return POVersionText(PW);
+    return POVersionText(PW, Decimals);
 }
 
 void TKV610_POVer::SetCPU(const TMBReg* Reg)

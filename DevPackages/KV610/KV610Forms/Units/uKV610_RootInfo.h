@@ -49,6 +49,8 @@ struct TKV610_POVer
     std::uint16_t CPU = 0;
     std::uint16_t AI = 0;
     std::uint16_t PW = 0;
+    // How many of a version's last digits stand after the point: hundredths for most models.
+    int Decimals = 2;
     TPOVerStatus Status = poVerNotSet;
     bool IsFirstResive = true;
     TNotifyEvent OnAfterRead;

@@ -185,6 +185,15 @@ TEST_F(KV610DeviceObject, FirmwareVersionsAreReadAndShownWithAPointAfterTheFirst
         ver.CPU = value;
         EXPECT_EQ(ver.CPU_AsString(), text);
     }
+    // In thousandths the point stands before the last three digits of a short version.
+    ver.Decimals = 3;
+    const std::pair<std::uint16_t, const char*> thousandths[] = {
+        {89, "0.089"}, {101, "0.101"}, {0, "0.000"}, {1234, "1.234"}};
+    for (const auto& [value, text] : thousandths) {
+        ver.CPU = value;
+        EXPECT_EQ(ver.CPU_AsString(), text);
+    }
+    ver.Decimals = 2;
     // Only a two-byte register sets a version.
     TMBReg reg;
     ver.CPU = 5;

@@ -221,6 +221,8 @@ TKV610PatternModel MakeModelVS6()
     m.SettingsGroupCount = 2;
     // One settings-status column for every firmware.
     m.DevUst410After = 0xFFFF;
+    // The firmware counts its versions in thousandths (0.089 is 89).
+    m.VersionDecimals = 3;
     m.KTRegNames = LatinNames({"UST_ToAI_KttVN", "UST_ToAI_KttSN", "UST_ToAI_KttNN", "UST_ToAI_KttIn1",
                              "UST_ToAI_KttIn2", "UST_ToAI_KvVN", "UST_ToAI_KvSN", "UST_ToAI_KvNN", "UST_ToAI_TCCGr"});
     m.Appoint = MakeAppointVS6();
