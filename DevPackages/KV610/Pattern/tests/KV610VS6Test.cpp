@@ -24,6 +24,7 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "uAppErrorForm.h"
