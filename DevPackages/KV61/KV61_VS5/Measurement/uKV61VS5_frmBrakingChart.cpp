@@ -11,12 +11,10 @@
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
-#include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -26,42 +24,9 @@ namespace KV61VS5 {
 
 namespace {
 
-QList<QPointF> ScaledY(const QList<QPointF>& Points, double K)
-{
-    QList<QPointF> out;
-    for (const QPointF& p : Points)
-        out << QPointF(p.x(), p.y() * K);
-    return out;
-}
-
-void SetPoints(QXYSeries* Series, const QList<QPointF>& Points)
-{
-    Series->replace(Points);
-}
-
 const QString cInitialLabel = QStringLiteral("Ita = - A\nIda = -  A\n\nItb = - A\nIdb = - A\n\nItc = - A\nIdc = - A");
 
 } // namespace
-
-TBrakingCurves BrakingCurves(double It0, double ItT, double Idt0, double Kt, double Isr, double Ido)
-{
-    TBrakingCurves c;
-    c.L = (ItT - It0) * Kt + Idt0;
-    c.XMax = 1.2 * ItT;
-    c.YMax = 1.2 * std::max({Ido, Isr, c.L});
-    c.Xe = 0.99 * c.XMax;
-    c.Main = {{0, Idt0}, {It0, Idt0}, {ItT, c.L}, {c.Xe, c.L}};
-    c.MainDot = ScaledY(c.Main, 0.95);
-    c.DN = {{0, Isr}, {c.Xe, Isr}};
-    c.DNDot = ScaledY(c.DN, 0.95);
-    // Without a slope the DO line never meets it: it stays horizontal at its own current.
-    if (Ido > c.L || Kt == 0)
-        c.DO = {{0, Ido}, {c.Xe, Ido}};
-    else
-        c.DO = {{0, Ido}, {It0 + (Ido - Idt0) / Kt, Ido}, {ItT, c.L}, {c.Xe, c.L}};
-    c.DODot = ScaledY(c.DO, 0.95);
-    return c;
-}
 
 TfrmBrakingChartVS5::TfrmBrakingChartVS5(QObject* AOwner) : TForm(AOwner)
 {
@@ -78,76 +43,25 @@ TfrmBrakingChartVS5::TfrmBrakingChartVS5(QObject* AOwner) : TForm(AOwner)
     DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
     DBLetter->OnReadAllRegs = [this](TMBLetter* L) { Guarded([this, L] { DBLetterReadAllRegs(L); }); };
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    Cht = new QChartView(chart, this);
-    Cht->setObjectName(QStringLiteral("Cht"));
-    Cht->setRenderHint(QPainter::Antialiasing);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Cht);
+    using BrakingChart::AddLine;
+    using BrakingChart::AddPoint;
+    const BrakingChart::TChart c = BrakingChart::NewChart(this);
+    Cht = c.View;
+    AxisX = c.AxisX;
+    AxisY = c.AxisY;
+    sMain = AddLine(c, "sMain", QStringLiteral("ДТ сраб."), TColor(0x408000), false, true);
+    sMain_Dot = AddLine(c, "sMain_Dot", QStringLiteral("ДТ возв."), TColor(0x408000), true, false);
+    sDN = AddLine(c, "sDN", QStringLiteral("ДН сраб."), TColor(0x4080FF), false, false);
+    sDN_Dot = AddLine(c, "sDN_Dot", QStringLiteral("ДН возв."), TColor(0x4080FF), true, false);
+    sDO = AddLine(c, "sDO", QStringLiteral("ДО сраб."), TColor(0xFF8080), false, false);
+    sDO_Dot = AddLine(c, "sDO_Dot", QStringLiteral("ДО возв."), TColor(0xFF8080), true, false);
+    sPointA = AddPoint(c, "sPointA", QStringLiteral("Раб.ф.А"), TColor(0xD2D2));
+    sPointB = AddPoint(c, "sPointB", QStringLiteral("Раб.ф.B"), TColor(0x408000));
+    sPointC = AddPoint(c, "sPointC", QStringLiteral("Раб.ф.С"), TColor(0xFF));
 
-    AxisX = new QValueAxis;
-    AxisX->setTitleText(QStringLiteral("It, A"));
-    AxisX->setRange(0, 100);
-    AxisY = new QValueAxis;
-    AxisY->setTitleText(QStringLiteral("Id, A"));
-    AxisY->setRange(0, 100);
-    chart->addAxis(AxisX, Qt::AlignBottom);
-    chart->addAxis(AxisY, Qt::AlignLeft);
-
-    auto line = [&](const char* name, const QString& text, TColor color, bool dash, bool shown) {
-        auto* s = new QLineSeries;
-        s->setObjectName(QString::fromLatin1(name));
-        s->setName(text);
-        QPen pen(ColorToQColor(color));
-        pen.setWidth(2);
-        if (dash) pen.setStyle(Qt::DashLine);
-        s->setPen(pen);
-        chart->addSeries(s);
-        s->attachAxis(AxisX);
-        s->attachAxis(AxisY);
-        s->setVisible(shown);
-        return s;
-    };
-    sMain = line("sMain", QStringLiteral("ДТ сраб."), TColor(0x408000), false, true);
-    sMain_Dot = line("sMain_Dot", QStringLiteral("ДТ возв."), TColor(0x408000), true, false);
-    sDN = line("sDN", QStringLiteral("ДН сраб."), TColor(0x4080FF), false, false);
-    sDN_Dot = line("sDN_Dot", QStringLiteral("ДН возв."), TColor(0x4080FF), true, false);
-    sDO = line("sDO", QStringLiteral("ДО сраб."), TColor(0xFF8080), false, false);
-    sDO_Dot = line("sDO_Dot", QStringLiteral("ДО возв."), TColor(0xFF8080), true, false);
-    auto point = [&](const char* name, const QString& text, TColor color) {
-        auto* s = new QScatterSeries;
-        s->setObjectName(QString::fromLatin1(name));
-        s->setName(text);
-        s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        s->setMarkerSize(9);
-        s->setBrush(ColorToQColor(color));
-        s->setPointLabelsFormat(QStringLiteral("(@xPoint; @yPoint)"));
-        s->setPointLabelsVisible(true);
-        chart->addSeries(s);
-        s->attachAxis(AxisX);
-        s->attachAxis(AxisY);
-        s->setVisible(false);
-        return s;
-    };
-    sPointA = point("sPointA", QStringLiteral("Раб.ф.А"), TColor(0xD2D2));
-    sPointB = point("sPointB", QStringLiteral("Раб.ф.B"), TColor(0x408000));
-    sPointC = point("sPointC", QStringLiteral("Раб.ф.С"), TColor(0xFF));
-
-    // The legend's entries switch their series on and off; a hidden series keeps its entry, greyed.
+    QChart* chart = Cht->chart();
     chart->legend()->setAlignment(Qt::AlignRight);
-    for (QLegendMarker* m : chart->legend()->markers()) {
-        auto restyle = [m] {
-            QColor c = m->labelBrush().color();
-            c.setAlphaF(m->series()->isVisible() ? 1.0 : 0.4);
-            m->setLabelBrush(c);
-            m->setVisible(true);
-        };
-        restyle();
-        connect(m->series(), &QAbstractSeries::visibleChanged, this, restyle);
-        connect(m, &QLegendMarker::clicked, this, [m] { m->series()->setVisible(!m->series()->isVisible()); });
-    }
+    BrakingChart::MakeLegendSwitches(chart, this);
     lbl = new QLabel(cInitialLabel, Cht);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setAlignment(Qt::AlignCenter);
@@ -288,12 +202,12 @@ void TfrmBrakingChartVS5::DrawCharacteristics()
     const TBrakingCurves c = BrakingCurves(It0, ItT, Idt0, Kt, Isr, Ido);
     AxisX->setRange(0, c.XMax);
     AxisY->setRange(0, c.YMax);
-    SetPoints(sMain, c.Main);
-    SetPoints(sMain_Dot, c.MainDot);
-    SetPoints(sDN, c.DN);
-    SetPoints(sDN_Dot, c.DNDot);
-    SetPoints(sDO, c.DO);
-    SetPoints(sDO_Dot, c.DODot);
+    sMain->replace(c.Main);
+    sMain_Dot->replace(c.MainDot);
+    sDN->replace(c.DN);
+    sDN_Dot->replace(c.DNDot);
+    sDO->replace(c.DO);
+    sDO_Dot->replace(c.DODot);
 }
 
 void TfrmBrakingChartVS5::DrawOperatingPoints()

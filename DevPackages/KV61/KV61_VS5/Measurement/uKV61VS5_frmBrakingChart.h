@@ -9,9 +9,8 @@
 #include "uBasicLib.h"
 #include "Forms.h"
 #include "Events.h"
+#include "uBrakingChart.h"
 
-#include <QList>
-#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 
@@ -29,17 +28,9 @@ namespace KV61VS5 {
 
 class TKV61VS5_Info;
 
-// The curves of one set of settings. It0, ItT: braking currents where the sloped part begins and ends;
-// Idt0: minimum operate differential current; Kt: slope; Isr: DN operate current; Ido: DO operate current.
-struct TBrakingCurves
-{
-    double L = 0;    // differential current at the end of the slope
-    double XMax = 0; // axis maxima
-    double YMax = 0;
-    double Xe = 0; // right end of every horizontal line
-    QList<QPointF> Main, MainDot, DN, DNDot, DO, DODot;
-};
-TBrakingCurves BrakingCurves(double It0, double ItT, double Idt0, double Kt, double Isr, double Ido);
+// The curves of one set of settings; the slope of the group's DT stage ends at its DT1 braking current.
+using BrakingChart::BrakingCurves;
+using BrakingChart::TBrakingCurves;
 
 class TfrmBrakingChartVS5 : public TForm, public IMDIMeasurment
 {

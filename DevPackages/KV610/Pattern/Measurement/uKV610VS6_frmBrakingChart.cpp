@@ -10,16 +10,15 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
+#include "uBrakingChart.h"
 #include "uDBAutoFill.h"
 #include "uMBLetters.h"
 
-#include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -30,14 +29,6 @@
 namespace KV610VS6 {
 
 namespace {
-
-QList<QPointF> ResetOf(const QList<QPointF>& Points)
-{
-    QList<QPointF> out;
-    for (const QPointF& p : Points)
-        out << QPointF(p.x(), 0.95 * p.y());
-    return out;
-}
 
 QString FamilyText(int Id)
 {
@@ -71,27 +62,6 @@ const TBrakingChartVariant& BrakingChartVS5()
     return v;
 }
 
-TBrakingLines BrakingLines(double It0, double Itorm, double Idt0, double Kt, double Isr, double Ido)
-{
-    TBrakingLines l;
-    l.H = Idt0 + Kt * (Itorm - It0);
-    l.XMax = 1.2 * Itorm;
-    l.YMax = 1.2 * std::max({l.H, Isr, Ido});
-    l.XEnd = 0.99 * l.XMax;
-    l.Main = {{0, Idt0}, {It0, Idt0}, {Itorm, l.H}, {l.XEnd, l.H}};
-    l.DN = {{0, Isr}, {l.XEnd, Isr}};
-    // Below the top of the DT line the DO line joins the slope where it reaches Ido. Without a slope
-    // there is no such point: the line stays flat at its own current.
-    if (Ido > l.H || Kt == 0)
-        l.DO = {{0, Ido}, {l.XEnd, Ido}};
-    else
-        l.DO = {{0, Ido}, {(Ido - Idt0 + It0 * Kt) / Kt, Ido}, {Itorm, l.H}, {l.XEnd, l.H}};
-    l.MainDot = ResetOf(l.Main);
-    l.DNDot = ResetOf(l.DN);
-    l.DODot = ResetOf(l.DO);
-    return l;
-}
-
 TfrmBrakingChart::TfrmBrakingChart(QObject* AOwner, const TBrakingChartVariant& Variant)
     : TForm(AOwner), fVariant(Variant)
 {
@@ -113,81 +83,28 @@ TfrmBrakingChart::TfrmBrakingChart(QObject* AOwner, const TBrakingChartVariant& 
     DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
     DBLetter->OnReadAllRegs = [this](TMBLetter* L) { Guarded([this, L] { DBLetterReadAllRegs(L); }); };
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    Cht = new QChartView(chart, this);
-    Cht->setObjectName(QStringLiteral("Cht"));
-    Cht->setRenderHint(QPainter::Antialiasing);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Cht);
+    using BrakingChart::AddLine;
+    using BrakingChart::AddPoint;
+    const BrakingChart::TChart c = BrakingChart::NewChart(this);
+    Cht = c.View;
+    AxisX = c.AxisX;
+    AxisY = c.AxisY;
+    sMain = AddLine(c, "sMain", QStringLiteral("ДТ сраб."), TColor(4227072), false, true);
+    sMain_Dot = AddLine(c, "sMain_Dot", QStringLiteral("ДТ возв."), TColor(4227072), true, false);
+    sDN = AddLine(c, "sDN", QStringLiteral("ДН сраб."), TColor(4227327), false, false);
+    sDN_Dot = AddLine(c, "sDN_Dot", QStringLiteral("ДН возв."), TColor(4227327), true, false);
+    sDO = AddLine(c, "sDO", QStringLiteral("ДО сраб."), TColor(16744576), false, false);
+    sDO_Dot = AddLine(c, "sDO_Dot", QStringLiteral("ДО возв."), TColor(16744576), true, false);
+    sPointA = AddPoint(c, "sPointA", QStringLiteral("Раб.ф.А"), TColor(53970));
+    sPointB = AddPoint(c, "sPointB", QStringLiteral("Раб.ф.B"), TColor(4227072));
+    sPointC = AddPoint(c, "sPointC", QStringLiteral("Раб.ф.С"), TColor(0xFF));
 
-    AxisX = new QValueAxis;
-    AxisX->setTitleText(QStringLiteral("It, A"));
-    AxisX->setRange(0, 100);
-    AxisY = new QValueAxis;
-    AxisY->setTitleText(QStringLiteral("Id, A"));
-    AxisY->setRange(0, 100);
-    chart->addAxis(AxisX, Qt::AlignBottom);
-    chart->addAxis(AxisY, Qt::AlignLeft);
-
-    auto line = [&](const char* name, const QString& text, TColor color, bool reset) {
-        auto* s = new QLineSeries;
-        s->setObjectName(QString::fromLatin1(name));
-        s->setName(text);
-        QPen pen(ColorToQColor(color));
-        pen.setWidth(2);
-        if (reset) pen.setStyle(Qt::DashLine);
-        s->setPen(pen);
-        chart->addSeries(s);
-        s->attachAxis(AxisX);
-        s->attachAxis(AxisY);
-        s->setVisible(false);
-        return s;
-    };
-    sMain = line("sMain", QStringLiteral("ДТ сраб."), TColor(4227072), false);
-    sMain_Dot = line("sMain_Dot", QStringLiteral("ДТ возв."), TColor(4227072), true);
-    sDN = line("sDN", QStringLiteral("ДН сраб."), TColor(4227327), false);
-    sDN_Dot = line("sDN_Dot", QStringLiteral("ДН возв."), TColor(4227327), true);
-    sDO = line("sDO", QStringLiteral("ДО сраб."), TColor(16744576), false);
-    sDO_Dot = line("sDO_Dot", QStringLiteral("ДО возв."), TColor(16744576), true);
-    sMain->setVisible(true);
-    auto point = [&](const char* name, const QString& text, TColor color) {
-        auto* s = new QScatterSeries;
-        s->setObjectName(QString::fromLatin1(name));
-        s->setName(text);
-        s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        s->setMarkerSize(9);
-        s->setBrush(ColorToQColor(color));
-        s->setPointLabelsFormat(QStringLiteral("(@xPoint; @yPoint)"));
-        s->setPointLabelsVisible(true);
-        chart->addSeries(s);
-        s->attachAxis(AxisX);
-        s->attachAxis(AxisY);
-        s->setVisible(false);
-        return s;
-    };
-    sPointA = point("sPointA", QStringLiteral("Раб.ф.А"), TColor(53970));
-    sPointB = point("sPointB", QStringLiteral("Раб.ф.B"), TColor(4227072));
-    sPointC = point("sPointC", QStringLiteral("Раб.ф.С"), TColor(0xFF));
-
-    // The legend's entries are the check boxes: a click switches the series, a hidden series keeps its
-    // entry, greyed. The legend stands in a strip on the right, the annotation below it.
+    // The legend stands in a strip on the right, the annotation below it.
+    QChart* chart = Cht->chart();
     chart->legend()->detachFromChart();
     chart->legend()->setBackgroundVisible(false);
     chart->setMargins(QMargins(4, 4, cLegendWidth + 8, 4));
-    for (QLegendMarker* m : chart->legend()->markers()) {
-        auto restyle = [m] {
-            QColor c = m->labelBrush().color();
-            c.setAlphaF(m->series()->isVisible() ? 1.0 : 0.4);
-            m->setLabelBrush(c);
-            m->setVisible(true);
-        };
-        restyle();
-        connect(m->series(), &QAbstractSeries::visibleChanged, this, restyle);
-        connect(m, &QLegendMarker::clicked, this,
-                [m] { m->series()->setVisible(!m->series()->isVisible()); });
-    }
+    BrakingChart::MakeLegendSwitches(chart, this);
     lbl = new QLabel(cInitialLabel, Cht);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setAlignment(Qt::AlignCenter);
@@ -347,7 +264,7 @@ void TfrmBrakingChart::DrawLines()
     // is nothing to draw.
     const double Kt = DBLetter->Regs()->GetItemByName(KtName()) ? Real(KtName()) : TRegValue::NoReal;
     if (Kt == TRegValue::NoReal) throw Exception(FamilyText(1198));
-    const TBrakingLines l = BrakingLines(It0, Itorm, Idt0, Kt, Isr, Ido);
+    const BrakingChart::TBrakingCurves l = BrakingChart::BrakingCurves(It0, Itorm, Idt0, Kt, Isr, Ido);
     AxisX->setRange(0, l.XMax);
     AxisY->setRange(0, l.YMax);
     sMain->replace(l.Main);

@@ -10,8 +10,6 @@
 #include "Forms.h"
 #include "uBasicLib.h"
 
-#include <QList>
-#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 
@@ -40,18 +38,6 @@ struct TBrakingChartVariant
 const TBrakingChartVariant& BrakingChartVS6();
 // Two sides: nothing asked when shown; group 2 reads Ic_vn and Ia_vn for phase c.
 const TBrakingChartVariant& BrakingChartVS5();
-
-// The lines of one set of settings. It0: restraint current where the slope begins; Itorm: where it ends;
-// Idt0: the flat part's operate current; Kt: the slope; Isr: the DN threshold; Ido: the DO operate current.
-struct TBrakingLines
-{
-    double H = 0;    // operate current at the end of the slope
-    double XMax = 0; // axis maxima
-    double YMax = 0;
-    double XEnd = 0; // right end of every line
-    QList<QPointF> Main, MainDot, DN, DNDot, DO, DODot;
-};
-TBrakingLines BrakingLines(double It0, double Itorm, double Idt0, double Kt, double Isr, double Ido);
 
 class TfrmBrakingChart : public TForm, public IMDIMeasurment
 {
