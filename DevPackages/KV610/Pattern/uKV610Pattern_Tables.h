@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class QObject;
@@ -39,6 +40,15 @@ struct TKV610Bits
     int Last = 0;
 };
 using TKV610BitBox = std::vector<TKV610Bits>;
+
+// One box per register, each over the same bits First..Last (start, work and accelerated-work boxes of a
+// protection share the bit run of its stages).
+inline std::vector<TKV610BitBox> SameBits(std::initializer_list<const char*> Regs, int First, int Last)
+{
+    std::vector<TKV610BitBox> boxes;
+    for (const char* reg : Regs) boxes.push_back({TKV610Bits{reg, First, Last}});
+    return boxes;
+}
 
 // An item of a bit list: its caption, its box captions (one "|" part per box) and its boxes left to right.
 // PlainBits: in the LED list its drop-downs go without the caption mask, as the "DI" boxes do.

@@ -46,25 +46,19 @@ TKV610ModelTables TablesJR()
         {"АПВ", "Блокировка АПВ", {"UST_DI!_LogUse_blocking_APV%|1|2"}},
         {"ТУ", "Блокировка ТУ", {"UST_DI!_BLTU"}},
     };
-    const auto pwa = [](const char* P, const char* W, const char* A, int First, int Last) {
-        return std::vector<TKV610BitBox>{{B{P, First, Last}}, {B{W, First, Last}}, {B{A, First, Last}}};
-    };
-    const auto pw = [](const char* P, const char* W, int First, int Last) {
-        return std::vector<TKV610BitBox>{{B{P, First, Last}}, {B{W, First, Last}}};
-    };
     t.LedItems = {
-        {"ОЗ", "Пуск ОЗ|Работа ОЗ|Работа ОЗ с ускр.", pwa("Pusk_PRs_B1", "Working_PRs_B1", "AcceWP_B1", 0, 7)},
-        {"ЗНЗ", "Пуск ЗНЗ|Работа ЗНЗ|Работа ЗНЗ с ускр.", pwa("Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2", 0, 3)},
-        {"МТЗ", "Пуск МТЗ|Работа МТЗ|Работа МТЗ с ускр.", pwa("Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2", 4, 5)},
-        {"ЗЧ", "Пуск ЗЧ|Работа ЗЧ|Возврат ЗЧ", pwa("Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2", 6, 7)},
-        {"ОБР", "Пуск ОБР|Работа ОБР|Работа ОБР с ускр.", pwa("Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3", 0, 1)},
-        {"ЗН", "Пуск ЗН|Работа ЗН|Работа ЗН с ускр.", pwa("Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3", 2, 3)},
-        {"УРОВ", "Пуск УРОВ|Работа УРОВ", pw("Pusk_PRs_B3", "Working_PRs_B3", 4, 5)},
+        {"ОЗ", "Пуск ОЗ|Работа ОЗ|Работа ОЗ с ускр.", SameBits({"Pusk_PRs_B1", "Working_PRs_B1", "AcceWP_B1"}, 0, 7)},
+        {"ЗНЗ", "Пуск ЗНЗ|Работа ЗНЗ|Работа ЗНЗ с ускр.", SameBits({"Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2"}, 0, 3)},
+        {"МТЗ", "Пуск МТЗ|Работа МТЗ|Работа МТЗ с ускр.", SameBits({"Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2"}, 4, 5)},
+        {"ЗЧ", "Пуск ЗЧ|Работа ЗЧ|Возврат ЗЧ", SameBits({"Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2"}, 6, 7)},
+        {"ОБР", "Пуск ОБР|Работа ОБР|Работа ОБР с ускр.", SameBits({"Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3"}, 0, 1)},
+        {"ЗН", "Пуск ЗН|Работа ЗН|Работа ЗН с ускр.", SameBits({"Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3"}, 2, 3)},
+        {"УРОВ", "Пуск УРОВ|Работа УРОВ", SameBits({"Pusk_PRs_B3", "Working_PRs_B3"}, 4, 5)},
         {"АЧР", "Работа АЧР", {{B{"Working_PRs_B3", 6, 7}}}},
         {"АПВ", "Работа АПВ", {{B{"Working_PRs_B4", 0, 1}}}},
         {"ЧАПВ", "Работа ЧАПВ", {{B{"Working_PRs_B4", 2, 3}}}},
         {"КС", "Работа КС", {{B{"Working_PRs_B4", 4, 5}}}},
-        {"Д.Ф.", "Пуск Д.Ф.|Работа Д.Ф.", pw("Pusk_DFs", "Working_DFs", 0, 7)},
+        {"Д.Ф.", "Пуск Д.Ф.|Работа Д.Ф.", SameBits({"Pusk_DFs", "Working_DFs"}, 0, 7)},
         {"АУВ", "Сигналы выключателя", {{B{"VV", 0, 3}, B{"DIs_B6", 4, 4}}}},
         {"DI",
          "Плата DI1|Плата DI2|Плата DI3|Плата DI4",
@@ -83,14 +77,14 @@ TKV610ModelTables TablesJR()
     const char* kl = "KL1-10|KL11-20|KL21-30|KL31-40";
     t.Oscill = {
         {"DI", di, {{B{"UST_OSC_StOnDI", 0, 10}}, {B{nullptr, 11, 21}}, {B{nullptr, 22, 32}}, {B{nullptr, 33, 43}}}},
-        {"ОЗ", "Пуск ОЗ|Работа ОЗ", pw("UST_OSC_StOnPAlg_PRs_B1", "UST_OSC_StOnWAlg_PRs_B1", 0, 7)},
-        {"ЗНЗ", "Пуск ЗНЗ|Работа ЗНЗ", pw("UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B2", 0, 3)},
-        {"МТЗ", "Пуск МТЗ|Работа МТЗ", pw("UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B2", 4, 5)},
-        {"ЗЧ", "Пуск ЗЧ|Работа ЗЧ", pw("UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B2", 6, 7)},
-        {"ОБР", "Пуск ОБР|Работа ОБР", pw("UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_PRs_B3", 0, 1)},
-        {"ЗН", "Пуск ЗН|Работа ЗН", pw("UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_PRs_B3", 2, 3)},
-        {"Д.Ф.", "Пуск Д.Ф.|Работа Д.Ф.", pw("UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnWAlg_DFs", 0, 7)},
-        {"УРОВ", "Пуск УРОВ|Работа УРОВ", pw("UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_PRs_B3", 4, 5)},
+        {"ОЗ", "Пуск ОЗ|Работа ОЗ", SameBits({"UST_OSC_StOnPAlg_PRs_B1", "UST_OSC_StOnWAlg_PRs_B1"}, 0, 7)},
+        {"ЗНЗ", "Пуск ЗНЗ|Работа ЗНЗ", SameBits({"UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B2"}, 0, 3)},
+        {"МТЗ", "Пуск МТЗ|Работа МТЗ", SameBits({"UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B2"}, 4, 5)},
+        {"ЗЧ", "Пуск ЗЧ|Работа ЗЧ", SameBits({"UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B2"}, 6, 7)},
+        {"ОБР", "Пуск ОБР|Работа ОБР", SameBits({"UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_PRs_B3"}, 0, 1)},
+        {"ЗН", "Пуск ЗН|Работа ЗН", SameBits({"UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_PRs_B3"}, 2, 3)},
+        {"Д.Ф.", "Пуск Д.Ф.|Работа Д.Ф.", SameBits({"UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnWAlg_DFs"}, 0, 7)},
+        {"УРОВ", "Пуск УРОВ|Работа УРОВ", SameBits({"UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_PRs_B3"}, 4, 5)},
         {"БНН", "Пуск БНН", {{B{"UST_OSC_StOnPAlg_PRs_B3", 6, 7}}}},
         {"АЧР", "Работа АЧР", {{B{"UST_OSC_StOnWAlg_PRs_B3", 6, 7}}}},
         {"АПВ", "Работа АПВ", {{B{"UST_OSC_StOnWAlg_PRs_B4", 0, 1}}}},
@@ -100,8 +94,8 @@ TKV610ModelTables TablesJR()
         {"ТУ", "ТУ", {{B{"UST_ResolutionTC[1]", 0, 0}}}},
     };
     t.OscillFull = 12;
-    const auto ev = [&](const char* Caption, const char* Boxes, const char* P, const char* W, int First, int Last) {
-        return TKV610BitItem{Caption, Boxes, pw(P, W, First, Last)};
+    const auto ev = [](const char* Caption, const char* Boxes, const char* P, const char* W, int First, int Last) {
+        return TKV610BitItem{Caption, Boxes, SameBits({P, W}, First, Last)};
     };
     t.Event = {
         {"DI", di,

@@ -22,22 +22,16 @@ TKV610ModelTables TablesLNa()
         {"АПВ", "Блокировка АПВ", {"UST_DI!_LogUse_blocking_APV%|1|2"}},
         {"ТУ", "Блокировка ТУ", {"UST_DI!_BLTU"}},
     };
-    const auto pwa = [](const char* P, const char* W, const char* A, int First, int Last) {
-        return std::vector<TKV610BitBox>{{B{P, First, Last}}, {B{W, First, Last}}, {B{A, First, Last}}};
-    };
-    const auto pw = [](const char* P, const char* W, int First, int Last) {
-        return std::vector<TKV610BitBox>{{B{P, First, Last}}, {B{W, First, Last}}};
-    };
     t.LedItems = {
-        {"ОЗ", "Пуск ОЗ|Работа ОЗ|Работа ОЗ с ускр.", pwa("Pusk_PRs_B1", "Working_PRs_B1", "AcceWP_B1", 0, 7)},
-        {"ЗНЗ", "Пуск ЗНЗ|Работа ЗНЗ|Работа ЗНЗ с ускр.", pwa("Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2", 0, 7)},
-        {"ОБР", "Пуск ОБР|Работа ОБР|Работа ОБР с ускр.", pwa("Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3", 0, 1)},
-        {"ЗН", "Пуск ЗН|Работа ЗН|Работа ЗН с ускр.", pwa("Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3", 2, 3)},
-        {"УРОВ", "Пуск УРОВ|Работа УРОВ", pw("Pusk_PRs_B3", "Working_PRs_B3", 4, 5)},
+        {"ОЗ", "Пуск ОЗ|Работа ОЗ|Работа ОЗ с ускр.", SameBits({"Pusk_PRs_B1", "Working_PRs_B1", "AcceWP_B1"}, 0, 7)},
+        {"ЗНЗ", "Пуск ЗНЗ|Работа ЗНЗ|Работа ЗНЗ с ускр.", SameBits({"Pusk_PRs_B2", "Working_PRs_B2", "AcceWP_B2"}, 0, 7)},
+        {"ОБР", "Пуск ОБР|Работа ОБР|Работа ОБР с ускр.", SameBits({"Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3"}, 0, 1)},
+        {"ЗН", "Пуск ЗН|Работа ЗН|Работа ЗН с ускр.", SameBits({"Pusk_PRs_B3", "Working_PRs_B3", "AcceWP_B3"}, 2, 3)},
+        {"УРОВ", "Пуск УРОВ|Работа УРОВ", SameBits({"Pusk_PRs_B3", "Working_PRs_B3"}, 4, 5)},
         {"АЧР", "Работа АЧР", {{B{"Working_PRs_B3", 6, 7}}}},
         {"АПВ", "Работа АПВ", {{B{"Working_PRs_B4", 0, 1}}}},
         {"ЧАПВ", "Работа ЧАПВ", {{B{"Working_PRs_B4", 2, 3}}}},
-        {"Д.Ф.", "Пуск Д.Ф.|Работа Д.Ф.", pw("Pusk_DFs", "Working_DFs", 0, 7)},
+        {"Д.Ф.", "Пуск Д.Ф.|Работа Д.Ф.", SameBits({"Pusk_DFs", "Working_DFs"}, 0, 7)},
         {"АУВ", "Сигналы выключателя", {{B{"VV", 0, 3}, B{"DIs_B6", 4, 4}}}},
         {"DI",
          "Плата DI1|Плата DI2|Плата DI3|Плата DI4",
@@ -54,8 +48,8 @@ TKV610ModelTables TablesLNa()
 
     const char* di = "DI1-11|DI12-22|DI23-33|DI34-44";
     const char* kl = "KL1-10|KL11-20|KL21-30|KL31-40";
-    const auto ev = [&](const char* Caption, const char* Boxes, const char* P, const char* W, int First, int Last) {
-        return TKV610BitItem{Caption, Boxes, pw(P, W, First, Last)};
+    const auto ev = [](const char* Caption, const char* Boxes, const char* P, const char* W, int First, int Last) {
+        return TKV610BitItem{Caption, Boxes, SameBits({P, W}, First, Last)};
     };
     t.Event = {
         {"DI", di,

@@ -22,19 +22,16 @@ TKV610ModelTables TablesY5()
         {17, 28, {"UST_DI!_LogUse_blocking_CAPV%|1|4"}},
         {29, 30, {"UST_DI!_BLTU"}},
     };
-    const auto pw = [](const char* P, const char* W, int First, int Last) {
-        return std::vector<TKV610BitBox>{{B{P, First, Last}}, {B{W, First, Last}}};
-    };
     t.LedBitCaption = "{@RegStr @BitStr}";
     t.LedItems = {
-        {9, 41, pw("Pusk_PRs_B1", "Working_PRs_B1", 0, 3)},
-        {11, 42, pw("Pusk_PRs_B1", "Working_PRs_B1", 4, 7)},
-        {19, 46, pw("Pusk_PRs_B3", "Working_PRs_B3", 4, 5)},
-        {13, 43, pw("Pusk_PRs_B2", "Working_PRs_B2", 0, 3)},
-        {21, 47, pw("Pusk_PRs_B3", "Working_PRs_B3", 6, 7)},
-        {15, 44, pw("Pusk_PRs_B2", "Working_PRs_B2", 4, 7)},
-        {17, 45, pw("Pusk_PRs_B3", "Working_PRs_B3", 0, 3)},
-        {7, 90, pw("Pusk_DFs", "Working_DFs", 0, 7)},
+        {9, 41, SameBits({"Pusk_PRs_B1", "Working_PRs_B1"}, 0, 3)},
+        {11, 42, SameBits({"Pusk_PRs_B1", "Working_PRs_B1"}, 4, 7)},
+        {19, 46, SameBits({"Pusk_PRs_B3", "Working_PRs_B3"}, 4, 5)},
+        {13, 43, SameBits({"Pusk_PRs_B2", "Working_PRs_B2"}, 0, 3)},
+        {21, 47, SameBits({"Pusk_PRs_B3", "Working_PRs_B3"}, 6, 7)},
+        {15, 44, SameBits({"Pusk_PRs_B2", "Working_PRs_B2"}, 4, 7)},
+        {17, 45, SameBits({"Pusk_PRs_B3", "Working_PRs_B3"}, 0, 3)},
+        {7, 90, SameBits({"Pusk_DFs", "Working_DFs"}, 0, 7)},
         {"DI",
          49,
          {{B{"DIs_B1", 0, 7}, B{"DIs_B2", 0, 2}},
@@ -48,7 +45,7 @@ TKV610ModelTables TablesY5()
     const char* di = "DI1-11|DI12-22|DI23-33|DI34-44";
     const char* kl = "KL1-10|KL11-20|KL21-30|KL31-40";
     const auto osc = [&](int Caption, int Boxes, const char* P, const char* W, int First, int Last) {
-        return TKV610BitItem{Caption, Boxes, pw(P, W, First, Last)};
+        return TKV610BitItem{Caption, Boxes, SameBits({P, W}, First, Last)};
     };
     t.Oscill = {
         {"DI", di, {{B{"UST_OSC_StOnDI", 0, 10}}, {B{nullptr, 11, 21}}, {B{nullptr, 22, 32}}, {B{nullptr, 33, 43}}}},
