@@ -220,7 +220,8 @@ struct TKV610LogPages
     bool EventBitsHiFirst = false;
     QStringList UserNames;
     // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
-    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
+    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT). An empty
+    // AlarmFastList: the codes name no acceleration field.
     QString AlarmFastList = QStringLiteral("lstAlarmLog_Fast_RegBit");
     QString AlarmStateList;
     // Flag bits counted from the first byte and wide text columns, as LNb (GHT); a record of another

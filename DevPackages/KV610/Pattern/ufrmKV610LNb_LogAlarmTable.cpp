@@ -97,7 +97,9 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     fClient = Info->GetClient();
     dm->Init(fClient, Info->GetMBTypeInfo(), Info->GetDevDBCon());
     const bool lnb = fModel.Log.AlarmCalc;
-    QStringList lists{fModel.Log.AlarmFastList};
+    // An empty fast list: the model's codes name no acceleration field.
+    QStringList lists;
+    if (!fModel.Log.AlarmFastList.isEmpty()) lists << fModel.Log.AlarmFastList;
     if (!fModel.Log.AlarmStateList.isEmpty()) lists << fModel.Log.AlarmStateList;
     if (lnb && !lists.contains(QStringLiteral("lstAlarmLog_OZ_RegBit"))) lists << QStringLiteral("lstAlarmLog_OZ_RegBit");
     LoadTableColumns(QStringLiteral("sAlarmLog"), QStringLiteral("sLog_Alg_Work"), lists, {}, {});
@@ -132,8 +134,9 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
         // A record the relay cut short is no journal entry.
         if (Data.isEmpty() && fModel.Log.AlarmSkipsShort)
             TfrmAppError::AddError(ErrorLine(QStringLiteral("OnBeforAddRecord"), KV610LNbAlarmPage::cWriteError,
-                                             size < fModel.Log.AlarmRecordBytes ? QStringLiteral("record too short")
-                                                                                 : QStringLiteral("record too long")));
+                                             size < KV610LNbAlarm::RecordArrivalBytes(fModel.Log.AlarmRecordBytes)
+                                                 ? QStringLiteral("record too short")
+                                                 : QStringLiteral("record too long")));
     };
     dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes& Data) {
         const int code = Data.size() > 2 ? std::uint8_t(Data[2]) : -1;
@@ -374,6 +377,7 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
                 if (state->AsString() == QLatin1String("1")) append(cModeMTZ);
                 else if (state->AsString() == QLatin1String("0")) append(cModeDZ);
             }
+        if (fModel.Log.AlarmFastList.isEmpty()) return;
         const QString listSql = QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = ?");
         if (!db || !db->ExecSQLScalar(listSql, {fModel.Log.AlarmFastList}).isValid())
             throw Exception(QStringLiteral("TypeList '%1' not assigned").arg(fModel.Log.AlarmFastList));
