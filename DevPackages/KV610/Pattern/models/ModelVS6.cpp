@@ -7,6 +7,7 @@
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/uKV610VS6_Info.h"
 #include "KV610/Pattern/uKV610VS6_Settings.h"
+#include "KV610/Pattern/models/ModelSettingsFuncs.h"
 #include "KV610/Pattern/ufrmKV610VS6.h"
 #include "KV610/Pattern/uKV610VS5_Info.h"
 #include "KV610/Pattern/ufrmKV610VS5.h"
@@ -82,41 +83,6 @@ TKV610AppointTables MakeAppointVS6()
         t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
     t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
     return t;
-}
-
-QStringList VS6Masks(const char* Prefix, std::initializer_list<const char*> Endings)
-{
-    QStringList out;
-    for (const char* e : Endings)
-        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
-    return out;
-}
-
-// Bits From..To of one register, a mask each ("UST_GRP!_ToAI_APV_PuskZ_DFs[0]" ...).
-QStringList VS6Bits(const char* Name, int From, int To)
-{
-    QStringList out;
-    for (int b = From; b <= To; ++b)
-        out << QStringLiteral("%1[%2]").arg(QString::fromLatin1(Name)).arg(b);
-    return out;
-}
-
-template <class C, class P>
-TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
-{
-    TKV610SettingsFunc f;
-    f.Name = Name;
-    f.Stages = Stages;
-    f.ListCaptionId = ListId;
-    f.TabCaptionId = TabId;
-    f.Masks = std::move(Masks);
-    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
-        auto* c = new C(Owner);
-        c->SetMasks(M);
-        return c;
-    };
-    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
-    return f;
 }
 
 // The protection functions in list order. A function's mode is one list register ("Выведена", "Введена",

@@ -1,0 +1,102 @@
+#include "uKV610Y5_PatcheBNN.h"
+
+#include "Exception.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "MessageBoxService.h"
+#include "TMBClient.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "TStrings.h"
+#include "uDBAutoFill.h"
+#include "uMBLetters.h"
+
+#include <QTimer>
+
+namespace KV610Y5Patch {
+
+constexpr int cInterval = 40000;
+constexpr int cCaption = 158;
+constexpr int cCleared = 159;
+constexpr int cNotCleared = 157;
+
+QString Text(int Id)
+{
+    return TKV610_RootInfo::DB_KV610_Connected() ? DB_KV610Forms->getLangValue(Id) : QString::number(Id);
+}
+
+} // namespace KV610Y5Patch
+
+
+TPatcheBNN::TPatcheBNN(QObject* AOwner) : Tdm(AOwner), tmr(new QTimer(this))
+{
+    SetName(QStringLiteral("PatcheBNN"));
+    tmr->setObjectName(QStringLiteral("tmr"));
+    tmr->setSingleShot(true);
+    tmr->setInterval(KV610Y5Patch::cInterval);
+    connect(tmr, &QTimer::timeout, this, [this] { CloseDM(); });
+    DBLetter->OnWriteReg = [this](TMBLetter*, TMBReg*) { DBLetterWriteReg(); };
+}
+
+TPatcheBNN::~TPatcheBNN() = default;
+
+void TPatcheBNN::SetInterval(int Milliseconds)
+{
+    tmr->setInterval(Milliseconds);
+}
+
+int TPatcheBNN::Interval() const
+{
+    return tmr->interval();
+}
+
+void TPatcheBNN::Init(TFDConnection* DBCon, TMBClient* MBClient, TMBTypeInfo* MBTypeInfo)
+{
+    if (!DBCon && !MBClient && !MBTypeInfo) throw Exception(QStringLiteral("Not assigned"));
+    Tdm::Init(MBClient, MBTypeInfo, DBCon);
+    TStringList* names = DBAutoFill->RegNameList();
+    names->Clear();
+    names->Add(QStringLiteral("UST_DI%_LogUse_blocking_BNN1|1|44|2"));
+    names->Add(QStringLiteral("UST_DI%_LogUse_blocking_BNN2|1|44|2"));
+    DBAutoFill->FillRegs();
+}
+
+void TPatcheBNN::Patched()
+{
+    if (fStarted) return;
+    fStarted = true;
+    TMBRegs* regs = DBLetter->Regs();
+    for (const auto& reg : *regs)
+        reg->SetDataAr(TBytes(reg->DataAr().size(), 0));
+    fRegCount = regs->Count();
+    // Nothing the database knows to write: the blocking stays as it is, and the box says so.
+    if (fRegCount == 0 || !DBLetter->Client()) {
+        CloseDM();
+        return;
+    }
+    tmr->start();
+    DBLetter->WriteAllRegs();
+}
+
+void TPatcheBNN::DBLetterWriteReg()
+{
+    if (fEnded) return;
+    if (--fRegCount > 0) return;
+    DBLetter->Client()->ConfirmComandKV610();
+    CloseDM();
+}
+
+void TPatcheBNN::CloseDM()
+{
+    if (fEnded) return;
+    fEnded = true;
+    tmr->stop();
+    const bool cleared = fRegCount <= 0 && DBLetter->Regs()->Count() > 0;
+    using namespace KV610Y5Patch;
+    MessageBox(Text(cleared ? cCleared : cNotCleared), Text(cCaption),
+               cleared ? MB_ICONINFORMATION : MB_ICONERROR);
+    if (TMBClient* client = DBLetter->Client()) client->ClearWaitQueueAllLetters();
+    if (OnEnded) OnEnded();
+    // Released after the write or timer event that ended the run has returned.
+    deleteLater();
+}
