@@ -4,7 +4,9 @@
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "MessageBoxService.h"
+#include "TFDConnection.h"
 #include "TMBClient.h"
+#include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
@@ -35,7 +37,9 @@ TPatcheBNN::TPatcheBNN(QObject* AOwner) : Tdm(AOwner), tmr(new QTimer(this))
     tmr->setSingleShot(true);
     tmr->setInterval(KV610Y5Patch::cInterval);
     connect(tmr, &QTimer::timeout, this, [this] { CloseDM(); });
-    DBLetter->OnWriteReg = [this](TMBLetter*, TMBReg*) { DBLetterWriteReg(); };
+    // A function-16 write confirms its register by ending the letter's run: the registers go one by one,
+    // each after the confirmation of the one before.
+    DBLetter->OnWriteAllRegs = [this](TMBLetter*) { DBLetterWriteReg(); };
 }
 
 TPatcheBNN::~TPatcheBNN() = default;
@@ -56,8 +60,13 @@ void TPatcheBNN::Init(TFDConnection* DBCon, TMBClient* MBClient, TMBTypeInfo* MB
     Tdm::Init(MBClient, MBTypeInfo, DBCon);
     TStringList* names = DBAutoFill->RegNameList();
     names->Clear();
-    names->Add(QStringLiteral("UST_DI%_LogUse_blocking_BNN1|1|44|2"));
-    names->Add(QStringLiteral("UST_DI%_LogUse_blocking_BNN2|1|44|2"));
+    // Only the names the model database knows become registers.
+    const QStringList masks{QStringLiteral("UST_DI%_LogUse_blocking_BNN1|1|44|2"),
+                            QStringLiteral("UST_DI%_LogUse_blocking_BNN2|1|44|2")};
+    for (const QString& name : TMBLib::RegStrDynArDecode(masks, -1, QStringLiteral("%d")))
+        if (DBCon && DBCon->Connected() &&
+            DBCon->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM AddressMap WHERE Name = ?"), {name}).toInt() > 0)
+            names->Add(name);
     DBAutoFill->FillRegs();
 }
 
@@ -75,13 +84,23 @@ void TPatcheBNN::Patched()
         return;
     }
     tmr->start();
-    DBLetter->WriteAllRegs();
+    WriteNext();
+}
+
+void TPatcheBNN::WriteNext()
+{
+    TMBReg* reg = DBLetter->Regs()->Items(fNext++);
+    DBLetter->WriteReg(reg, 0, reg->DataAr());
 }
 
 void TPatcheBNN::DBLetterWriteReg()
 {
-    if (fEnded) return;
-    if (--fRegCount > 0) return;
+    // A refused write is no confirmation: the run waits for the timer.
+    if (fEnded || !fStarted || DBLetter->RunFailed()) return;
+    if (--fRegCount > 0) {
+        WriteNext();
+        return;
+    }
     DBLetter->Client()->ConfirmComandKV610();
     CloseDM();
 }

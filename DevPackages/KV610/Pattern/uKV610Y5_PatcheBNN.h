@@ -35,10 +35,12 @@ public:
     std::function<void()> OnEnded;
 
 private:
+    void WriteNext();
     void DBLetterWriteReg();
     void CloseDM();
 
     int fRegCount = 0;
+    int fNext = 0;
     bool fStarted = false;
     bool fEnded = false;
 };
