@@ -101,7 +101,6 @@ void TPatcheBNN::DBLetterWriteReg()
         WriteNext();
         return;
     }
-    DBLetter->Client()->ConfirmComandKV610();
     CloseDM();
 }
 
@@ -111,10 +110,14 @@ void TPatcheBNN::CloseDM()
     fEnded = true;
     tmr->stop();
     const bool cleared = fRegCount <= 0 && DBLetter->Regs()->Count() > 0;
+    // The queue is cleared before the confirmation goes, so that the clearing does not drop it too.
+    if (TMBClient* client = DBLetter->Client()) {
+        client->ClearWaitQueueAllLetters();
+        if (cleared) client->ConfirmComandKV610();
+    }
     using namespace KV610Y5Patch;
     MessageBox(Text(cleared ? cCleared : cNotCleared), Text(cCaption),
                cleared ? MB_ICONINFORMATION : MB_ICONERROR);
-    if (TMBClient* client = DBLetter->Client()) client->ClearWaitQueueAllLetters();
     if (OnEnded) OnEnded();
     // Released after the write or timer event that ended the run has returned.
     deleteLater();

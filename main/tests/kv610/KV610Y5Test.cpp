@@ -1,0 +1,226 @@
+// The KV610-Y5 package in the program: opened from the emulated-device list inside the work area with its
+// information, configuration and settings pages, the ZMN stage saved in the data folder's copy; found by
+// the scan over the relay simulator, the stage written over the line and the BNN patch run from the menu.
+
+#include "KV610PackagesFixture.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "Menus.h"
+#include "SQLite.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uFrmPageControl.h"
+#include "uKVLib.h"
+#include "uKVPassword.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
+#include "uMBLetters.h"
+#include "TStrings.h"
+#include "uScan.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace scantest;
+
+namespace {
+
+constexpr int cY5LibID = 583;
+const QString cUsr = QStringLiteral("UST_GRP01_ToAI_ZMN1_Usr");
+
+QByteArray Y5StoredEmulBytes(const QString& Path, const QString& Name)
+{
+    TSQLiteConnection db;
+    db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
+    query.Bind(1, Name);
+    return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+}
+
+class KV610Y5Program : public KV610PackagesFixture
+{
+protected:
+    // The ZMN page of group 1, stage 1 after the password.
+    static TfrmSettingsPage* ShowZMN(QWidget* Window)
+    {
+        TfrmDevSettings* settings = OpenSettings(Window);
+        if (!settings) return nullptr;
+        settings->frmLstPage->SetSelectIndex(0);
+        return Page(settings, 0);
+    }
+    static QString Usr(TfrmSettingsPage* Page)
+    {
+        TKVSpinEdit* e = Page ? Editor(Page, cUsr) : nullptr;
+        return e ? e->Text() : QString();
+    }
+    static QStringList VisibleTabs(TPageControl* Pgc)
+    {
+        QStringList tabs;
+        for (int i = 0; i < Pgc->PageCount(); ++i)
+            if (Pgc->Pages(i)->TabVisible()) tabs << Pgc->Pages(i)->objectName();
+        return tabs;
+    }
+    static TMenuItem* MenuItem(QWidget* Window, const char* Name)
+    {
+        return Window->findChild<TMenuItem*>(QString::fromLatin1(Name));
+    }
+};
+
+} // namespace
+
+TEST_F(KV610Y5Program, OpensFromTheEmulatedListInsideTheWorkAreaWithItsThreePages)
+{
+    const QString name = QStringLiteral("KV610-Y5");
+    QPointer<QWidget> window = OpenEmulated(name);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610_Y5"));
+    // As opened: a sub-window of the work area, inside it and of a usable size, on its information page.
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(Main()->MdiArea()->subWindowList().contains(sub));
+    EXPECT_TRUE(Main()->MdiArea()->viewport()->rect().contains(sub->geometry()))
+        << sub->geometry().width() << "x" << sub->geometry().height();
+    EXPECT_GE(window->width(), 600);
+    EXPECT_GE(window->height(), 400);
+    auto* pgc = window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
+    ASSERT_NE(pgc, nullptr);
+    EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
+    QStringList tabs = VisibleTabs(pgc->pgc);
+    tabs.sort();
+    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsSetting");
+    // The same window while it is open: no second one.
+    const qsizetype windows = Windows().size();
+    OpenEmulated(name);
+    EXPECT_EQ(Windows().size(), windows);
+    EXPECT_TRUE(window);
+
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Спецификация: 12420010")); }))
+        << StatusTexts(window).toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("1.01")); }))
+        << StatusTexts(window).toStdString();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Речная"); }))
+        << info->SubStation().toStdString();
+    // The "Patches" submenu after a separator, ending the device menu.
+    TMenuItem* patch = MenuItem(window, "mmPatch");
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->Caption(), QStringLiteral("Patches"));
+    ASSERT_NE(MenuItem(window, "mmBNN"), nullptr);
+    EXPECT_EQ(MenuItem(window, "mmBNN")->Caption(), QStringLiteral("БНН"));
+
+    // ZMN 1 of group 1: 70.0, then 65.0 saved in the data folder's copy.
+    TfrmSettingsPage* page = ShowZMN(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Usr(page) == QStringLiteral("70.0"); })) << Usr(page).toStdString();
+    Editor(page, cUsr)->SetText(QStringLiteral("65.0"));
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    const QString copy = KVLib->GetDBPath(cY5LibID);
+    EXPECT_EQ(Y5StoredEmulBytes(copy, cUsr).toHex(), "028a") << copy.toStdString();
+
+    // Every one of the thirteen configuration tabs shows content.
+    TfrmDevConfig* config = OpenConfigTab(window, "tsBasic");
+    ASSERT_NE(config, nullptr);
+    QStringList captions;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) captions << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(captions.size(), 13) << captions.join(u'|').toStdString();
+    for (int i = 0; i < config->pgc->PageCount(); ++i) {
+        TTabSheet* tab = config->pgc->Pages(i);
+        if (!tab->TabVisible()) continue;
+        SCOPED_TRACE(tab->Caption().toStdString());
+        ShowConfigTab(config, tab->Caption());
+        EXPECT_TRUE(WaitFor(3000, [&] {
+            for (QWidget* w : tab->findChildren<QWidget*>())
+                if (w->isVisible() && !w->property("RegName").toString().isEmpty()) return true;
+            for (TListBox* l : tab->findChildren<TListBox*>())
+                if (l->isVisible() && l->Items()->Count() > 0) return true;
+            return false;
+        }));
+    }
+    KeepGrab(window, QStringLiteral("kv610-y5-emul.png"));
+    CloseWindow(window);
+    QPointer<QWidget> again = OpenEmulated(name);
+    ASSERT_TRUE(again);
+    CloseWindow(again);
+}
+
+// The scan lists the relay by its name plate; ZMN 1 reads 70.0, and 65.0 saved is written, read back and
+// confirmed; then "Patches" -> "БНН" writes both BNN blockings of all 44 inputs with zeros, one by one, and
+// has the relay confirm once.
+TEST_F(KV610Y5Program, OverTheLineTheStageIsWrittenAndTheBNNPatchClearsEveryInput)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_Y5.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-Y5"));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610_Y5"));
+    window->resize(900, 600);
+    TfrmSettingsPage* page = ShowZMN(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Usr(page) == QStringLiteral("70.0"); })) << Usr(page).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 01 00 00 04 45 F5")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    qsizetype before = fSlave.RelaySimRequests().size();
+    Editor(page, cUsr)->SetText(QStringLiteral("65.0"));
+    page->btnSave->Click();
+    const QStringList saved{"01 10 01 01 00 01 02 02 8A 37 86", "01 03 01 00 00 04 45 F5", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, saved); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Usr(page) == QStringLiteral("65.0"); }));
+    KeepGrab(window, QStringLiteral("kv610-y5-pty.png"));
+
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    before = fSlave.RelaySimRequests().size();
+    const std::size_t boxes = Boxes().size();
+    MenuItem(window, "mmBNN")->Click();
+    const auto requests = [&] { return fSlave.RelaySimRequests().mid(before); };
+    const auto writes = [&] {
+        int n = 0;
+        for (const QString& r : requests()) n += r.startsWith(QStringLiteral("01 10 1")) && r.mid(12, 5) == u"00 01" ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor(30000, [&] { return Boxes().size() > boxes; })) << requests().join('\n').toStdString();
+    EXPECT_EQ(Boxes().size(), boxes + 1) << Boxes().back().Text.toStdString() << "\n" << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_EQ(writes(), 88);
+    EXPECT_TRUE(requests().contains(QStringLiteral("01 10 10 17 00 01 02 00 00 B4 B6"))) << requests().join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return requests().count(QStringLiteral("01 67 02 FE FF 00 15 BA")) == 1; }))
+        << requests().mid(80).join('\n').toStdString();
+    EXPECT_TRUE(SentInOrder(before, {"01 10 10 17 00 01 02 00 00 B4 B6", "01 67 02 FE FF 00 15 BA"}));
+    EXPECT_EQ(Boxes().back().Caption, DB_KV610Forms->getLangValue(158));
+    EXPECT_EQ(Boxes().back().Text, DB_KV610Forms->getLangValue(159));
+    // The relay holds the cleared blocking.
+    QByteArray read;
+    info->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes& Values,
+                               TLetterOwner) {
+        if (Start == 0x1017) read = Values;
+    };
+    Tdm dm;
+    dm.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+    dm.DBAutoFill->RegNameList()->Add(QStringLiteral("UST_DI01_LogUse_blocking_BNN1"));
+    dm.DBAutoFill->FillRegs();
+    dm.DBLetter->ReadAllRegs();
+    ASSERT_TRUE(WaitFor(5000, [&] { return !read.isEmpty(); })) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(read.toHex(), "0000");
+    info->Client->OnRead = nullptr;
+    CloseWindow(window);
+}
