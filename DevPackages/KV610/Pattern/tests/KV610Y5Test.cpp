@@ -13,6 +13,9 @@
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "MessageBoxService.h"
+#include "ModalDriver.h"
+#include "ufrmKV610Y5.h"
+#include "uKVPassword.h"
 #include "SQLite.h"
 #include "TFDConnection.h"
 #include "TMBClient.h"
@@ -475,6 +478,55 @@ TEST_F(KV610Y5Patch, AnUnfinishedRunOrNothingToWriteEndsWithTheErrorBox)
     EXPECT_EQ(fBoxes.Requests()[1].Text, DB_KV610Forms->getLangValue(157));
     ASSERT_TRUE(Released());
     EXPECT_TRUE(writes.isEmpty());
+}
+
+// "БНН" in the window: the password is read again first; a refused password starts nothing, and a second
+// click while the first is under way starts no second patch.
+TEST_F(KV610Y5Patch, TheMenuItemAsksThePasswordAndRunsOnePatchAtATime)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    int writes = 0;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t, const TBytes&, TLetterOwner) {
+        ++writes;
+    };
+    // The window's own boxes (its status bar before the first read) are not the patch's.
+    const QString caption = DB_KV610Forms->getLangValue(158);
+    const auto boxes = [&] {
+        QStringList texts;
+        for (const TMessageBoxRequest& r : fBoxes.Requests())
+            if (r.Caption == caption) texts << r.Text;
+        return texts;
+    };
+    auto window = std::make_unique<TfrmKV610_Y5>(nullptr, fInfo);
+    ASSERT_TRUE(Idle());
+    ASSERT_NE(fInfo->KVPassword, nullptr);
+    fInfo->KVPassword->SetAccess(false);
+    // A wrong password keeps the dialog open; the user gives up.
+    WhenModal<TfrmPassword>([](TfrmPassword* f) {
+        f->edtPassword->SetText(QStringLiteral("1234"));
+        f->btnOk->Click();
+        f->btnCancel->Click();
+    });
+    window->mmBNNClick();
+    ASSERT_TRUE(Idle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->RunningPatch(), nullptr);
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(boxes().isEmpty());
+
+    fInfo->KVPassword->SetAccess(true);
+    window->mmBNNClick();
+    window->mmBNNClick();
+    ASSERT_TRUE(SpinUntil([&] { return !boxes().isEmpty(); }));
+    ASSERT_TRUE(Idle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList{DB_KV610Forms->getLangValue(159)});
+    EXPECT_EQ(writes, 88);
+    // The reference is cleared: a new run may start.
+    EXPECT_EQ(window->RunningPatch(), nullptr);
+    window->mmBNNClick();
+    ASSERT_TRUE(SpinUntil([&] { return boxes().size() == 2; }));
+    EXPECT_EQ(writes, 176);
 }
 
 } // namespace
