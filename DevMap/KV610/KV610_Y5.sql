@@ -7,7 +7,7 @@
 -- 0x3400 + 32 (n - 1), the LEDs' common registers from 0x3600, user name i at 0x4000 + 8 i.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
@@ -385,3 +385,62 @@ INSERT INTO Storage (Section, "Key", Value) VALUES
     ('KV_Init', 'DevCodeInfo_En', '{"DevCode":[{"NumbersPos":"3","Caption":"KL boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}},{"NumbersPos":"4","Caption":"DI boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards","4":"4 boards"}}]}'),
     ('KV_Init', 'DevCodeInfo_Ua', '{"DevCode":[{"NumbersPos":"3","Caption":"Плати KL","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}},{"NumbersPos":"4","Caption":"Плати DI","Values":{"1":"1 плата","2":"2 плати","3":"3 плати","4":"4 плати"}}]}');
 COMMIT;
+
+-- ---- Journals (block of the journal page) ----
+-- The journals' counters from 0x0B20, the alarm line as the journal page lays it out (the relay's 77 bytes
+-- after the number: code, date, damage, reserve), the codes with their stages' user names, the event
+-- record with its values' structures. Emulated: three alarms, two events, the first ZMN stage's name.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Log_Alarm_Count', 2848, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Записей в журнале аварий', 'Alarm records', 'Записів у журналі аварій'),
+    ('Log_Alarm_Change', 2849, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Изменение журнала аварий', 'Alarm journal change', 'Зміна журналу аварій'),
+    ('Log_Event_Count', 2850, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Записей в журнале событий', 'Event records', 'Записів у журналі подій'),
+    ('Log_Event_Change', 2851, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Изменение журнала событий', 'Event journal change', 'Зміна журналу подій');
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnLogCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnLogByte', 0, 255, 1, 0, 1, 1, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'ItemNumber', 0, 2, 'num', 'tnLogCount', '№', 'No.', '№'),
+    ('sAlarmLog', 'Code', 2, 1, 'list', 'lstAlarmCode', 'Событие', 'Event', 'Подія'),
+    ('sAlarmLog', 'DateTime', 3, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Damage', 11, 1, 'num', 'tnLogByte', 'Повреждение', 'Damage', 'Пошкодження'),
+    ('sAlarmLog', 'Reserve', 12, 67, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstAlarmCode', 5, 'Срабатывание ЗМН1', 'ZMN1 operation', 'Спрацювання ЗМН1'),
+    ('lstAlarmCode', 6, 'Срабатывание ЗНЗ1', 'ZNZ1 operation', 'Спрацювання ЗНЗ1'),
+    ('sLog_Alg_Work', 5, 'UseNameAlg_ZMN1', 'UseNameAlg_ZMN1', 'UseNameAlg_ZMN1'),
+    ('sLog_Alg_Work', 6, '', '', '');
+-- The event record (22 bytes): time, code, and the values before and after the event (the inputs take
+-- six bytes each).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sEventLog', 'DateTime', 0, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 8, 2, 'list', 'lstEventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'AditionData', 10, 12, 'none', '', 'Данные', 'Data', 'Дані');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstEventCode', 1, 'Входы DI', 'DI inputs', 'Входи DI'),
+    ('lstEventCode', 2, 'Выходы KL', 'KL outputs', 'Виходи KL'),
+    ('lstEventCode', 3, 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    ('lstLogEvent', 1, 'sLog_DIs_State', 'sLog_DIs_State', 'sLog_DIs_State'),
+    ('lstLogEvent', 2, 'sLog_KLs_State', 'sLog_KLs_State', 'sLog_KLs_State'),
+    ('lstLogEvent', 3, 'sLog_Alg_Start', 'sLog_Alg_Start', 'sLog_Alg_Start');
+-- The values' structures, one bit a channel or stage, counted from the first byte: 44 inputs (6 bytes),
+-- 40 relays (5), the started protections (3).
+CREATE TEMP TABLE Y5LogBits (St TEXT, Byte INTEGER, Bit INTEGER, Ru TEXT, En TEXT);
+INSERT INTO Y5LogBits
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
+SELECT 'sLog_DIs_State', k / 8, k % 8, 'DI' || (k + 1), 'DI' || (k + 1) FROM b
+UNION ALL SELECT 'sLog_KLs_State', k / 8, k % 8, 'KL' || (k + 1), 'KL' || (k + 1) FROM b WHERE k < 40
+UNION ALL SELECT 'sLog_Alg_Start', Bit / 8, Bit % 8, Ru, En FROM Y5Prot;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT DISTINCT St, 'B' || Byte, Byte, 1, 'bit', 'bin' || St || '_' || Byte, St, St, St FROM Y5LogBits;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+SELECT 'bin' || St || '_' || Byte, Bit, '', Ru, En, Ru FROM Y5LogBits;
+DROP TABLE Y5LogBits;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'0003' WHERE RegName = 'Log_Alarm_Count';
+UPDATE RegData SET EmulData = X'0002' WHERE RegName = 'Log_Event_Count';
+-- "ЗМН шин" in the relay's code page.
+UPDATE RegData SET EmulData = X'C7CCCD20F8E8ED202020202020202020' WHERE RegName = 'UseNameAlg_ZMN1';
+COMMIT;
+-- ---- end of journals ----

@@ -228,6 +228,10 @@ struct TKV610LogPages
     // length than AlarmRecordBytes reported and left out.
     bool AlarmFlagsFromFirstByte = false;
     bool AlarmSkipsShort = false;
+    // The code byte's bit 7 cleared before the record is put in order (Y5); above 0, a row whose code
+    // text lacks this numbered text gets "-" in its "Damage" field (Y5: 13, the earth-fault protection).
+    bool AlarmCodeBit7Cleared = false;
+    int AlarmDamageTextId = 0;
     // Literal texts in place of the family's: the out-of-range fault distance (AlarmCalc; empty: text
     // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
     QString AlarmLkzOverText;

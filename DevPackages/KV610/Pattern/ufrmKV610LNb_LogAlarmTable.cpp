@@ -130,6 +130,8 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     };
     dm->OnBeforAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t RecordNumber, TBytes& Data) {
         const int size = int(Data.size());
+        // The code byte's bit 7 is no part of the code (Y5).
+        if (fModel.Log.AlarmCodeBit7Cleared && !Data.isEmpty()) Data[0] = char(std::uint8_t(Data[0]) & 0x7F);
         Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber, fModel.Log.AlarmRecordBytes, fModel.Log.AlarmDateAt);
         // A record the relay cut short is no journal entry.
         if (Data.isEmpty() && fModel.Log.AlarmSkipsShort)
@@ -149,6 +151,7 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
             CompleteRowByFastList(code);
             CalculateRow();
         } else CompleteRowByFastList(code);
+        if (!Data.isEmpty() && fModel.Log.AlarmDamageTextId > 0) MarkDamage();
         if (fExpected < 0) return;
         PBInc();
         if (--fExpected == 0) Finish();
@@ -390,6 +393,24 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
         if (fast && fast->AsString() == QLatin1String("1")) append(cAccelerated);
     } catch (const Exception& e) {
         TfrmAppError::AddError(ErrorLine(QStringLiteral("OnAfterAddRecord"), cWriteError, e.Message()));
+    }
+}
+
+void TfrmKV610LNb_LogAlarmTable::MarkDamage()
+{
+    // The damage byte means something only for the codes whose text names the earth-fault protection.
+    TMBStructurDataSet* cds = dmLogAlarmTable()->mbCDS;
+    cds->Last();
+    const TField* code = cds->FindField(QStringLiteral("Code"));
+    TField* damage = cds->FindField(QStringLiteral("Damage"));
+    if (!code || !damage || code->AsString().contains(KV610LNbAlarmPage::Text(fModel.Log.AlarmDamageTextId))) return;
+    cds->Edit();
+    try {
+        damage->SetAsString(QStringLiteral("-"));
+        cds->Post();
+    } catch (const Exception& e) {
+        cds->Cancel();
+        TfrmAppError::AddError(ErrorLine(QStringLiteral("OnAfterAddRecord"), KV610LNbAlarmPage::cWriteError, e.Message()));
     }
 }
 

@@ -13,6 +13,9 @@
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "Menus.h"
 #include "SQLite.h"
@@ -47,6 +50,16 @@ QByteArray Y5StoredEmulBytes(const QString& Path, const QString& Name)
     TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
     query.Bind(1, Name);
     return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+}
+
+// An alarm record as it arrives (77 bytes and the pad byte): code, damage, the date at 13.
+QString Y5AlarmRecord(int Code, int Damage)
+{
+    QByteArray r(78, 0);
+    r[0] = char(Code);
+    r[1] = char(Damage);
+    r.replace(13, 8, QByteArray::fromHex("1A0C0F091E0500C8"));
+    return QString::fromLatin1(r.toHex(' '));
 }
 
 class KV610Y5Program : public KV610PackagesFixture
@@ -99,7 +112,7 @@ TEST_F(KV610Y5Program, OpensFromTheEmulatedListInsideTheWorkAreaWithItsThreePage
     EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
     QStringList tabs = VisibleTabs(pgc->pgc);
     tabs.sort();
-    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsSetting");
+    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsLog tsSetting");
     // The same window while it is open: no second one.
     const qsizetype windows = Windows().size();
     OpenEmulated(name);
@@ -222,5 +235,50 @@ TEST_F(KV610Y5Program, OverTheLineTheStageIsWrittenAndTheBNNPatchClearsEveryInpu
     ASSERT_TRUE(WaitFor(5000, [&] { return !read.isEmpty(); })) << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(read.toHex(), "0000");
     info->Client->OnRead = nullptr;
+    CloseWindow(window);
+}
+
+// The journal tab: the counts in emulation; over the line three alarms read in one request of three
+// records of 39 registers, with their stage's name and damage.
+TEST_F(KV610Y5Program, TheJournalsCountInEmulationAndTheAlarmsAreReadOverTheLine)
+{
+    {
+        QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-Y5"));
+        ASSERT_TRUE(window);
+        TfrmKV610_pgcLog* log = ShowJournals(window);
+        ASSERT_NE(log, nullptr);
+        auto* alarms = log->findChild<TfrmKV610_LogAlarmTable*>();
+        auto* events = log->findChild<TfrmKV610_LogEventTable*>();
+        ASSERT_TRUE(alarms && events);
+        EXPECT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("3"); }));
+        log->pgc->SetActivePage(log->tsLogEventTable);
+        log->pgc->OnChange()(log->pgc);
+        EXPECT_TRUE(WaitFor(5000, [&] { return events->lblCount->Caption() == QStringLiteral("2"); }));
+        CloseWindow(window);
+    }
+    const QJsonObject alarms{{"0", Y5AlarmRecord(0x85, 7)}, {"1", Y5AlarmRecord(6, 3)}, {"2", Y5AlarmRecord(5, 0)}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_Y5.db"), 1, {}, QJsonObject{{"files", QJsonObject{{"256", alarms}}}}));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1000, 560);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* table = log->findChild<TfrmKV610_LogAlarmTable*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return table->lblCount->Caption() == QStringLiteral("3"); }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    table->btnGet->Click();
+    TMBStructurDataSet* cds = table->dmLogAlarmTable()->mbCDS;
+    ASSERT_TRUE(WaitFor(15000, [&] { return cds->RecordCount() == 3 && table->btnGet->Enabled(); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(
+        QStringLiteral("01 14 15 06 01 00 00 00 00 27 06 01 00 00 01 00 27 06 01 00 00 02 00 27 F0 B5")))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_EQ(Cell(cds, 0, "Code"), QStringLiteral("Срабатывание ЗМН1 (ЗМН шин)"));
+    EXPECT_EQ(Cell(cds, 0, "Damage"), QStringLiteral("-"));
+    EXPECT_EQ(Cell(cds, 1, "Code"), QStringLiteral("Срабатывание ЗНЗ1"));
+    EXPECT_EQ(Cell(cds, 1, "Damage"), QStringLiteral("3"));
+    EXPECT_EQ(Cell(cds, 2, "DateTime"), QStringLiteral("15.12.2026 09:30:05 200"));
+    KeepGrab(window, QStringLiteral("kv610-y5-journals-pty.png"));
     CloseWindow(window);
 }

@@ -279,6 +279,24 @@ void AddConfigY5(TKV610PatternModel& m)
     };
 }
 
+// The journals: the 77-byte alarm record (arriving as 78 bytes) with its date at 13 and no acceleration
+// list, the code's bit 7 cleared and the damage byte shown for the earth-fault codes only; no computed
+// values and no analog-input journal; the event journal as VS6's.
+void AddLogY5(TKV610PatternModel& m)
+{
+    TKV610LogPages& l = m.Log;
+    l.InWindow = true;
+    l.AlarmRecordBytes = 77;
+    l.AlarmDateAt = 13;
+    l.AlarmCalc = false;
+    l.AIJournal = false;
+    l.AlarmSkipsShort = true;
+    l.AlarmFastList.clear();
+    l.AlarmCodeBit7Cleared = true;
+    l.AlarmDamageTextId = 13;
+    l.UserNames = m.Tables.NameMasks;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelY5()
@@ -319,6 +337,7 @@ const TKV610PatternModel& ModelY5()
         AddConfigY5(m);
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_Y5(Owner, Info); };
         m.EmulWindow = &gY5EmulWindow;
+        AddLogY5(m);
         return m;
     }();
     return model;

@@ -12,7 +12,14 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "uKV610LNb_AlarmCalc.h"
 #include "MessageBoxService.h"
+#include "uAppErrorForm.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+#include "ufrmKV610LNb_pgcLog.h"
+#include "uMBStructurDataSet.h"
+#include "StdCtrls.h"
 #include "ModalDriver.h"
 #include "ufrmKV610Y5.h"
 #include "uKVPassword.h"
@@ -527,6 +534,54 @@ TEST_F(KV610Y5Patch, TheMenuItemAsksThePasswordAndRunsOnePatchAtATime)
     window->mmBNNClick();
     ASSERT_TRUE(SpinUntil([&] { return boxes().size() == 2; }));
     EXPECT_EQ(writes, 176);
+}
+
+// --- the alarm journal ---
+
+class KV610Y5Journal
+    : public TPatternJournalFixture<TKV610Y5_ModBusMap, TKV610Y5_DevInfo, TKV610Y5_Info, TKV610Y5_Appointment>
+{
+protected:
+    void StartPage()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV610_Y5.db"), cY5LibID));
+        fMap = std::make_unique<TKV610Y5_ModBusMap>(KV610Pattern::ModelY5());
+        ASSERT_NO_FATAL_FAILURE(CreateRelay());
+        ASSERT_NO_FATAL_FAILURE(ShowPage(KV610Pattern::ModelY5()));
+    }
+    // A record as it arrives: 77 bytes and the pad byte; code, damage at 1, the date at 13.
+    static QByteArray Record(int Code, int Damage)
+    {
+        QByteArray r(78, 0);
+        r[0] = char(Code);
+        r[1] = char(Damage);
+        r.replace(13, 8, QByteArray::fromHex("1803050A141E01C8"));
+        return r;
+    }
+};
+
+// Three records of 39 registers a request; the code's bit 7 cleared, its stage's user name after its text;
+// the damage byte shown for the earth-fault code only; a record cut short reported and left out.
+TEST_F(KV610Y5Journal, TheRecordsAreDecodedWithTheStagesNameAndTheDamageOfEarthFaults)
+{
+    EXPECT_EQ(FileRecordsPerRequest(77), 3);
+    EXPECT_EQ(KV610LNbAlarm::RecordArrivalBytes(77), 78);
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    fAlarms->btnGet->Click();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(Answer({Record(0x85, 7), Record(6, 3), QByteArray(10, 1)}));
+    ASSERT_EQ(fAlarms->dmLogAlarmTable()->mbCDS->RecordCount(), 2);
+    EXPECT_EQ(Cell(0, "ItemNumber"), QStringLiteral("1"));
+    EXPECT_EQ(Cell(0, "Code"), QStringLiteral("Срабатывание ЗМН1 (ЗМН шин)"));
+    EXPECT_EQ(Cell(0, "DateTime"), QStringLiteral("05.03.2024 10:20:30 456"));
+    EXPECT_EQ(Cell(0, "Damage"), QStringLiteral("-"));
+    EXPECT_EQ(Cell(1, "Code"), QStringLiteral("Срабатывание ЗНЗ1"));
+    EXPECT_EQ(Cell(1, "Damage"), QStringLiteral("3"));
+    ASSERT_NE(frmAppError(), nullptr);
+    const QString errors = frmAppError()->mm->Lines()->Text();
+    EXPECT_TRUE(errors.contains(DB_KV610Forms->getLangValue(100) + QStringLiteral(" record too short")))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("not assigned"))) << errors.toStdString();
 }
 
 } // namespace
