@@ -7,7 +7,7 @@
 -- 0x3400 + 32 (n - 1), the LEDs' common registers from 0x3600, user name i at 0x4000 + 8 i.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
@@ -444,3 +444,80 @@ UPDATE RegData SET EmulData = X'0002' WHERE RegName = 'Log_Event_Count';
 UPDATE RegData SET EmulData = X'C7CCCD20F8E8ED202020202020202020' WHERE RegName = 'UseNameAlg_ZMN1';
 COMMIT;
 -- ---- end of journals ----
+
+-- ---- Measurement page (block of the measurement page) ----
+-- The device clock 0x0800, the 32 protection status rows from 0x0810 (three registers a row: start,
+-- operate, acknowledgement), the acknowledgement 0x0878, the input, relay and LED states from 0x0880,
+-- 0x08B0, 0x08E0, the LED colours, the relay commands from 0x0900, the oscillograph start 0x0928 and the
+-- eighteen phasor registers from 0x0A00 (magnitude, then angle). Emulated: 19.02.01 10:20:30, ZMN1
+-- operated, the phase and line voltages of a healthy network.
+BEGIN TRANSACTION;
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnUA', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnAngle', 0, 3599, 2, 0, 1, 0.1, '%.1f'),
+    ('tnState', 0, 1, 2, 0, 1, 1, NULL);
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstProtState', 0, 'Нет', 'None', 'Немає'), ('lstProtState', 1, 'Пуск', 'Start', 'Пуск'),
+    ('lstProtState', 2, 'Работа', 'Operation', 'Робота'),
+    ('lstVDColor', 0, 'Красный', 'Red', 'Червоний'), ('lstVDColor', 1, 'Зелёный', 'Green', 'Зелений');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 7)
+SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bfVDColor09_16', 8 + b, 'lstVDColor', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Meas_DateTime_YearMonth', 2048, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 2049, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 2050, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
+    ('TU_Kvit', 2168, -1, 3, 16, 2, 1, 'none', '', 'ТУ квитирование', 'Acknowledge command', 'ТК квитування'),
+    ('TU_OscilStart', 2344, -1, 3, 16, 2, 1, 'none', '', 'ТУ пуск осциллографа', 'Start oscillograph', 'ТК пуск осцилографа'),
+    ('UST_VDs_ColorVD01_08', 13827, -1, 3, 16, 2, 1, 'bit', 'bfVDColor01_08', 'Цвет VD1-VD8', 'Colour of VD1-VD8', 'Колір VD1-VD8'),
+    ('UST_VDs_ColorVD09_16', 13828, -1, 3, 16, 2, 1, 'bit', 'bfVDColor09_16', 'Цвет VD9-VD16', 'Colour of VD9-VD16', 'Колір VD9-VD16');
+CREATE TEMP TABLE Y5StatusRow (Ord INTEGER PRIMARY KEY, Stem TEXT, Ru TEXT, En TEXT);
+INSERT INTO Y5StatusRow (Ord, Stem, Ru, En)
+WITH RECURSIVE i(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM i WHERE k < 8),
+     f(o, Fn, Ru, En, Cnt) AS (VALUES (8, 'ZMN', 'ЗМН', 'ZMN', 4), (12, 'ZPN', 'ЗПН', 'ZPN', 4), (16, 'ZNZ', 'ЗНЗ', 'ZNZ', 4),
+         (20, 'AChR', 'АЧР', 'AChR', 4), (24, 'ChAPV', 'ЧАПВ', 'ChAPV', 4), (28, 'OBR', 'ОБР', 'OBR', 2),
+         (30, 'BNN', 'БНН', 'BNN', 2))
+SELECT k - 1, 'STATUS_DF' || k, 'Д.Ф.' || k, 'LF' || k FROM i
+UNION ALL SELECT f.o + i.k - 1, 'STATUS_' || f.Fn || i.k, f.Ru || i.k, f.En || i.k FROM f, i WHERE i.k <= f.Cnt;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT r.Stem || '_' || s.Suffix, 2064 + 3 * r.Ord + s.Off, -1, 3, 0, 2, 1, 'list', 'lstProtState',
+       r.Ru || ': ' || s.Ru, r.En || ': ' || s.En, r.Ru || ': ' || s.Ru
+FROM Y5StatusRow AS r,
+     (SELECT 0 AS Off, 'Start' AS Suffix, 'пуск' AS Ru, 'start' AS En UNION ALL SELECT 1, 'Work', 'работа', 'operation'
+      UNION ALL SELECT 2, 'Kvit', 'квитирование', 'acknowledgement') AS s;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
+SELECT printf('MEAS_DI%02d', k), 2175 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n
+UNION ALL SELECT printf('MEAS_KL%02d', k), 2223 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние KL' || k, 'State of KL' || k, 'Стан KL' || k FROM n WHERE k <= 40
+UNION ALL SELECT printf('MEAS_VD%02d', k), 2271 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние VD' || k, 'State of VD' || k, 'Стан VD' || k FROM n WHERE k <= 16
+UNION ALL SELECT printf('TU_KL%02d', k), 2303 + k, k, 3, 16, 2, 1, 'none', '', 'ТУ KL' || k, 'Command KL' || k, 'ТК KL' || k FROM n WHERE k <= 40;
+CREATE TEMP TABLE Y5Phasor (Ord INTEGER PRIMARY KEY, Name TEXT, Ru TEXT, Ratio TEXT, Phase TEXT);
+INSERT INTO Y5Phasor VALUES
+    (0, 'MEAS_Ua', 'Ua', 'UST_ToAI_KTN', 'A'), (1, 'MEAS_Ub', 'Ub', 'UST_ToAI_KTN', 'B'), (2, 'MEAS_Uc', 'Uc', 'UST_ToAI_KTN', 'C'),
+    (3, 'MEAS_Uab', 'Uab', 'UST_ToAI_KTN', 'A'), (4, 'MEAS_Ubc', 'Ubc', 'UST_ToAI_KTN', 'B'), (5, 'MEAS_Uca', 'Uca', 'UST_ToAI_KTN', 'C'),
+    (6, 'MEAS_3U0', '3U0', 'UST_ToAI_KTN0', '0'), (7, 'MEAS_Uni', 'Uni', '', '0'), (8, 'MEAS_Uop', 'Uоп', '', '0');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT Name, 2560 + 2 * Ord, -1, 3, 0, 2, 1, 'num', 'tnUA', Ru, Ru, Ru FROM Y5Phasor
+UNION ALL SELECT Name || 'Angle', 2561 + 2 * Ord, -1, 3, 0, 2, 1, 'num', 'tnAngle', 'Угол ' || Ru, 'Angle ' || Ru,
+                 'Кут ' || Ru FROM Y5Phasor;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, zeroblob(Size * Count), CASE WHEN Name LIKE 'UST\_%' ESCAPE '\' THEN 1 ELSE 0 END
+FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+CREATE TEMP TABLE Y5MeasValues (RegName TEXT PRIMARY KEY, Data BLOB);
+INSERT INTO Y5MeasValues VALUES
+    ('Meas_DateTime_YearMonth', X'1902'), ('Meas_DateTime_DayHour', X'010A'), ('Meas_DateTime_MinSec', X'141E'),
+    ('STATUS_ZMN1_Work', X'0002'),
+    ('MEAS_Ua', X'168A'), ('MEAS_Ub', X'168A'), ('MEAS_UbAngle', X'0960'), ('MEAS_Uc', X'168A'), ('MEAS_UcAngle', X'04B0'),
+    ('MEAS_Uab', X'2710'), ('MEAS_UabAngle', X'012C'), ('MEAS_Ubc', X'2710'), ('MEAS_UbcAngle', X'0A8C'),
+    ('MEAS_Uca', X'2710'), ('MEAS_UcaAngle', X'05DC');
+UPDATE RegData SET EmulData = (SELECT Data FROM Y5MeasValues WHERE Y5MeasValues.RegName = RegData.RegName)
+WHERE RegName IN (SELECT RegName FROM Y5MeasValues);
+-- The telemeasurement list: the voltages with their transformer's ratio.
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName,
+                            UnitPrim_Ru, UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua,
+                            UnitSecFormat, KUnit, Phase, Chanel, Visible)
+SELECT Ord + 1, Ord + 1, Name, Ru, Ru, Ru, Ratio, 'В', 'V', 'В', '%.2f', 'В', 'V', 'В', '%.2f', 1, Phase, 'U', 1
+FROM Y5Phasor WHERE Ord <= 7;
+COMMIT;
+-- ---- end of measurement page ----

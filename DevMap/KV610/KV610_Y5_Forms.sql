@@ -24,5 +24,17 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
           'Not all registers were written. The BNN input blocking is not cleared.',
           'Не всі регістри записані. Блокування DI від БНН не зняті.'),
     (158, 'Патч БНН', 'BNN patch', 'Патч БНН'),
-    (159, 'Блокировки DI от БНН сняты', 'The BNN input blocking is cleared', 'Блокування DI від БНН зняті');
+    (159, 'Блокировки DI от БНН сняты', 'The BNN input blocking is cleared', 'Блокування DI від БНН зняті'),
+    -- The phasor chart's groups and leaves, and the protection status rows of ZMN ... ChAPV and BNN.
+    (106, 'Фазные', 'Phase', 'Фазні'),
+    (107, 'Линейные', 'Line', 'Лінійні'),
+    (108, '3U0', '3U0', '3U0'),
+    (109, 'Uоп', 'Uref', 'Uоп'),
+    (144, 'БНН1', 'BNN1', 'БНН1'),
+    (145, 'БНН2', 'BNN2', 'БНН2');
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua)
+WITH f(o, Ru, En) AS (VALUES (122, 'ЗМН', 'ZMN'), (126, 'ЗПН', 'ZPN'), (130, 'ЗНЗ', 'ZNZ'), (134, 'АЧР', 'AChR'),
+                             (138, 'ЧАПВ', 'ChAPV')),
+     s(k) AS (VALUES (1), (2), (3), (4))
+SELECT f.o + s.k - 1, f.Ru || s.k, f.En || s.k, f.Ru || s.k FROM f, s;
 COMMIT;

@@ -155,6 +155,10 @@ struct TKV610ChartChannel
     const char* Value;
     const char* Angle;
     unsigned Colour;
+    // A line value drawn as the arrow between two other leaves' phasors (their value registers), from
+    // ArrowFrom's tip to ArrowTo's, not from the centre (Y5); none: an arrow of its own.
+    const char* ArrowFrom = nullptr;
+    const char* ArrowTo = nullptr;
 };
 
 // The measurement page: whether a window of the shared W4 window class carries it (a model whose
@@ -197,8 +201,10 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
-    // The chart's leaves in tree order; empty: LNb's fourteen.
+    // The chart's leaves in tree order; empty: LNb's fourteen. ChartVoltagesOnly: the dial's current reset
+    // is hidden and its voltage reset shown (Y5); otherwise the voltage reset is hidden.
     std::vector<TKV610ChartChannel> ChartChannels;
+    bool ChartVoltagesOnly = false;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the

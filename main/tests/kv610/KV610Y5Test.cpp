@@ -112,7 +112,7 @@ TEST_F(KV610Y5Program, OpensFromTheEmulatedListInsideTheWorkAreaWithItsThreePage
     EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
     QStringList tabs = VisibleTabs(pgc->pgc);
     tabs.sort();
-    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsLog tsSetting");
+    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsLog tsMeasurements tsSetting");
     // The same window while it is open: no second one.
     const qsizetype windows = Windows().size();
     OpenEmulated(name);

@@ -297,6 +297,48 @@ void AddLogY5(TKV610PatternModel& m)
     l.UserNames = m.Tables.NameMasks;
 }
 
+// The measurement page: input and relay tiles from the type code with their lists hidden, the 32
+// protection rows, the remote control without the breaker and the voltages on the chart, the line
+// voltages drawn between the phase ones.
+TKV610MeasPage MakeMeasY5()
+{
+    TKV610MeasPage meas;
+    meas.InWindow = true;
+    meas.DIGroups = 0;
+    meas.KLGroups = 0;
+    meas.ListsShown = false;
+    meas.RemoteAndChart = true;
+    meas.ReadsRatios = true;
+    meas.DIStatesAfterGlobal = true;
+    meas.TUBreaker = false;
+    // Rows in the status window's order, texts 114-145.
+    static const char* const stems[] = {
+        "STATUS_DF1",    "STATUS_DF2",    "STATUS_DF3",    "STATUS_DF4",    "STATUS_DF5",   "STATUS_DF6",
+        "STATUS_DF7",    "STATUS_DF8",    "STATUS_ZMN1",   "STATUS_ZMN2",   "STATUS_ZMN3",  "STATUS_ZMN4",
+        "STATUS_ZPN1",   "STATUS_ZPN2",   "STATUS_ZPN3",   "STATUS_ZPN4",   "STATUS_ZNZ1",  "STATUS_ZNZ2",
+        "STATUS_ZNZ3",   "STATUS_ZNZ4",   "STATUS_AChR1",  "STATUS_AChR2",  "STATUS_AChR3", "STATUS_AChR4",
+        "STATUS_ChAPV1", "STATUS_ChAPV2", "STATUS_ChAPV3", "STATUS_ChAPV4", "STATUS_OBR1",  "STATUS_OBR2",
+        "STATUS_BNN1",   "STATUS_BNN2"};
+    int text = 114;
+    for (const char* stem : stems) meas.ProtectRows.push_back({stem, text++});
+    constexpr unsigned a = 52428, b = 4227072, c = 255, n = 33023;
+    meas.ChartChannels = {
+        {106, "Ua", "MEAS_Ua", "MEAS_UaAngle", a},
+        {106, "Ub", "MEAS_Ub", "MEAS_UbAngle", b},
+        {106, "Uc", "MEAS_Uc", "MEAS_UcAngle", c},
+        {107, "Uab", "MEAS_Uab", "MEAS_UabAngle", a, "MEAS_Ub", "MEAS_Ua"},
+        {107, "Ubc", "MEAS_Ubc", "MEAS_UbcAngle", b, "MEAS_Uc", "MEAS_Ub"},
+        {107, "Uca", "MEAS_Uca", "MEAS_UcaAngle", c, "MEAS_Ua", "MEAS_Uc"},
+        {{}, 108, "MEAS_3U0", "MEAS_3U0Angle", n},
+        {{}, 110, "MEAS_Uni", "MEAS_UniAngle", n},
+        {{}, 109, "MEAS_Uop", "MEAS_UopAngle", n},
+    };
+    meas.ChartVoltagesOnly = true;
+    meas.Buttons = LatinNames({"frmTeleMesurment", "frmProtectStatus", "frmDIStatus", "frmKLStatus", "frmVDStatus",
+                               "frmDateTime", "frmTU", "frmChart"});
+    return meas;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelY5()
@@ -338,6 +380,7 @@ const TKV610PatternModel& ModelY5()
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_Y5(Owner, Info); };
         m.EmulWindow = &gY5EmulWindow;
         AddLogY5(m);
+        m.Meas = MakeMeasY5();
         return m;
     }();
     return model;

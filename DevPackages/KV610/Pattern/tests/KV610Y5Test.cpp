@@ -15,6 +15,21 @@
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "uKV610LNb_AlarmCalc.h"
 #include "MessageBoxService.h"
+#include "AdvTreeView.h"
+#include "ButtonGroup.h"
+#include "Measurement/uKV610VS6_frmBrakingChart.h"
+#include "Buttons.h"
+#include "Grids.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "KV61/KV61Forms/uKV61_frmRoundChart.h"
+#include "uFormDateTime.h"
+#include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "uKV610LNb_frmTU.h"
+#include "uKV610VS6_frmProtectStatus.h"
+#include "uMDIWorkArea.h"
 #include "uAppErrorForm.h"
 #include "ufrmKV610LNb_LogAlarmTable.h"
 #include "ufrmKV610LNb_pgcLog.h"
@@ -582,6 +597,136 @@ TEST_F(KV610Y5Journal, TheRecordsAreDecodedWithTheStagesNameAndTheDamageOfEarthF
     EXPECT_TRUE(errors.contains(DB_KV610Forms->getLangValue(100) + QStringLiteral(" record too short")))
         << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("not assigned"))) << errors.toStdString();
+}
+
+// --- the measurement page ---
+
+class KV610Y5Measurement : public KV610Y5
+{
+protected:
+    void TearDown() override
+    {
+        fPage.reset();
+        for (const TMessageBoxRequest& r : fBoxes.Requests()) ADD_FAILURE() << r.Text.toStdString();
+        KV610Y5::TearDown();
+    }
+    void StartPage()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartRelay());
+        fInfo->SetVirtualSpec(QStringLiteral("12420010"));
+        ASSERT_TRUE(Idle());
+        fPage = std::make_unique<KV610Pattern::TfrmMeasurement>(nullptr, &KV610Pattern::ModelY5());
+        fPage->resize(1200, 800);
+        fPage->Init(fInfo);
+        fPage->FirstActive();
+        fPage->show();
+    }
+    TScopedRecordingMessageBoxes fBoxes;
+    std::unique_ptr<KV610Pattern::TfrmMeasurement> fPage;
+};
+
+// The buttons without a braking chart; 22 input tiles in 2 groups and 40 relay tiles in 4 from the type
+// code; the 33 status rows with ZMN1's operation; the remote control without the breaker; the voltages.
+TEST_F(KV610Y5Measurement, TheWindowsFollowTheTypeCodeAndTheModelsRows)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    QStringList order;
+    for (TForm* f : fPage->ButtonOrder()) order << f->Name();
+    EXPECT_EQ(order.join(u' ').toStdString(),
+              "frmTeleMesurment frmProtectStatus frmDIStatus frmKLStatus frmVDStatus frmDateTime frmTU frmChart");
+    EXPECT_EQ(fPage->frmBrakingChart, nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{fPage->frmDIStatus, fPage->frmKLStatus, fPage->frmDateTime,
+                                                      fPage->frmChart, fPage->frmProtectStatus, fPage->frmTU})
+        w->show();
+    QList<std::uint32_t> reads;
+    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        reads << Start;
+    };
+    fPage->KVUpdate();
+    ASSERT_TRUE(Idle());
+    ASSERT_FALSE(reads.isEmpty());
+    EXPECT_EQ(reads.first(), 40u); // UST_ToAI_KTN
+    fInfo->Client->OnRead = nullptr;
+    const auto tiles = [](QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(tiles(fPage->frmDIStatus), "DI01 - DI11|DI12 - DI22");
+    EXPECT_EQ(tiles(fPage->frmKLStatus), "KL01 - KL10|KL11 - KL20|KL21 - KL30|KL31 - KL40");
+
+    TKV610VS6_frmProtectStatus* status = fPage->frmProtectStatus;
+    ASSERT_NE(status, nullptr);
+    status->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(status->grd->RowCount(), 33);
+    EXPECT_EQ(status->grd->Cells(0, 9), QStringLiteral("ЗМН1"));
+    EXPECT_EQ(status->grd->Cells(0, 32), QStringLiteral("БНН2"));
+    EXPECT_EQ(status->grd->ImageIdx(2, 9), 2); // STATUS_ZMN1_Work 00 02
+    EXPECT_EQ(status->CellRegName(32, 3), QStringLiteral("STATUS_BNN2_Kvit"));
+
+    EXPECT_EQ(fPage->frmDateTime->lblDate->Caption(), QStringLiteral("01.02.2025"));
+
+    KV610Pattern::TfrmChart* chart = fPage->frmChart;
+    EXPECT_FALSE(chart->frmRoundChart->btnResetI->Visible());
+    const QStringList names = chart->DM->DBAutoFill->RegNameList()->ToStringList();
+    ASSERT_EQ(names.size(), 18);
+    EXPECT_EQ(names.first() + u' ' + names.last(), QStringLiteral("MEAS_Ua MEAS_UopAngle"));
+    QStringList top;
+    QMap<QString, QString> under;
+    QMap<QString, KV61::TChanelInfo*> leaves;
+    chart->TreeNodeEnum([&](TAdvTreeViewNode* Node) {
+        if (!Node->Parent()) top << Node->Text(0);
+        else under[Node->Text(0)] = Node->Parent()->Text(0);
+        if (KV61::TChanelInfo* info = Node->Count() == 0 ? TKV610_frmChart::InfoOf(Node) : nullptr)
+            leaves[Node->Text(0)] = info;
+    });
+    EXPECT_EQ(top.join(u'|'), QStringLiteral("Фазные|Линейные|3U0|") + DB_KV610Forms->getLangValue(110) + QStringLiteral("|Uоп"));
+    EXPECT_EQ(under.value(QStringLiteral("Ub")), QStringLiteral("Фазные"));
+    ASSERT_TRUE(leaves.contains(QStringLiteral("Ubc")));
+    const KV61::TChanelInfo* ubc = leaves.value(QStringLiteral("Ubc"));
+    EXPECT_EQ(ubc->ArrowNameFromValue + u' ' + ubc->ArrowNameFromAngle, QStringLiteral("MEAS_Uc MEAS_UcAngle"));
+    EXPECT_EQ(ubc->ArrowNameToValue + u' ' + ubc->ArrowNameToAngle, QStringLiteral("MEAS_Ub MEAS_UbAngle"));
+    EXPECT_EQ(ubc->ChanelType, KV61::ctU);
+    EXPECT_EQ(leaves.value(QStringLiteral("Ua"))->ChanelColor, RGB(204, 204, 0));
+    chart->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(chart->NodeByText(QStringLiteral("Ub"))->Text(1), QStringLiteral("57.70 < 240"));
+}
+
+// Relay 7 shown on is switched off (00 00), shown off on (FF 00); the recording button follows
+// TU_OscilStart.
+TEST_F(KV610Y5Measurement, TheRemoteControlSwitchesRelaysAndFollowsTheOscillograph)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    KV610Pattern::TKV610LNb_frmTU* tu = fPage->frmTU;
+    ASSERT_NE(tu, nullptr);
+    tu->show();
+    EXPECT_FALSE(tu->grpQ->isVisibleTo(tu));
+    EXPECT_EQ(tu->btnGroup->Items()->Count(), 40);
+    ASSERT_NO_FATAL_FAILURE(Relay({{"TU_KL07", "0001"}, {"TU_OscilStart", "0001"}}));
+    tu->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(tu->btnOscilStart->Enabled());
+    const auto stored = [&] {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'TU_KL07'"))
+            .toString();
+    };
+    tu->btnGroupButtonClicked(6);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(stored(), QStringLiteral("0000"));
+    tu->KVAutoUpdate();
+    ASSERT_TRUE(Idle());
+    tu->btnGroupButtonClicked(6);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(stored(), QStringLiteral("FF00"));
+    ASSERT_NO_FATAL_FAILURE(Relay({{"TU_OscilStart", "0000"}}));
+    tu->KVAutoUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(tu->btnOscilStart->Enabled());
 }
 
 } // namespace
