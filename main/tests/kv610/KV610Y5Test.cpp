@@ -18,6 +18,13 @@
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "Menus.h"
+#include "Grids.h"
+#include "ButtonGroup.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmProtectStatus.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmTU.h"
+#include "uFormDateTime.h"
+#include "uMDIWorkArea.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TKVSpinEdit.h"
@@ -280,5 +287,75 @@ TEST_F(KV610Y5Program, TheJournalsCountInEmulationAndTheAlarmsAreReadOverTheLine
     EXPECT_EQ(Cell(cds, 1, "Damage"), QStringLiteral("3"));
     EXPECT_EQ(Cell(cds, 2, "DateTime"), QStringLiteral("15.12.2026 09:30:05 200"));
     KeepGrab(window, QStringLiteral("kv610-y5-journals-pty.png"));
+    CloseWindow(window);
+}
+
+// The measurement tab: eight buttons, 22 input tiles, ZMN1's operation in the grid; over the line the
+// grid reads its rows at once, relay 7 shown on is switched off and the clock written with function 0x47.
+TEST_F(KV610Y5Program, TheMeasurementPageShowsTheRelayAndWritesItsCommands)
+{
+    {
+        QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-Y5"));
+        ASSERT_TRUE(window);
+        window->resize(1400, 900);
+        TKV610_frmMeasurment* page = ShowMeasurements(window);
+        ASSERT_NE(page, nullptr);
+        auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+        ASSERT_NE(mdi, nullptr);
+        EXPECT_EQ(mdi->ButtonCount(), 8);
+        auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+        auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+        ASSERT_TRUE(protect && di);
+        protect->show();
+        di->show();
+        page->KVUpdate();
+        ASSERT_TRUE(WaitFor(5000, [&] { return protect->grd->ImageIdx(2, 9) == 2; })) << protect->grd->ImageIdx(2, 9);
+        EXPECT_EQ(protect->grd->Cells(0, 9), QStringLiteral("ЗМН1"));
+        EXPECT_EQ(protect->grd->RowCount(), 33);
+        EXPECT_TRUE(WaitFor(5000, [&] { return di->findChildren<TfrmMeasIOChanel*>().size() == 22; }))
+            << di->findChildren<TfrmMeasIOChanel*>().size();
+        ASSERT_NE(page->findChild<TForm*>(QStringLiteral("frmChart")), nullptr);
+        KeepGrab(window, QStringLiteral("kv610-y5-meas-emul.png"));
+        CloseWindow(window);
+    }
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_Y5.db"), 1, {},
+                                       QJsonObject{{"registers", QJsonObject{{"2310", "0001"}}}}));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
+    ASSERT_NE(page, nullptr);
+    TMBClient* client = qobject_cast<TfrmDevMain*>(window.data())->DevInfo()->Client;
+    const auto idle = [&] { return WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }); };
+    ASSERT_TRUE(idle());
+    auto* protect = page->findChild<TfrmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    auto* tu = page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU"));
+    ASSERT_TRUE(protect && clock && tu);
+    qsizetype before = fSlave.RelaySimRequests().size();
+    protect->show();
+    protect->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 03 08 10 00 60 46 47"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(idle());
+
+    tu->show();
+    qobject_cast<IMDIMeasurment*>(tu)->KVUpdate();
+    ASSERT_TRUE(idle());
+    before = fSlave.RelaySimRequests().size();
+    tu->btnGroupButtonClicked(6);
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 09 06 00 01 02 00 00 3F 36"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(idle());
+
+    clock->show();
+    ASSERT_TRUE(idle());
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2025, 2, 1), QTime(10, 20, 30)));
+    before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 47 08 00 00 03 06 19 02 01 0A 14 1E 2C D4"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     CloseWindow(window);
 }
