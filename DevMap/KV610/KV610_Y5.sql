@@ -7,7 +7,7 @@
 -- 0x3400 + 32 (n - 1), the LEDs' common registers from 0x3600, user name i at 0x4000 + 8 i.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
@@ -521,3 +521,64 @@ SELECT Ord + 1, Ord + 1, Name, Ru, Ru, Ru, Ratio, 'В', 'V', 'В', '%.2f', 'В',
 FROM Y5Phasor WHERE Ord <= 7;
 COMMIT;
 -- ---- end of measurement page ----
+
+-- ---- Oscillograms (block of the oscillogram page) ----
+-- The oscillograms' count and busy marker, the eight calibration pairs (1-3 the phase voltages, 4 the
+-- 3U0 input, 5 the computed 3U0, 6-8 Uni, Uf, Ink), the factors, the list record, the sample (26 bytes:
+-- number, time, eight analog values, the block bits whose bit 6 of the first byte chooses the computed
+-- 3U0) and the COMTRADE templates. Emulated: one oscillogram, calibration 20000 (the 3U0 input 40000)
+-- and zero 32767.
+BEGIN TRANSACTION;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Oscil_Count', 2816, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Осциллограмм', 'Oscillograms', 'Осцилограм'),
+    ('Oscil_Indicat', 2817, -1, 3, 0, 2, 1, 'num', 'tnOscCount', 'Индикация осциллографа', 'Oscillograph indication', 'Індикація осцилографа');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
+SELECT printf('CalibFactor_%d', k), 2817 + k, -1, 3, 0, 2, 1, 'num', 'tnOscCalib', 'Калибровка ' || k, 'Calibration ' || k, 'Калібрування ' || k FROM n
+UNION ALL SELECT printf('CalibZiro_%d', k), 2825 + k, -1, 3, 0, 2, 1, 'num', 'tnOscCalib', 'Ноль ' || k, 'Zero ' || k, 'Нуль ' || k FROM n;
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnOscCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscCalib', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscLen', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnOscil_K_3U0_v1', 0, 65535, 2, 0, 1, 0.5, NULL),
+    ('tnOscil_K_U_v1', 0, 65535, 2, 0, 1, 0.5, NULL),
+    ('tnOscil_K_I_v1', 0, 65535, 2, 0, 1, 0.5, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscilInfo', 'Number', 0, 2, 'num', 'tnOscCount', 'Файл', 'File', 'Файл'),
+    ('sOscilInfo', 'StartTime', 2, 8, 'none', '', 'Начало', 'Start', 'Початок'),
+    ('sOscilInfo', 'Lenght', 10, 2, 'num', 'tnOscLen', 'Длительность, с', 'Length, s', 'Тривалість, с'),
+    ('sOscilInfo', 'Index', 12, 2, 'num', 'tnOscCount', 'Индекс', 'Index', 'Індекс'),
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час'),
+    ('sOscill', 'AI_Block_B6', 24, 2, 'bit', 'bfAIBlock', 'Блоки', 'Blocks', 'Блоки');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT 'sOscill', c.Name, 8 + 2 * c.i, 2, 'none', 'fAI', c.Name, c.Name, c.Name
+FROM (SELECT 0 AS i, 'Ua' AS Name UNION ALL SELECT 1, 'Ub' UNION ALL SELECT 2, 'Uc' UNION ALL SELECT 3, '3U0'
+      UNION ALL SELECT 4, '3U0_t' UNION ALL SELECT 5, 'Uni' UNION ALL SELECT 6, 'Uf' UNION ALL SELECT 7, 'Ink') AS c;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 7)
+SELECT 'bfAIBlock', k, 'lstOffOn', 'Блок ' || k, 'Block ' || k, 'Блок ' || k FROM b;
+-- COMTRADE 1999 configuration templates, one per language (tokens in braces): seven analog channels and
+-- the block bits as one digital channel.
+INSERT INTO Storage (Section, "Key", Value)
+SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l,
+       '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '8,7A,1D' || char(13, 10) ||
+       (SELECT group_concat(line, char(13, 10)) FROM (
+            SELECT c.i || ',' || c.Name || ',,,' || c.Unit || ',{' || c.Name || '_A},{' || c.Name || '_B},0,-32767,32767,{' ||
+                   c.Name || '_KT},1,P' AS line
+            FROM (SELECT 1 AS i, 'Ua' AS Name, 'V' AS Unit UNION ALL SELECT 2, 'Ub', 'V' UNION ALL SELECT 3, 'Uc', 'V'
+                  UNION ALL SELECT 4, '3U0', 'V' UNION ALL SELECT 5, 'Uni', 'V' UNION ALL SELECT 6, 'Uf', 'V'
+                  UNION ALL SELECT 7, 'Ink', 'A') AS c ORDER BY c.i)) || char(13, 10) ||
+       '1,Блок,,,0' || char(13, 10) ||
+       '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
+       '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10)
+FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');
+INSERT OR IGNORE INTO Storage (Section, "Key", Value) VALUES ('frmGetOscil', 'InitialDir', '');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
+UPDATE RegData SET EmulData = X'4E20' WHERE RegName LIKE 'CalibFactor\_%' ESCAPE '\';
+UPDATE RegData SET EmulData = X'9C40' WHERE RegName = 'CalibFactor_4';
+UPDATE RegData SET EmulData = X'7FFF' WHERE RegName LIKE 'CalibZiro\_%' ESCAPE '\';
+COMMIT;
+-- ---- end of oscillograms ----

@@ -150,6 +150,10 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
         out.push_back({QString::fromLatin1(c.Name), 0, 0, *k, -1});
     }
     for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (Table[i].KTFixed >= 0) {
+            out[i].KT = Table[i].KTFixed;
+            continue;
+        }
         if (!Table[i].KTReg) {
             out[i].KT = 0;
             continue;
@@ -160,9 +164,10 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
         out[i].KT = *kt;
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::optional<int> cf = Reg(QStringLiteral("CalibFactor_%1").arg(i + 1));
+        const int pair = Table[i].Calib > 0 ? Table[i].Calib : int(i + 1);
+        const std::optional<int> cf = Reg(QStringLiteral("CalibFactor_%1").arg(pair));
         if (!cf) throw Exception(QStringLiteral("CalibFactor reg not in DB"));
-        const std::optional<int> cz = Reg(QStringLiteral("CalibZiro_%1").arg(i + 1));
+        const std::optional<int> cz = Reg(QStringLiteral("CalibZiro_%1").arg(pair));
         if (!cz) throw Exception(QStringLiteral("CalibZiro reg not in DB"));
         out[i].CF = *cf;
         out[i].CZ = *cz;

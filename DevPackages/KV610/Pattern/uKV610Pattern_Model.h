@@ -256,6 +256,28 @@ struct TKV610OscChannel
     const char* Name;
     const char* KType;
     const char* KTReg;
+    // The channel's calibration pair (0: its position + 1), and a fixed ratio (0 or above) in place of a
+    // ratio register (Y5: "1" for its current input).
+    int Calib = 0;
+    int KTFixed = -1;
+};
+
+// The zero-sequence voltage's two sources of a sample (Y5): bit FlagBit of the first byte of item Flag
+// set, the computed item Item, put in the scale of the input (pair InputPair, factor type InputKType)
+// from its own (pair ItemPair, ItemKType), stands in the line and the input's column InputColumn goes;
+// clear, the item's column ItemColumn goes and the system beeps.
+struct TKV610ZeroSeqSource
+{
+    bool On = false;
+    const char* Flag = "AI_Block_B6";
+    int FlagBit = 6;
+    const char* Item = "3U0_t";
+    int ItemPair = 5;
+    const char* ItemKType = "tnOscil_K_3U0_v1";
+    int InputPair = 4;
+    const char* InputKType = "tnOscil_K_U_v1";
+    int InputColumn = 5;
+    int ItemColumn = 6;
 };
 
 // The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
@@ -294,6 +316,7 @@ struct TKV610OscPage
     int SpecCharAt = 0;
     bool ReportsConfigErrors = false;
     bool BitsHiFirst = false;
+    TKV610ZeroSeqSource ZeroSeq;
 };
 
 class TfrmSettingsChanel;

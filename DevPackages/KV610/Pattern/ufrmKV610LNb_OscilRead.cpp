@@ -1,5 +1,8 @@
 #include "ufrmKV610LNb_OscilRead.h"
 
+#include <QApplication>
+#include <cmath>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
@@ -360,6 +363,7 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
     fDT = KV610LNbOscPage::StartOf(info, InfoOffset("StartTime", 4));
     fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
     fOscilID = InfoWord(info, "Index", 2);
+    if (fModel.Osc.ZeroSeq.On) LoadZeroSeqScales();
     fReadingData = true;
     pbWait->setRange(0, std::max(1, fNeedRecords * PointsPerCycle()));
     ProgBarStart();
@@ -389,13 +393,15 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
     if (fModel.Osc.W4Rules) {
         QString line;
         try {
-            line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
-                                   KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
-                                                                 Text(KV610LNbOscPage::cSampleSizeW4),
-                                                                 fModel.Osc.BitsHiFirst),
-                                   fModel.Osc.Dropped, fModel.Osc.DroppedFromEnd)
-                             : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
-                                                            Text(KV610LNbOscPage::cSampleSizeW4));
+            if (ByTable()) {
+                QStringList texts = KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
+                                                                  Text(KV610LNbOscPage::cSampleSizeW4),
+                                                                  fModel.Osc.BitsHiFirst);
+                QList<int> dropped = fModel.Osc.Dropped;
+                if (fModel.Osc.ZeroSeq.On) dropped << ApplyZeroSeqSource(Data, texts);
+                line = KV610LNbComtrade::ItemSampleLine(texts, dropped, fModel.Osc.DroppedFromEnd);
+            } else
+                line = KV610LNbComtrade::SampleLine(Data, fSampleItems, true, Text(KV610LNbOscPage::cSampleSizeW4));
         } catch (const Exception&) {
             // The samples cannot be written: the read-out ends here.
             fReadingData = false;
@@ -416,6 +422,73 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
     ProgBarReset();
     btnSave->SetEnabled(true);
     SaveConfigAndData();
+}
+
+const TMBRegTypeStructure* TfrmKV610LNb_OscilRead::SampleItem(const char* Name) const
+{
+    if (OscilRead)
+        for (const TMBRegTypeStructure* item : OscilRead->StructureDataAr)
+            if (item && item->Name() == QLatin1String(Name)) return item;
+    return nullptr;
+}
+
+bool TfrmKV610LNb_OscilRead::UsesComputedZeroSeq(const TBytes& Sample) const
+{
+    const TKV610ZeroSeqSource& z = fModel.Osc.ZeroSeq;
+    const TMBRegTypeStructure* flag = SampleItem(z.Flag);
+    if (!flag) throw Exception(QStringLiteral("Structur type \"%1\" not found").arg(QLatin1String(z.Flag)));
+    if (!dynamic_cast<const TMBRegTypeBin*>(flag->MBRegTypeItem))
+        throw Exception(QStringLiteral("Bin type %1 not found").arg(flag->RegTypeName));
+    // A sample too short for the flag counts as one without it.
+    if (flag->Offset < 0 || flag->Offset >= Sample.size()) return false;
+    return (std::uint8_t(Sample[flag->Offset]) >> z.FlagBit) & 1;
+}
+
+int TfrmKV610LNb_OscilRead::ApplyZeroSeqSource(const TBytes& Sample, QStringList& Texts)
+{
+    const TKV610ZeroSeqSource& z = fModel.Osc.ZeroSeq;
+    if (!UsesComputedZeroSeq(Sample)) {
+        if (z.ItemColumn < Texts.size()) Texts[z.ItemColumn].clear();
+        QApplication::beep();
+        return z.ItemColumn;
+    }
+    const TMBRegTypeStructure* item = SampleItem(z.Item);
+    if (item && item->Offset >= 0 && item->Offset + 2 <= Sample.size() && z.ItemColumn < Texts.size()) {
+        const qint16 raw = qint16(std::uint8_t(Sample[item->Offset]) | (std::uint8_t(Sample[item->Offset + 1]) << 8));
+        if (raw != -32768) {
+            // The computed value in the scale of the input, rounded half to even, kept as a signed word.
+            const double v = ((raw * fZeroSeq.AItem + fZeroSeq.BItem) - fZeroSeq.BInput) / fZeroSeq.AInput;
+            Texts[z.ItemColumn] = QString::number(qint16(std::lrint(v)));
+        }
+    }
+    return z.InputColumn;
+}
+
+void TfrmKV610LNb_OscilRead::LoadZeroSeqScales()
+{
+    const TKV610ZeroSeqSource& z = fModel.Osc.ZeroSeq;
+    TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
+    const auto multiplier = [db](const char* Name) {
+        const QVariant v = db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"),
+                                                  {QString::fromLatin1(Name)})
+                              : QVariant();
+        if (!v.isValid() || v.isNull()) throw Exception(QString::fromLatin1(Name) + QStringLiteral("not in DB"));
+        return v.toDouble();
+    };
+    const auto reg = [this](const QString& Name) {
+        TMBReg* r = dmSave->DBLetter->Regs()->GetItemByName(Name);
+        if (!r) throw Exception(QStringLiteral("Reg %1 not in DB").arg(Name));
+        return r->DataToValue().Int;
+    };
+    const auto scale = [&](int Pair, double K, double& A, double& B) {
+        const int factor = reg(QStringLiteral("CalibFactor_%1").arg(Pair));
+        const int zero = reg(QStringLiteral("CalibZiro_%1").arg(Pair));
+        A = factor * K / 10000;
+        B = K * (32767 - zero) * factor / 10000;
+    };
+    scale(z.ItemPair, multiplier(z.ItemKType), fZeroSeq.AItem, fZeroSeq.BItem);
+    scale(z.InputPair, multiplier(z.InputKType), fZeroSeq.AInput, fZeroSeq.BInput);
+    if (fZeroSeq.AInput == 0) throw Exception(QStringLiteral("CalibFactor_%1 is 0").arg(z.InputPair));
 }
 
 void TfrmKV610LNb_OscilRead::OnException()
@@ -563,8 +636,10 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     if (reports && !failure) {
         QStringList needed;
         for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i) {
-            if (fModel.Osc.Table[i].KTReg) needed << QString::fromLatin1(fModel.Osc.Table[i].KTReg);
-            needed << QStringLiteral("CalibFactor_%1").arg(i + 1) << QStringLiteral("CalibZiro_%1").arg(i + 1);
+            const TKV610OscChannel& c = fModel.Osc.Table[i];
+            if (c.KTReg && c.KTFixed < 0) needed << QString::fromLatin1(c.KTReg);
+            const int pair = c.Calib > 0 ? c.Calib : int(i + 1);
+            needed << QStringLiteral("CalibFactor_%1").arg(pair) << QStringLiteral("CalibZiro_%1").arg(pair);
         }
         for (const QString& name : needed)
             if (!failure && !reg(name)) failure = QStringLiteral("Reg %1 not in DB").arg(name);
@@ -572,7 +647,8 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     if (!failure) {
         std::vector<TKV610OscChannel> table;
         for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)
-            table.push_back({fModel.Osc.Table[i].Name, types[i].constData(), fModel.Osc.Table[i].KTReg});
+            table.push_back({fModel.Osc.Table[i].Name, types[i].constData(), fModel.Osc.Table[i].KTReg,
+                             fModel.Osc.Table[i].Calib, fModel.Osc.Table[i].KTFixed});
         try {
             in.Channels = TableChannels(table, multiplier, reg);
         } catch (const Exception& e) {

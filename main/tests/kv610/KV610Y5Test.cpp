@@ -18,6 +18,12 @@
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "Menus.h"
+#include "FileDialogs.h"
+#include "TEncoding.h"
+#include "TKVGrid.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include <QProcess>
+#include <QTemporaryDir>
 #include "Grids.h"
 #include "ButtonGroup.h"
 #include "KV610/KV610Forms/Measurement/uKV610_frmProtectStatus.h"
@@ -100,7 +106,7 @@ protected:
 
 } // namespace
 
-TEST_F(KV610Y5Program, OpensFromTheEmulatedListInsideTheWorkAreaWithItsThreePages)
+TEST_F(KV610Y5Program, OpensFromTheEmulatedListInsideTheWorkAreaWithItsPages)
 {
     const QString name = QStringLiteral("KV610-Y5");
     QPointer<QWidget> window = OpenEmulated(name);
@@ -119,7 +125,7 @@ TEST_F(KV610Y5Program, OpensFromTheEmulatedListInsideTheWorkAreaWithItsThreePage
     EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
     QStringList tabs = VisibleTabs(pgc->pgc);
     tabs.sort();
-    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsLog tsMeasurements tsSetting");
+    EXPECT_EQ(tabs.join(u' ').toStdString(), "tsConfig tsInfo tsLog tsMeasurements tsOscil tsSetting");
     // The same window while it is open: no second one.
     const qsizetype windows = Windows().size();
     OpenEmulated(name);
@@ -357,5 +363,65 @@ TEST_F(KV610Y5Program, TheMeasurementPageShowsTheRelayAndWritesItsCommands)
     clock->btnSave->Click();
     ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 47 08 00 00 03 06 19 02 01 0A 14 1E 2C D4"}); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    CloseWindow(window);
+}
+
+// The oscillogram over the line: two records of three 26-byte points; the first record takes the computed
+// 3U0 (raw 5 in the input's scale 2), the second the 3U0 input (9); seven analog channels and the block bits.
+TEST_F(KV610Y5Program, TheOscillogramKeepsOneZeroSequenceColumnAsEachRecordSays)
+{
+    const QJsonObject data = OscDataRecords(2, "0007", 26, [](QByteArray& s, int i) {
+        const int p = i + 1;
+        s[0] = char(p);
+        s[4] = char((833 * (p - 1)) & 0xFF);
+        s[5] = char((833 * (p - 1)) >> 8);
+        for (int c : {0, 1, 2, 5, 6, 7}) s[8 + 2 * c] = char(p);
+        s[14] = char(9);
+        s[16] = char(5);
+        if (i < 3) s[24] = char(0x40);
+    });
+    const QJsonObject scenario{{"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 1A 0C 0F 09 1E 05 00 00 00 01 00 07"}}},
+                                                     {"3", data}}}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_Y5.db"), 1, {}, scenario));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(900, 500);
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(2, 1).size() > 1; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    QTemporaryDir dir;
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("osc.cfg")));
+        return true;
+    });
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    const bool saved = WaitFor(20000, [&] { return QFile::exists(dir.filePath(QStringLiteral("osc.dat"))); });
+    TFileDialog::SetRunner(old);
+    ASSERT_TRUE(saved) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    const QStringList requests = fSlave.RelaySimRequests().mid(before);
+    EXPECT_TRUE(requests.contains(QStringLiteral("01 14 07 06 00 03 00 00 00 28 BD 3A"))) << requests.join('\n').toStdString();
+    EXPECT_TRUE(requests.contains(QStringLiteral("01 14 07 06 00 03 00 01 00 28 EC FA")));
+    KeepGrab(window, QStringLiteral("kv610-y5-osc-pty.png"));
+
+    QFile dat(dir.filePath(QStringLiteral("osc.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = dat.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 7); // six lines and the end
+    EXPECT_EQ(lines[0], QByteArray("1,0,1,1,1,2,1,1,1,0|0|0|0|0|0|0|0\r"));
+    EXPECT_EQ(lines[3], QByteArray("4,2499,4,4,4,9,4,4,4,0|0|0|0|0|0|0|0\r"));
+    QFile raw(dir.filePath(QStringLiteral("osc.cfg")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QStringList cfg = TEncoding::OEM866()->GetString(raw.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GT(cfg.size(), 12);
+    EXPECT_EQ(cfg[1], QStringLiteral("8,7A,1D"));
+    // Ratios: KTN 1000 for the voltages, KTN0 1000 for 3U0, 1 for the current input.
+    EXPECT_EQ(cfg[2], QStringLiteral("1,Ua,,,V,1,0,0,-32767,32767,1000,1,P"));
+    EXPECT_EQ(cfg[5], QStringLiteral("4,3U0,,,V,2,0,0,-32767,32767,1000,1,P"));
+    EXPECT_EQ(cfg[8], QStringLiteral("7,Ink,,,A,1,0,0,-32767,32767,1,1,P"));
+    EXPECT_EQ(cfg[9], QStringLiteral("1,Блок,,,0"));
+    EXPECT_TRUE(cfg.contains(QStringLiteral("1200,6")));
     CloseWindow(window);
 }

@@ -339,6 +339,25 @@ TKV610MeasPage MakeMeasY5()
     return meas;
 }
 
+// The oscillograms under W4's rules: the phase voltages, the 3U0 input, Uni, Uf and the current input with
+// their factors, ratios and calibration pairs, the block bits from their last byte, and the zero-sequence
+// voltage from the computed value or the input as each sample says.
+void AddOscY5(TKV610PatternModel& m)
+{
+    TKV610OscPage& o = m.Osc;
+    o.InWindow = true;
+    o.W4Rules = true;
+    o.RatioRegs = m.KTRegNames;
+    o.Table = {{"Ua", "tnOscil_K_U_v1", "UST_ToAI_KTN", 1},  {"Ub", "tnOscil_K_U_v1", "UST_ToAI_KTN", 2},
+               {"Uc", "tnOscil_K_U_v1", "UST_ToAI_KTN", 3},  {"3U0", "tnOscil_K_U_v1", "UST_ToAI_KTN0", 4},
+               {"Uni", "tnOscil_K_U_v1", "UST_ToAI_KTN", 6}, {"Uf", "tnOscil_K_U_v1", "UST_ToAI_KTN", 7},
+               {"Ink", "tnOscil_K_I_v1", nullptr, 8, 1}};
+    o.Calibrations = 8;
+    o.BitsHiFirst = true;
+    o.ReportsConfigErrors = true;
+    o.ZeroSeq.On = true;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelY5()
@@ -381,6 +400,7 @@ const TKV610PatternModel& ModelY5()
         m.EmulWindow = &gY5EmulWindow;
         AddLogY5(m);
         m.Meas = MakeMeasY5();
+        AddOscY5(m);
         return m;
     }();
     return model;
