@@ -425,3 +425,35 @@ TEST_F(KV610Y5Program, TheOscillogramKeepsOneZeroSequenceColumnAsEachRecordSays)
     EXPECT_TRUE(cfg.contains(QStringLiteral("1200,6")));
     CloseWindow(window);
 }
+
+// With every page in place: ZMN stage 1 of group 2 read, 60.0 written, read back and confirmed.
+TEST_F(KV610Y5Program, OverTheLineTheSecondGroupsStageIsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_Y5.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    settings->frmLstPage->SetSelectIndex(0);
+    const qsizetype start = fSlave.RelaySimRequests().size();
+    settings->GroupBtn->Button(1)->Click();
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    const QString usr = QStringLiteral("UST_GRP02_ToAI_ZMN1_Usr");
+    const auto text = [&] {
+        TKVSpinEdit* e = Editor(page, usr);
+        return e ? e->Text() : QString();
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return text() == QStringLiteral("70.0"); })) << text().toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(start).contains(QStringLiteral("01 03 03 00 00 04 44 4D")))
+        << fSlave.RelaySimLog().mid(start).join('\n').toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Editor(page, usr)->SetText(QStringLiteral("60.0"));
+    page->btnSave->Click();
+    const QStringList expected{"01 10 03 01 00 01 02 02 58 94 1B", "01 03 03 00 00 04 44 4D", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return text() == QStringLiteral("60.0"); }));
+    CloseWindow(window);
+}

@@ -3,6 +3,8 @@
 // What the model records build their settings functions with: masks of one stem, one mask per bit,
 // and a function of the given channel and page classes with numbered list and tab captions.
 
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
 #include <initializer_list>
@@ -43,6 +45,22 @@ TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, 
     };
     f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
     return f;
+}
+
+// The eight DF functions (list text 7, tab mask 162) on the LNb channel and page.
+inline TKV610SettingsFunc DFFunc()
+{
+    TKV610SettingsFunc df;
+    df.Name = "DF";
+    df.Stages = 8;
+    df.ListCaptionId = 7;
+    df.TabCaptionId = 162;
+    df.Masks = TfrmDFSettingsChanel::RegsName();
+    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
+        return new TfrmDFSettingsChanel(Owner);
+    };
+    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new TfrmDFSettingsPage(Owner); };
+    return df;
 }
 
 } // namespace KV610Pattern

@@ -115,17 +115,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
     f.push_back(VS6Func<TChanel, TPage>(
         "OBR", 19, 168, 2,
         VS6Masks("UST_GRP!_ToAI_OBR%_", {"Mode", "FL[0]", "Isr", "I2I1", "T_Sr", "FL[1]", "T_VAU", "T_SrAU", "T_SrOU"})));
-    TKV610SettingsFunc df;
-    df.Name = "DF";
-    df.Stages = 8;
-    df.ListCaptionId = 7;
-    df.TabCaptionId = 162;
-    df.Masks = KV610Pattern::TfrmDFSettingsChanel::RegsName();
-    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
-        return new KV610Pattern::TfrmDFSettingsChanel(Owner);
-    };
-    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
-    f.push_back(std::move(df));
+    f.push_back(DFFunc());
     // APV and UROV: every start bit a mask of its own (the pages' boxes count them).
     QStringList apv = VS6Masks("UST_GRP!_ToAI_APV_", {"BlocI[0]", "Ibl"});
     apv << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_DFs", 0, 7) << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_PRs_B1", 0, 7)

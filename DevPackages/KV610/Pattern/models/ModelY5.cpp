@@ -184,17 +184,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsY5()
         "ChAPV", 17, 161, 4,
         VS6Masks("UST_GRP!_ToAI_ChAPV%_",
                  {"Mode[0]", "Fsr", "Kv", "Tsr", "Tp", "Mode[2]", "VF", "Mode[1]", "ChekcAChR"})));
-    TKV610SettingsFunc df;
-    df.Name = "DF";
-    df.Stages = 8;
-    df.ListCaptionId = 7;
-    df.TabCaptionId = 162;
-    df.Masks = KV610Pattern::TfrmDFSettingsChanel::RegsName();
-    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
-        return new KV610Pattern::TfrmDFSettingsChanel(Owner);
-    };
-    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
-    f.push_back(std::move(df));
+    f.push_back(DFFunc());
     return f;
 }
 
