@@ -7,24 +7,11 @@
 #include "uKV610Y5_PatcheBNN.h"
 #include "uKVPassword.h"
 
-namespace {
-
-TMenuItem* AddMenuItem(TfrmKV610_Y5* Owner, TMenuItem* Parent, const char* Name, const QString& Caption)
-{
-    auto* item = new TMenuItem(Owner);
-    item->SetName(QString::fromLatin1(Name));
-    item->SetCaption(Caption);
-    Parent->Add(item);
-    return item;
-}
-
-} // namespace
-
 TfrmKV610_Y5::TfrmKV610_Y5(QObject* AOwner, QObject* Info) : TfrmKV610_VS6(KV610Pattern::ModelY5(), AOwner, Info)
 {
-    mmN2 = AddMenuItem(this, mmKV610, "mmN2", QStringLiteral("-"));
-    mmPatch = AddMenuItem(this, mmKV610, "mmPatch", QStringLiteral("Patches"));
-    mmBNN = AddMenuItem(this, mmPatch, "mmBNN", QStringLiteral("БНН"));
+    mmN2 = AddItem(mmKV610, QStringLiteral("mmN2"), QStringLiteral("-"));
+    mmPatch = AddItem(mmKV610, QStringLiteral("mmPatch"), QStringLiteral("Patches"));
+    mmBNN = AddItem(mmPatch, QStringLiteral("mmBNN"), QStringLiteral("БНН"));
     const QPointer<TfrmKV610_Y5> self(this);
     mmBNN->SetOnClick(TNotifyEvent([self](QObject*) {
         Guarded([self] {
