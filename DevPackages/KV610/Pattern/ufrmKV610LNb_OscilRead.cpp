@@ -398,7 +398,10 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
                                                                   Text(KV610LNbOscPage::cSampleSizeW4),
                                                                   fModel.Osc.BitsHiFirst);
                 QList<int> dropped = fModel.Osc.Dropped;
-                if (fModel.Osc.ZeroSeq.On) dropped << ApplyZeroSeqSource(Data, texts);
+                if (fModel.Osc.ZeroSeq.On)
+                    dropped << KV610LNbComtrade::ApplyZeroSeqSource(OscilRead->StructureDataAr, Data, texts,
+                                                                    fModel.Osc.ZeroSeq, fZeroSeq,
+                                                                    [] { QApplication::beep(); });
                 line = KV610LNbComtrade::ItemSampleLine(texts, dropped, fModel.Osc.DroppedFromEnd);
             } else
                 line = KV610LNbComtrade::SampleLine(Data, fSampleItems, true, Text(KV610LNbOscPage::cSampleSizeW4));
@@ -422,46 +425,6 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
     ProgBarReset();
     btnSave->SetEnabled(true);
     SaveConfigAndData();
-}
-
-const TMBRegTypeStructure* TfrmKV610LNb_OscilRead::SampleItem(const char* Name) const
-{
-    if (OscilRead)
-        for (const TMBRegTypeStructure* item : OscilRead->StructureDataAr)
-            if (item && item->Name() == QLatin1String(Name)) return item;
-    return nullptr;
-}
-
-bool TfrmKV610LNb_OscilRead::UsesComputedZeroSeq(const TBytes& Sample) const
-{
-    const TKV610ZeroSeqSource& z = fModel.Osc.ZeroSeq;
-    const TMBRegTypeStructure* flag = SampleItem(z.Flag);
-    if (!flag) throw Exception(QStringLiteral("Structur type \"%1\" not found").arg(QLatin1String(z.Flag)));
-    if (!dynamic_cast<const TMBRegTypeBin*>(flag->MBRegTypeItem))
-        throw Exception(QStringLiteral("Bin type %1 not found").arg(flag->RegTypeName));
-    // A sample too short for the flag counts as one without it.
-    if (flag->Offset < 0 || flag->Offset >= Sample.size()) return false;
-    return (std::uint8_t(Sample[flag->Offset]) >> z.FlagBit) & 1;
-}
-
-int TfrmKV610LNb_OscilRead::ApplyZeroSeqSource(const TBytes& Sample, QStringList& Texts)
-{
-    const TKV610ZeroSeqSource& z = fModel.Osc.ZeroSeq;
-    if (!UsesComputedZeroSeq(Sample)) {
-        if (z.ItemColumn < Texts.size()) Texts[z.ItemColumn].clear();
-        QApplication::beep();
-        return z.ItemColumn;
-    }
-    const TMBRegTypeStructure* item = SampleItem(z.Item);
-    if (item && item->Offset >= 0 && item->Offset + 2 <= Sample.size() && z.ItemColumn < Texts.size()) {
-        const qint16 raw = qint16(std::uint8_t(Sample[item->Offset]) | (std::uint8_t(Sample[item->Offset + 1]) << 8));
-        if (raw != -32768) {
-            // The computed value in the scale of the input, rounded half to even, kept as a signed word.
-            const double v = ((raw * fZeroSeq.AItem + fZeroSeq.BItem) - fZeroSeq.BInput) / fZeroSeq.AInput;
-            Texts[z.ItemColumn] = QString::number(qint16(std::lrint(v)));
-        }
-    }
-    return z.InputColumn;
 }
 
 void TfrmKV610LNb_OscilRead::LoadZeroSeqScales()

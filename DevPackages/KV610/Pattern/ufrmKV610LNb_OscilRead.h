@@ -21,8 +21,6 @@ class TSaveDialog;
 class Tdm;
 struct TKV610PatternModel;
 
-class TMBRegTypeStructure;
-
 class TfrmKV610LNb_OscilRead : public TfrmKV610_OscilRead
 {
     Q_OBJECT
@@ -75,17 +73,9 @@ private:
     std::optional<QStringList> ConfigOfTable();
     std::vector<std::pair<QString, QString>> UserNames() const;
     void WriteFiles(const std::optional<QStringList>& Config);
-    // The model's two zero-sequence sources (Y5): the sample item of that name of "sOscill"; whether a
-    // sample takes the computed value (raises without the flag item or its bit type); the value put in
-    // the input's scale and the column that goes; the two scales from the calibration read for a save.
-    const TMBRegTypeStructure* SampleItem(const char* Name) const;
-    bool UsesComputedZeroSeq(const TBytes& Sample) const;
-    int ApplyZeroSeqSource(const TBytes& Sample, QStringList& Texts);
+    // The model's two zero-sequence sources (Y5): their scales from the calibration read for a save.
     void LoadZeroSeqScales();
-    struct
-    {
-        double AItem = 1, BItem = 0, AInput = 1, BInput = 0;
-    } fZeroSeq;
+    KV610LNbComtrade::TZeroSeqScales fZeroSeq;
 
     const TKV610PatternModel& fModel;
     std::vector<KV610LNbComtrade::TSampleItem> fSampleItems;

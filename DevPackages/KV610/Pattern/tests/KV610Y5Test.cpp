@@ -15,6 +15,8 @@
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "uKV610LNb_AlarmCalc.h"
 #include "MessageBoxService.h"
+#include "MBRegTypeItems.h"
+#include "uKV610LNb_Comtrade.h"
 #include "AdvTreeView.h"
 #include "ButtonGroup.h"
 #include "Measurement/uKV610VS6_frmBrakingChart.h"
@@ -727,6 +729,63 @@ TEST_F(KV610Y5Measurement, TheRemoteControlSwitchesRelaysAndFollowsTheOscillogra
     tu->KVAutoUpdate();
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(tu->btnOscilStart->Enabled());
+}
+
+// --- the oscillograms' zero-sequence voltage ---
+
+// A sample with the computed 3U0 (flag bit 6 of the block item's first byte) keeps it in the input's
+// scale, halves to even, and loses the input's column; without the flag it loses its own column and beeps;
+// 00 80 stays "99999" either way; the block item or its bit type missing raises.
+TEST(KV610Y5ZeroSeq, TheSampleKeepsOneZeroSequenceColumn)
+{
+    TMBRegTypeBin bits;
+    bits.SetBitName(0, QStringLiteral("Блок 0"));
+    std::vector<std::unique_ptr<TMBRegTypeStructure>> owned;
+    QList<TMBRegTypeStructure*> items;
+    const auto add = [&](const char* Name, int Offset, int Size, TRegType Type, const char* TypeName) {
+        owned.push_back(std::make_unique<TMBRegTypeStructure>());
+        TMBRegTypeStructure* item = owned.back().get();
+        item->SetName(QString::fromLatin1(Name));
+        item->Offset = std::int16_t(Offset);
+        item->Size = std::uint16_t(Size);
+        item->SetRegType(Type);
+        item->RegTypeName = QString::fromLatin1(TypeName);
+        items << item;
+        return item;
+    };
+    add("3U0_t", 16, 2, rtNone, "fAI");
+    TMBRegTypeStructure* flag = add("AI_Block_B6", 24, 2, rtBin, "bfAIBlock");
+    flag->MBRegTypeItem = &bits;
+    // Computed: factor 20000, zero 32767, K 0.5 (A 1); the input factor 40000 (A 2).
+    const KV610LNbComtrade::TZeroSeqScales scales{1, 0, 2, 0};
+    const TKV610ZeroSeqSource source{true};
+    const struct
+    {
+        const char* Raw;
+        int Flag;
+        const char* Text;
+        int Dropped;
+        int Beeps;
+    } cases[] = {{"0500", 0x40, "2", 5, 0}, {"0700", 0x40, "4", 5, 0}, {"0080", 0x40, "99999", 5, 0},
+                 {"0500", 0x00, "", 6, 1},  {"0080", 0x00, "", 6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Raw) + " " + std::to_string(c.Flag));
+        QByteArray sample(26, 0);
+        sample.replace(16, 2, QByteArray::fromHex(c.Raw));
+        sample[24] = char(c.Flag);
+        QStringList texts{"1", "0", "1", "1", "1", "9", c.Raw == std::string("0080") ? "99999" : "5", "1", "1", "1", "0"};
+        int beeps = 0;
+        EXPECT_EQ(KV610LNbComtrade::ApplyZeroSeqSource(items, sample, texts, source, scales, [&] { ++beeps; }),
+                  c.Dropped);
+        EXPECT_EQ(texts[6], QString::fromLatin1(c.Text));
+        EXPECT_EQ(beeps, c.Beeps);
+    }
+    flag->MBRegTypeItem = nullptr;
+    EXPECT_EQ(Y5Message([&] { KV610LNbComtrade::UsesComputedZeroSeq(items, QByteArray(26, 0), source); }),
+              QStringLiteral("Bin type bfAIBlock not found"));
+    items.removeLast();
+    EXPECT_EQ(Y5Message([&] { KV610LNbComtrade::UsesComputedZeroSeq(items, QByteArray(26, 0), source); }),
+              QStringLiteral("Structur type \"AI_Block_B6\" not found"));
 }
 
 } // namespace
