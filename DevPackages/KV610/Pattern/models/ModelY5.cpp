@@ -202,11 +202,11 @@ void AddConfigY5(TKV610PatternModel& m)
             QStringList masks;
             for (const char* k : box) {
                 // "n" a mask of the table by position, with what follows the position's digits appended.
-                const QString spec = QString::fromLatin1(k);
+                const QString entry = QString::fromLatin1(k);
                 int digits = 0;
-                while (digits < spec.size() && spec.at(digits).isDigit()) ++digits;
-                const QString mask = Table.value(spec.left(digits).toInt());
-                masks << mask + spec.mid(digits);
+                while (digits < entry.size() && entry.at(digits).isDigit()) ++digits;
+                const QString mask = Table.value(entry.left(digits).toInt());
+                masks << mask + entry.mid(digits);
                 if (!i.RegNames.contains(mask)) i.RegNames << mask;
             }
             i.Boxes << masks;
