@@ -66,9 +66,10 @@ inline QStringList EmulationListRows()
     try {
         TSQLiteConnection db;
         db.Open(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), TSQLiteConnection::TOpenMode::ReadOnly);
-        TSQLiteStatement st(db, QStringLiteral("SELECT n.Name FROM LibNames n LEFT JOIN LibInfo i ON i.LibID = "
-                                               "n.LibID WHERE COALESCE(i.Active, 0) = 1 AND "
-                                               "TRIM(COALESCE(n.LibName, '')) <> '' ORDER BY n.LibID"));
+        TSQLiteStatement st(db,
+                            QStringLiteral("SELECT n.Name FROM LibNames n LEFT JOIN LibInfo i ON i.LibID = "
+                                           "n.LibID WHERE COALESCE(i.Active, 0) = 1 AND "
+                                           "TRIM(COALESCE(n.LibName, '')) <> '' ORDER BY n.LibID"));
         while (st.Step())
             rows << st.Column(0).toString();
     } catch (const Exception&) {
@@ -100,7 +101,8 @@ protected:
         QDir home(fHome.path());
         for (const char* dir : {"data", "run", "config"})
             ASSERT_TRUE(home.mkpath(QString::fromLatin1(dir)));
-        QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
@@ -128,8 +130,10 @@ protected:
         fBoxes.reset();
         TKVPaths::SetProgramDir({});
         for (const auto& [name, value] : fOldEnv)
-            if (value.isNull()) qunsetenv(name);
-            else qputenv(name, value);
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
     }
 
     // The main window, shown at the size of the first-run test's screen, the emulation list shown.
@@ -260,9 +264,12 @@ private:
                            .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
         QDir().mkpath(ArtefactDir());
         modal->grab().toImage().save(ArtefactDir() + QStringLiteral("/modal-%1.png").arg(gMessages().size()));
-        if (auto* form = qobject_cast<TForm*>(modal)) form->SetModalResult(mrCancel);
-        else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        else modal->close();
+        if (auto* form = qobject_cast<TForm*>(modal))
+            form->SetModalResult(mrCancel);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
 
     QtMessageHandler fOldHandler = nullptr;
