@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '51'),
+    ('MainProg', 'ProgSetVersion', '52'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -305,6 +305,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KVGlobal', 'TfrmPassword', 'btnOk', 'Caption', 'string', 'Да', 'OK', 'Так'),
     ('KVGlobal', 'TfrmPassword', 'btnCancel', 'Caption', 'string', 'Отмена', 'Cancel', 'Скасувати'),
     ('KVGlobal', 'TfrmLogTable', 'btnGet', 'Caption', 'string', 'Прочитать', 'Read', 'Прочитати'),
+    ('KVGlobal', 'TfrmLogTable', 'btn2', 'Caption', 'string', 'Видимость', 'Visibility', 'Видимість'),
+    ('KVGlobal', 'TfrmLogTable', 'btn2', 'Hint', 'string', 'Видимость', 'Visibility', 'Видимість'),
     ('KVGlobal', 'frmOscilRead', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти'),
     ('KVGlobal', 'frmOscilRead', 'btnSaveAll', 'Caption', 'string', 'Сохранить все', 'Save all', 'Зберегти всі'),
     ('KVGlobal', 'TfrmTeleMeasurment', '-', 'Caption', 'string', 'Телеизмерения', 'Telemeasurement', 'Телевимірювання'),
