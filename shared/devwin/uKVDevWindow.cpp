@@ -162,6 +162,12 @@ void RestoreSize(QWidget* Form, QSize Client, const TKV_ModBusMap* Store, const 
         return;
     }
     target = target.expandedTo(Form->minimumSize() + border).expandedTo(sub->minimumSizeHint());
+    // The stored place too; the fit below brings it back inside a work area that has become smaller.
+    if (Store) {
+        const int x = Store->StorageIntValueDef(Key + QStringLiteral("Left"), -1);
+        const int y = Store->StorageIntValueDef(Key + QStringLiteral("Top"), -1);
+        if (x >= 0 && y >= 0 && x <= 10000 && y <= 10000) sub->move(x, y);
+    }
     FitInWorkArea(sub, target);
 }
 
@@ -189,6 +195,10 @@ void SaveSize(QWidget* Form, TKV_ModBusMap* Store, const QString& Key)
     Guarded([&] {
         Store->SetStorageIntValue(Key + QStringLiteral("Width"), host->width());
         Store->SetStorageIntValue(Key + QStringLiteral("Height"), host->height());
+        if (host != Form) {
+            Store->SetStorageIntValue(Key + QStringLiteral("Left"), host->x());
+            Store->SetStorageIntValue(Key + QStringLiteral("Top"), host->y());
+        }
     });
 }
 

@@ -1,5 +1,5 @@
-// Several device windows at once in the main window's work area, as a user works with them: each keeps
-// its own place and the one refresh switch they share changes only when a user presses a button.
+// Device windows in the main window's work area as a user works with them: each comes back at its own
+// place, and the one refresh switch they share changes only when a user presses a button.
 
 #include "ProductModelsFixture.h"
 
@@ -7,6 +7,8 @@
 #include "uMDIWorkArea.h"
 #include "uStatusQueue.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 
@@ -71,4 +73,37 @@ TEST_F(ProductModelsWorkArea, ASecondWindowShowsTheOneRefreshSwitchAndLeavesTheF
         ADD_FAILURE() << qPrintable(problem);
     CloseWindow(second);
     CloseWindow(first);
+}
+
+// A device window moved and resized comes back where it was left; a place that no longer fits a smaller
+// work area comes back inside it.
+TEST_F(ProductModelsWorkArea, DeviceWindowsComeBackWhereTheyWereLeftInsideTheWorkArea)
+{
+    for (const char* row : {"KV61-RK5", "KV61-VS5", "KV61-Y7"}) {
+        SCOPED_TRACE(row);
+        Main()->resize(1280, 1000);
+        scantest::Settle(50);
+        QPointer<QWidget> window = OpenRow(QString::fromLatin1(row));
+        ASSERT_TRUE(window);
+        const QRect area = Main()->MdiArea()->viewport()->rect();
+        const QRect placed(area.width() - 760, area.height() - 520, 740, 500);
+        window->parentWidget()->setGeometry(placed);
+        CloseWindow(window);
+
+        window = OpenRow(QString::fromLatin1(row));
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->parentWidget()->geometry(), placed);
+        CloseWindow(window);
+
+        Main()->resize(1000, 760);
+        scantest::Settle(50);
+        window = OpenRow(QString::fromLatin1(row));
+        ASSERT_TRUE(window);
+        const QRect smaller = Main()->MdiArea()->viewport()->rect();
+        EXPECT_TRUE(smaller.contains(window->parentWidget()->geometry()))
+            << window->parentWidget()->x() << ',' << window->parentWidget()->y();
+        CloseWindow(window);
+        for (const QString& problem : TakeProblems())
+            ADD_FAILURE() << qPrintable(problem);
+    }
 }
