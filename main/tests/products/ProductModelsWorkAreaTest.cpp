@@ -107,3 +107,26 @@ TEST_F(ProductModelsWorkArea, DeviceWindowsComeBackWhereTheyWereLeftInsideTheWor
             ADD_FAILURE() << qPrintable(problem);
     }
 }
+
+// The status windows of a KV61-RK5 or KV61-VS5 measurement tab come back where they were left.
+TEST_F(ProductModelsWorkArea, StatusWindowsComeBackWhereTheyWereLeft)
+{
+    for (const char* row : {"KV61-RK5", "KV61-VS5"}) {
+        SCOPED_TRACE(row);
+        QPointer<QWidget> window;
+        ASSERT_NE(OpenOnMeasurements(QString::fromLatin1(row), window), nullptr);
+        auto* status = window->findChild<QWidget*>(QStringLiteral("frmDIStatus"));
+        ASSERT_TRUE(status && status->parentWidget());
+        const QPoint placed(37, 23);
+        status->parentWidget()->move(placed);
+        CloseWindow(window);
+
+        ASSERT_NE(OpenOnMeasurements(QString::fromLatin1(row), window), nullptr);
+        status = window->findChild<QWidget*>(QStringLiteral("frmDIStatus"));
+        ASSERT_TRUE(status && status->parentWidget());
+        EXPECT_EQ(status->parentWidget()->pos(), placed);
+        CloseWindow(window);
+        for (const QString& problem : TakeProblems())
+            ADD_FAILURE() << qPrintable(problem);
+    }
+}
