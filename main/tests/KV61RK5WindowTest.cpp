@@ -218,6 +218,30 @@ TEST_F(KV61RK5Window, OpensFromTheEmulatedListAndSavesAStageTimeAfterThePassword
     CloseWindow(window);
 }
 
+// The emulated list refreshed with the window open takes back only its own listeners: the window's status
+// bar still follows what the relay's object reads.
+TEST_F(KV61RK5Window, AListRefreshLeavesTheWindowFollowingTheRelay)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-RK5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 1.36"); }));
+    TfrmVirtualList* list = Main()->VirtualList();
+    list->LoadDevItems();
+    ASSERT_EQ(Windows().size(), 1);
+    Bar(window)->Panel(2)->SetText(QString());
+    int row = -1;
+    for (int i = 0; i < list->List()->count(); ++i)
+        if (list->List()->item(i)->text() == u"KV61-RK5") row = i;
+    int id = -1;
+    ASSERT_TRUE(row >= 0 && EmulTypeList->FindDevInfo(list->EntryInfo(row), id));
+    auto* info = qobject_cast<IDevGlobalInfo*>(EmulTypeList->CreateDevObject(id, 0));
+    ASSERT_NE(info, nullptr);
+    info->GetAdditionalReg();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 1.36"); }))
+        << Panel(window, 2).toStdString();
+    CloseWindow(window);
+}
+
 TEST_F(KV61RK5Window, OverTheLineCaptionsFromTheIdentityAndWritesOneStageRegister)
 {
     StartRelay();

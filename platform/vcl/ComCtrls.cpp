@@ -6,8 +6,12 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -68,9 +72,129 @@ void TTabSheet::SetTabVisible(bool value)
     if (fPageControl) fPageControl->UpdateTabs();
 }
 
+// --- the tab bar of a page control ---
+
+namespace {
+
+// A tab bar that, in rows mode, lays its tabs out in rows that wrap at its width and paints and hit-tests
+// them there; otherwise it is the plain bar. The tabs, their texts and the current tab stay the bar's own,
+// so everything that drives the bar works the same in both modes.
+class TTabRowsBar : public QTabBar
+{
+public:
+    explicit TTabRowsBar(QWidget* parent) : QTabBar(parent) { setMouseTracking(true); }
+
+    void SetRows(bool value)
+    {
+        fRows = value;
+        setUsesScrollButtons(!value);
+        if (value) setElideMode(Qt::ElideNone);
+        updateGeometry();
+        update();
+    }
+    bool Rows() const { return fRows; }
+
+    // The tabs' places at width Width (rows mode) or the bar's own places.
+    QList<QRect> Places(int Width) const
+    {
+        QList<QRect> places;
+        if (!fRows) {
+            for (int i = 0; i < count(); ++i)
+                places << tabRect(i);
+            return places;
+        }
+        int x = 0, y = 0;
+        const int h = RowHeight();
+        for (int i = 0; i < count(); ++i) {
+            const int w = std::min(tabSizeHint(i).width(), std::max(Width, 1));
+            if (x > 0 && x + w > Width) {
+                x = 0;
+                y += h;
+            }
+            places << QRect(x, y, w, h);
+            x += w;
+        }
+        return places;
+    }
+    int RowsHeight(int Width) const
+    {
+        if (!fRows || count() == 0) return sizeHint().height();
+        const QList<QRect> places = Places(Width);
+        return places.last().bottom() + 1;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!fRows) {
+            QTabBar::paintEvent(event);
+            return;
+        }
+        QStylePainter p(this);
+        const QList<QRect> places = Places(width());
+        const QPoint mouse = mapFromGlobal(QCursor::pos());
+        for (int i = 0; i < places.size(); ++i) {
+            QStyleOptionTab opt;
+            initStyleOption(&opt, i);
+            opt.rect = places[i];
+            opt.position = QStyleOptionTab::Middle;
+            if (underMouse() && places[i].contains(mouse))
+                opt.state |= QStyle::State_MouseOver;
+            else
+                opt.state &= ~QStyle::State_MouseOver;
+            p.drawControl(QStyle::CE_TabBarTab, opt);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!fRows) {
+            QTabBar::mousePressEvent(event);
+            return;
+        }
+        if (event->button() != Qt::LeftButton) return;
+        const QList<QRect> places = Places(width());
+        for (int i = 0; i < places.size(); ++i)
+            if (places[i].contains(event->position().toPoint()) && isTabEnabled(i)) setCurrentIndex(i);
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!fRows)
+            QTabBar::mouseMoveEvent(event);
+        else
+            update();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!fRows) QTabBar::mouseReleaseEvent(event);
+    }
+    QSize minimumSizeHint() const override
+    {
+        return fRows ? QSize(0, RowsHeight(width())) : QTabBar::minimumSizeHint();
+    }
+
+private:
+    int RowHeight() const
+    {
+        int h = 0;
+        for (int i = 0; i < count(); ++i)
+            h = std::max(h, tabSizeHint(i).height());
+        return h;
+    }
+
+    bool fRows = false;
+};
+
+TTabRowsBar* RowsBar(QTabBar* bar)
+{
+    return static_cast<TTabRowsBar*>(bar);
+}
+
+} // namespace
+
 // --- TPageControl ---
 
-TPageControl::TPageControl(QObject* AOwner) : TWinControl(AOwner), fTabBar(new QTabBar(this))
+TPageControl::TPageControl(QObject* AOwner) : TWinControl(AOwner), fTabBar(new TTabRowsBar(this))
 {
     SetTabStop(true);
     SetInitialBounds(289, 193);
@@ -95,8 +219,33 @@ TTabSheet* TPageControl::Pages(int index) const
 
 QRect TPageControl::AdjustClientRect(QRect rect) const
 {
-    const int tab = fTabBar->sizeHint().height();
+    const int tab = RowsBar(fTabBar)->RowsHeight(width());
     return rect.adjusted(4, tab + 2, -4, -4);
+}
+
+void TPageControl::SetMultiLine(bool value)
+{
+    if (value == fMultiLine) return;
+    fMultiLine = value;
+    RowsBar(fTabBar)->SetRows(value);
+    PlaceTabBar();
+    AlignControls(ClientRect());
+}
+
+QRect TPageControl::TabRect(int tabIndex) const
+{
+    const QList<QRect> places = RowsBar(fTabBar)->Places(fTabBar->width());
+    if (tabIndex < 0 || tabIndex >= places.size()) return {};
+    return places[tabIndex].translated(fTabBar->pos());
+}
+
+void TPageControl::PlaceTabBar()
+{
+    if (fMultiLine)
+        fTabBar->resize(width(), RowsBar(fTabBar)->RowsHeight(width()));
+    else
+        fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
+    fTabBar->update();
 }
 
 void TPageControl::InsertPage(TTabSheet* page)
@@ -161,7 +310,7 @@ void TPageControl::UpdateTabs()
                 fTabBar->setTabIcon(tab, QIcon(QPixmap::fromImage(fImages[p->ImageIndex()])));
         }
     fTabBar->setCurrentIndex(fActivePage ? fActivePage->TabIndex() : -1);
-    fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
+    PlaceTabBar();
     fUpdatingTabs = false;
 }
 
@@ -169,8 +318,33 @@ void TPageControl::SetActivePage(TTabSheet* page)
 {
     if (page && page->fPageControl != this) return;
     if (page == fActivePage) return;
+    // On a control the user sees, a page chosen from code changes as a click on its tab does: the page
+    // left is asked and deactivated and the new one activated. While the control is built, or from its
+    // own change handlers, the page only switches.
+    if (isVisible() && !fChanging && fActivePage && page) {
+        ChangeTo(page);
+        return;
+    }
     fActivePage = page;
     ShowActivePage();
+}
+
+bool TPageControl::ChangeTo(TTabSheet* page)
+{
+    struct TChanging
+    {
+        bool& Flag;
+        explicit TChanging(bool& F) : Flag(F) { Flag = true; }
+        ~TChanging() { Flag = false; }
+    } changing(fChanging);
+    if (!AskChanging(page)) {
+        ShowActivePage();
+        return false;
+    }
+    fActivePage = page;
+    ShowActivePage();
+    if (fOnChange.Assigned()) fOnChange(this);
+    return true;
 }
 
 void TPageControl::ShowActivePage()
@@ -226,11 +400,7 @@ TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool goForward, bool c
 void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible)
 {
     TTabSheet* p = FindNextPage(fActivePage, goForward, checkTabVisible);
-    if (p && p != fActivePage) {
-        if (!AskChanging(p)) return;
-        SetActivePage(p);
-        if (fOnChange.Assigned()) fOnChange(this);
-    }
+    if (p && p != fActivePage && !fChanging) ChangeTo(p);
 }
 
 void TPageControl::TabBarChanged(int tabIndex)
@@ -240,12 +410,11 @@ void TPageControl::TabBarChanged(int tabIndex)
     for (TTabSheet* p : fPages)
         if (p->TabIndex() == tabIndex) target = p;
     if (!target || target == fActivePage) return;
-    if (!AskChanging(target)) {
+    if (fChanging) {
         ShowActivePage();
         return;
     }
-    SetActivePage(target);
-    if (fOnChange.Assigned()) fOnChange(this);
+    ChangeTo(target);
 }
 
 bool TPageControl::AskChanging(TTabSheet* target)
@@ -273,7 +442,7 @@ QRect TPageControl::AlignControls(QRect rect)
 
 void TPageControl::SizeChanged(const QSize& oldSize)
 {
-    fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
+    PlaceTabBar();
     TWinControl::SizeChanged(oldSize);
 }
 

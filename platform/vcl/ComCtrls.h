@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 
 #include "ExtCtrls.h"
 
@@ -62,6 +63,7 @@ public:
     int PageCount() const { return int(fPages.size()); }
     TTabSheet* Pages(int index) const; // raises the list index error out of range
     TTabSheet* ActivePage() const { return fActivePage; }
+    // Once the control is shown, a change runs OnChanging and OnChange as a click on the tab does.
     void SetActivePage(TTabSheet* page);
     int ActivePageIndex() const { return fActivePage ? fActivePage->PageIndex() : -1; }
     void SetActivePageIndex(int index);
@@ -70,7 +72,10 @@ public:
     TTabPosition TabPosition() const { return fTabPosition; }
     void SetTabPosition(TTabPosition value) { fTabPosition = value; }
     bool MultiLine() const { return fMultiLine; }
-    void SetMultiLine(bool value) { fMultiLine = value; }
+    // With MultiLine the tabs wrap into rows at the control's width instead of scrolling behind arrows.
+    void SetMultiLine(bool value);
+    // The place of the tab TabIndex (among the visible tabs) in the control; empty out of range.
+    QRect TabRect(int tabIndex) const;
     // The next or previous page with a visible tab after current (wraps around).
     TTabSheet* FindNextPage(TTabSheet* current, bool goForward, bool checkTabVisible) const;
     void SelectNextPage(bool goForward, bool checkTabVisible = true);
@@ -100,6 +105,7 @@ private:
     void RemovePage(TTabSheet* page);
     void MovePage(TTabSheet* page, int index);
     void UpdateTabs();
+    void PlaceTabBar();
     void ShowActivePage();
     void TabBarChanged(int tabIndex);
 
@@ -113,6 +119,9 @@ private:
     QList<QImage> fImages;
     TTabSheet* fChangingTo = nullptr;
     bool AskChanging(TTabSheet* target);
+    // The change a click makes: asked, switched, told; false when OnChanging kept the page.
+    bool ChangeTo(TTabSheet* page);
+    bool fChanging = false;
 };
 
 // A button of a tool bar; the tool bar places its buttons from left to right.

@@ -37,6 +37,26 @@ const QString TransferFailedDef = QStringLiteral(
     "Ошибка передачи данных|Не получен правильный ответ для регистров (%2): %1.\nДанные не сохранены.");
 const QString BadValueDef =
     QStringLiteral("Ошибка файла уставок|Неверное значение в строке:\n%1\nДанные в устройство не записаны.");
+const QString EmptyFileDef = QStringLiteral(
+    "Ошибка файла уставок|В файле нет уставок: ожидалась строка с именем устройства и за ней строки "
+    "\"регистр=$значение\".\nДанные в устройство не записаны.");
+
+// The questions and refusals of a load, for a key neither the device nor the program database has.
+QString BuiltInDialogText(const QString& Key)
+{
+    static const std::map<QString, QString> texts = {
+        {QStringLiteral("DataFlow\\SettingsFileCheck"),
+         QStringLiteral("Ошибка|Файл уставок создан для другого устройства.")},
+        {QStringLiteral("DataFlow\\SettingsFileCPUError"),
+         QStringLiteral("Внимание|Файл уставок создан для другой версии ПО процессора. Продолжить?")},
+        {QStringLiteral("DataFlow\\ConfirmWhenLessData"),
+         QStringLiteral("Внимание|В файле меньше регистров, чем ожидается. Записать найденные?")},
+        {QStringLiteral("DataFlow\\ConfirmWhenMoreData"),
+         QStringLiteral("Внимание|В файле больше регистров, чем ожидается. Записать известные?")},
+    };
+    const auto it = texts.find(Key);
+    return it == texts.end() ? QStringLiteral("Ошибка|") + Key : it->second;
+}
 
 TStrStrFunc LangFunc()
 {
@@ -167,7 +187,17 @@ TDataFlow::~TDataFlow()
 int TDataFlow::ShowDialog(const QString& Key, TCustomDialogType DlgType) const
 {
     if (DialogFunc) return DialogFunc(Key, DlgType);
-    return TDialogUtils::ShowCustomLangDialog(Key, uDataFlow_impl::LangFunc(), DlgType);
+    return ShowProgramDialog(Key, DlgType);
+}
+
+int TDataFlow::ShowProgramDialog(const QString& Key, TCustomDialogType DlgType)
+{
+    // The program's text, else the built-in one: a load is never refused, nor a question answered, unsaid.
+    if (!LangText(Key).isEmpty())
+        return TDialogUtils::ShowCustomLangDialog(Key, uDataFlow_impl::LangFunc(), DlgType);
+    const QString text = uDataFlow_impl::BuiltInDialogText(Key);
+    const int bar = text.indexOf(u'|');
+    return TDialogUtils::ShowCustomInfoDialog(text.left(bar), text.mid(bar + 1), DlgType);
 }
 
 QString TDataFlow::LangText(const QString& Key)
@@ -533,7 +563,12 @@ bool TFileToDev::Run()
     form.SetPBResiveCount(1);
     fModalResult = mrOk;
     QStringList lines = SourceLines();
-    if (lines.size() < 2 || !CheckDevInfoStr(lines.first())) return false;
+    if (lines.size() < 2 || lines.first().isEmpty()) {
+        uDataFlow_impl::ShowKeyedError(QStringLiteral("DataFlow\\SettingsFileEmpty"),
+                                       uDataFlow_impl::EmptyFileDef, {});
+        return false;
+    }
+    if (!CheckDevInfoStr(lines.first())) return false;
 
     form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"),
                        QStringLiteral("Загрузка инф. о регистрах..."), true);

@@ -115,8 +115,14 @@ protected:
     virtual void OnReadAllRegs(TMBLetter* Letter);
     virtual void OnWriteReg(TMBLetter* Letter, TMBReg* Reg);
 
-    // The message of Key through DialogFunc.
+    // The message of Key through DialogFunc, else ShowProgramDialog.
     int ShowDialog(const QString& Key, TCustomDialogType DlgType) const;
+
+public:
+    // The message of Key in the program's words (its language rows, else the built-in text) and the answer.
+    static int ShowProgramDialog(const QString& Key, TCustomDialogType DlgType);
+
+protected:
     TfrmDataFlow& Form() const;
     TMBLetter& Letter() const;
     // Progress of the container's work: a negative count restarts the bar, anything else advances it.

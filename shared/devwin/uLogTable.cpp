@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -136,9 +137,15 @@ TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
                          [this](const QString& f) { OpenExportedFile(ExportToExcel(f)); });
     });
     btnSave->setMenu(pm);
-    btn2 = new QPushButton(this);
-    btn2->setToolTip(QStringLiteral("Видимость"));
-    connect(btn2, &QPushButton::clicked, this, [this] { Guarded([this] { ShowColumnDialog(); }); });
+    // The column chooser: a glyph with its caption and hint, both from the language rows.
+    btn2 = new TButton(this);
+    btn2->setObjectName(QStringLiteral("btn2"));
+    btn2->SetCaption(QStringLiteral("Видимость"));
+    btn2->SetHint(QStringLiteral("Видимость"));
+    btn2->SetShowHint(true);
+    btn2->PushButton()->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btn2->setMinimumSize(btn2->PushButton()->sizeHint().expandedTo(btn2->size()));
+    btn2->SetOnClick(TNotifyEvent([this](QObject*) { ShowColumnDialog(); }));
     top->addWidget(btnGet);
     top->addWidget(btnSave);
     top->addWidget(btn2);

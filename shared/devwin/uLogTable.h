@@ -49,7 +49,7 @@ public:
     QProgressBar* pb = nullptr;
     TButton* btnGet = nullptr;
     QToolButton* btnSave = nullptr;
-    QPushButton* btn2 = nullptr;
+    TButton* btn2 = nullptr;
     QMenu* pm = nullptr;
 
     TdmLog* dmLog() const { return fdmLog; }

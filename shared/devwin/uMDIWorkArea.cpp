@@ -145,8 +145,20 @@ void TfrmMDIWorkArea::showEvent(QShowEvent* event)
 
 // ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The frames that show the one refresh switch, so that a press in one shows in all.
+QList<QPointer<TfrmMDIWithBtn>>& SwitchFrames()
+{
+    static QList<QPointer<TfrmMDIWithBtn>> frames;
+    return frames;
+}
+
+} // namespace
+
 TfrmMDIWithBtn::TfrmMDIWithBtn(QObject* AOwner) : TFrame(AOwner)
 {
+    SwitchFrames() << QPointer<TfrmMDIWithBtn>(this);
     SetAlign(alClient);
     pnlToolBar = new TPanel(this);
     pnlToolBar->SetName(QStringLiteral("pnlToolBar"));
@@ -183,6 +195,8 @@ TfrmMDIWithBtn::TfrmMDIWithBtn(QObject* AOwner) : TFrame(AOwner)
 TfrmMDIWithBtn::~TfrmMDIWithBtn()
 {
     tmrAutoUpdate->stop();
+    SwitchFrames().removeAll(QPointer<TfrmMDIWithBtn>(this));
+    SwitchFrames().removeAll(QPointer<TfrmMDIWithBtn>());
 }
 
 TToolButton* TfrmMDIWithBtn::AddBtn(const QString& BtnCaption, const QImage& Glyph)
@@ -286,6 +300,33 @@ void TfrmMDIWithBtn::SetAutoUpdateEnable()
     else
         tmrAutoUpdate->stop();
     ProcessAutoUpdateValue();
+    const bool on = tmrAutoUpdate->isActive();
+    for (const QPointer<TfrmMDIWithBtn>& frame : QList<QPointer<TfrmMDIWithBtn>>(SwitchFrames()))
+        if (frame && frame != this) frame->FollowSwitch(on);
+}
+
+void TfrmMDIWithBtn::ShowAutoUpdateState()
+{
+    const bool on = EnableAutoUpdate(-1);
+    btnAutoUpdate->SetDown(on);
+    if (on)
+        tmrAutoUpdate->start();
+    else
+        tmrAutoUpdate->stop();
+    if (OnAutoUpdateChange) OnAutoUpdateChange(on);
+}
+
+void TfrmMDIWithBtn::FollowSwitch(bool On)
+{
+    btnAutoUpdate->SetDown(On);
+    // A page in the back keeps its timer stopped until it comes to the front again.
+    const bool run = On && isVisible();
+    if (run == tmrAutoUpdate->isActive()) return;
+    if (run)
+        tmrAutoUpdate->start();
+    else
+        tmrAutoUpdate->stop();
+    if (OnAutoUpdateChange) OnAutoUpdateChange(run);
 }
 
 void TfrmMDIWithBtn::ProcessAutoUpdateValue()

@@ -75,8 +75,13 @@ public:
     // Raise "MDI for not support IMDIMeasurment interface" for a visible child that cannot refresh.
     void KVUpdate();
     void KVAutoUpdate();
+    // The "Авто." button pressed: its state becomes the program's one refresh switch, and every other
+    // frame shows it.
     void SetAutoUpdateEnable();
     void ProcessAutoUpdateValue();
+    // A page that opens or comes to the front shows the switch's state and runs its timer by it; the
+    // switch itself changes only by a press of a button.
+    void ShowAutoUpdateState();
 
     TToolButton* ButtonOf(TForm* frm) const;
     int ButtonCount() const { return int(fBtnFrm.size()); }
@@ -85,6 +90,8 @@ private:
     TToolButton* AddBtn(const QString& BtnCaption, const QImage& Glyph);
     void BtnClick(TToolButton* Btn);
     void SyncButtons();
+    // Another frame's button changed the switch.
+    void FollowSwitch(bool On);
 
     int fId = 0;
     QHash<TToolButton*, QPointer<TForm>> fBtnFrm; // owns neither

@@ -216,8 +216,11 @@ void ActivateConfigPage(QObject* Sender, const QString& Key)
     if (sender && sender->Tag() > 0) name += QString::number(sender->Tag());
     QObject* found = page->ActivatePageByName(name, false);
     if (!found || found->objectName() != name) return;
-    control->pgc->SetActivePage(control->tsConfig);
+    // The named page first, so that the tab change reads that page when it activates the configuration.
     if (page->WasActive()) page->ActivatePageByName(name, true);
     else page->FirstActiveEx(name);
-    control->RefreshPageControl();
+    if (control->pgc->ActivePage() == control->tsConfig)
+        control->RefreshPageControl();
+    else
+        control->pgc->SetActivePage(control->tsConfig);
 }

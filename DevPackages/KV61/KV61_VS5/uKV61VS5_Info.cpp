@@ -6,19 +6,6 @@ namespace KV61VS5 {
 
 TKV61VS5_Info::TKV61VS5_Info(QObject* AOwner) : TKV61RK5_Info(AOwner, cDevInfoRegs()) {}
 
-void TKV61VS5_Info::SetOnAdditionalRegResive(const TNotifyEvent& Value)
-{
-    if (!Value.Assigned()) {
-        for (const TNotifyEvent& h : std::as_const(fAdditional))
-            OnLetterReadAllRegs.removeAll(h);
-        fAdditional.clear();
-        return;
-    }
-    if (OnLetterReadAllRegs.contains(Value)) return;
-    OnLetterReadAllRegs.append(Value);
-    fAdditional.append(Value);
-}
-
 void TKV61VS5_Info::GetKTInfo()
 {
     DBLetter->ReadRegsByName(cKTRegs());

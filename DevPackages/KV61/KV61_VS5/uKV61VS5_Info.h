@@ -17,10 +17,6 @@ class TKV61VS5_Info : public TKV61RK5_Info
 public:
     Q_INVOKABLE explicit TKV61VS5_Info(QObject* AOwner = nullptr);
 
-    // Adds Value unless it is there; an unassigned one takes back every handler added this way (the
-    // scan list and the emulated list detach so before they go). The window's and pages' own entries
-    // of OnLetterReadAllRegs stay.
-    void SetOnAdditionalRegResive(const TNotifyEvent& Value) override;
     // Reads CONFIG_KTT_vn, CONFIG_KTT_nn, CONFIG_KTT0 and CONFIG_KTN.
     void GetKTInfo() override;
     // Puts UST_ToAI_TCCGr and INFO_UstInfo into the group and reads them; the group's handlers follow.
@@ -29,9 +25,6 @@ public:
     void SetVirtualSpec(const QString& Value) override;
     // Works on Map from now on: its emulation columns, database and types, the group filled again.
     void AssignModBusMap(TKV61VS5_ModBusMap* Map);
-
-private:
-    QList<TNotifyEvent> fAdditional;
 };
 
 } // namespace KV61VS5

@@ -1,5 +1,7 @@
 #include "uKV61RK5_Info.h"
 
+#include "uKV61RK5_Listeners.h"
+
 #include "uBasicLibRK5.h"
 #include "uKV61RK5_Const.h"
 #include "uKV61RK5_ModBusMap.h"
@@ -231,11 +233,7 @@ void TKV61RK5_Info::OnUstChangeEvent(QObject*)
 
 void TKV61RK5_Info::SetOnAdditionalRegResive(const TNotifyEvent& Value)
 {
-    if (!Value.Assigned()) {
-        OnLetterReadAllRegs.clear();
-        return;
-    }
-    if (!OnLetterReadAllRegs.contains(Value)) OnLetterReadAllRegs.append(Value);
+    KV61RK5::SetOutsideListener(OnLetterReadAllRegs, fOutsideListeners, Value);
 }
 
 void TKV61RK5_Info::DBLetterReadAllRegs(TMBLetter*)

@@ -90,7 +90,8 @@ public:
     QString DeviceName() override;
     QString SubStation() override;
     QString Fider() override;
-    // An unassigned handler clears the list; an assigned one is added once.
+    // An assigned handler is added once; an unassigned one takes back the handlers added this way (the
+    // scan list and the emulated list detach so), the window's and pages' own listeners stay.
     void SetOnAdditionalRegResive(const TNotifyEvent& Value) override;
     // Reads the five identity registers; the handlers get the object when they have come.
     void GetAdditionalReg() override;
@@ -165,6 +166,7 @@ protected:
     void FillGroup();
 
 private:
+    QList<TNotifyEvent> fOutsideListeners; // the handlers SetOnAdditionalRegResive added
     void DBLetterReadAllRegs(TMBLetter* Sender);
     TMBReg* FindReg(const QString& Name) const;
     // Byte Index of the register's data, 0 when the register is shorter.

@@ -1,5 +1,7 @@
 #include "uKV61RK5_RootInfo.h"
 
+#include "uKV61RK5_Listeners.h"
+
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -320,11 +322,7 @@ void TKV61RK5_RootInfo::SetAdres(std::uint8_t Adres)
 
 void TKV61RK5_RootInfo::SetOnAdditionalRegResive(const TNotifyEvent& Value)
 {
-    if (!Value.Assigned()) {
-        OnLetterReadAllRegs.clear();
-        return;
-    }
-    if (!OnLetterReadAllRegs.contains(Value)) OnLetterReadAllRegs.append(Value);
+    KV61RK5::SetOutsideListener(OnLetterReadAllRegs, fOutsideListeners, Value);
 }
 
 void TKV61RK5_RootInfo::GetAdditionalReg()

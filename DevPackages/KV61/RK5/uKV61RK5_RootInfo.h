@@ -132,7 +132,8 @@ public:
     // The value texts of "INFO_COD" and "INFO_SN"; raise without the register.
     QString Spec() override;
     QString Serial() override;
-    // An unassigned handler clears the list; an assigned one is added once.
+    // An assigned handler is added once; an unassigned one takes back the handlers added this way (the
+    // scan list and the emulated list detach so), the window's and pages' own listeners stay.
     void SetOnAdditionalRegResive(const TNotifyEvent& Value) override;
     void GetAdditionalReg() override;
     void SetEmul(bool Emul) override;
@@ -198,6 +199,7 @@ protected:
     TMBReg* RequireReg(const QString& Name) const;
 
 private:
+    QList<TNotifyEvent> fOutsideListeners; // the handlers SetOnAdditionalRegResive added
     QString RegText(const QString& Name);
     TMenuItem* CreateMenuItem(TMenuItem* Root, const QString& AName, const QString& ACaption,
                               void (*Ask)(TKV61RK5_RootInfo*));

@@ -239,7 +239,7 @@ void TfrmMeasurement::KVActive()
     TfrmPage::KVActive();
     if (!frmMDIWithBtn) return;
     frmMDIWithBtn->KVUpdate();
-    frmMDIWithBtn->SetAutoUpdateEnable();
+    frmMDIWithBtn->ShowAutoUpdateState();
 }
 
 void TfrmMeasurement::KVDeActive()

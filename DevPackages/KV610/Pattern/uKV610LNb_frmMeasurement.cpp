@@ -168,7 +168,7 @@ void TfrmMeasurement::KVActive()
             if (f != frmBrakingChart && frmMDIWithBtn->frmMDIWorkArea->FormShown(f))
                 if (auto* m = qobject_cast<IMDIMeasurment*>(f)) m->KVUpdate();
     }
-    frmMDIWithBtn->SetAutoUpdateEnable();
+    frmMDIWithBtn->ShowAutoUpdateState();
 }
 
 void TfrmMeasurement::KVDeActive()

@@ -382,6 +382,46 @@ TEST_F(KV61MeasurementProgram, TurnsResumeAfterTheClientDroppedAStatusRead)
     PressAuto(false);
 }
 
+// A double click on a relay's memo jumps to its configuration page: the measurement tab is left as a click
+// on the configuration tab leaves it (its windows stop taking turns), and back on it they take turns again.
+TEST_F(KV61MeasurementProgram, AJumpFromAMemoLeavesTheTabAndItsWindowsTakeTurnsAgainOnReturn)
+{
+    StartOverTheLine({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    ExpectTheRelaysState();
+    FindViews();
+    ASSERT_FALSE(HasFatalFailure());
+    PressAuto(true);
+    const int start = int(fSlave.RelaySimRequests(true).size());
+    ASSERT_TRUE(WaitFor(8000, [&] { return AllTookTurns(TurnReads(PdusFrom(start))); }));
+
+    WhenModal<TfrmPassword>([](TfrmPassword* d) {
+        d->edtPassword->SetText(QStringLiteral("0005"));
+        d->btnOk->Click();
+    });
+    QWidget* viewport = GetMeasIO(fKL->GetPanel(2))->meTargets->Editor()->viewport();
+    const QPoint at(5, 5);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &click);
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    ASSERT_TRUE(WaitFor(5000, [&] { return pgc->pgc->ActivePage() == pgc->tsConfig; }));
+    EXPECT_FALSE(fPage->IsTabActive());
+    ASSERT_TRUE(WaitFor(8000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    const int away = int(fSlave.RelaySimRequests(true).size());
+    scantest::Settle(1500);
+    EXPECT_TRUE(TurnReads(PdusFrom(away)).isEmpty()) << PdusFrom(away).join('\n').toStdString();
+
+    const int back = int(fSlave.RelaySimRequests(true).size());
+    ShowTab(pgc->tsMeasurements);
+    EXPECT_TRUE(fPage->IsTabActive());
+    EXPECT_TRUE(WaitFor(8000, [&] { return AllTookTurns(TurnReads(PdusFrom(back))); }))
+        << PdusFrom(back).join('\n').toStdString();
+    PressAuto(false);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 namespace KV61MeasurementEndToEndTest_impl {
 
 // The measurement tab's remote-control, measurement and protection status windows.

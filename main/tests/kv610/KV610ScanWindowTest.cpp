@@ -412,6 +412,8 @@ TEST_F(KV610Scan, RepliesSwitchTheWatcherByTheActiveWindowAndPage)
     area->setActiveSubWindow(own);
     fPgc->pgc->SetActivePageIndex(0);
     delete fPgc.data();
+    // The measurements tab shown again started the watcher as a click on it does.
+    info->ChekUstUpdate->SetEnabel(false);
     info->ClientRead(info->Client, srNormalReply, 3, 18, TBytes(), nullptr);
     EXPECT_FALSE(info->ChekUstUpdate->Enabel());
     CloseWindow();

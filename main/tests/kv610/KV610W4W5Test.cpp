@@ -8,6 +8,7 @@
 #include "Grids.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "uJumpAllow.h"
 #include "TKVRegLable.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
@@ -148,6 +149,8 @@ TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOv
     ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, bnn); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
+    // Leaving the page may ask about a value whose read-back is still on its way.
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); }, 500);
     ShowConfigSheet(window->findChild<TfrmDevConfig*>(), "tsBasic");
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-pty.png"));

@@ -197,6 +197,27 @@ TEST_F(KV61Y7, FromTheEmulatedListTheWindowShowsItsCaptionStatusAndTheFirstChann
     CloseWindow(again);
 }
 
+TEST_F(KV61Y7, FromTheEmulatedListTheWindowOpensInsideTheWorkAreaAtAUsableSizeAndMaximises)
+{
+    Main()->resize(1200, 800);
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    ExpectUsableInWorkArea(window);
+    // The tab bar and the first page whole.
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    EXPECT_TRUE(pgc->pgc->TabBar()->isVisible());
+    EXPECT_GT(pgc->pgc->ActivePage()->height(), 200);
+    // Closed at another size, it opens again at that size.
+    window->parentWidget()->resize(900, 600);
+    CloseWindow(window);
+    QPointer<QWidget> again = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->parentWidget()->size(), QSize(900, 600));
+    ExpectUsableInWorkArea(again);
+    CloseWindow(again);
+}
+
 TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndRestoredFromAFile)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
@@ -382,6 +403,8 @@ TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
     // What leaving the tab tells the window (the page's own save question is not this test's).
     bool allow = true;
     for (const TTabChangingEvent& e : pgc->OnPgcChanging) e(pgc, allow);
+    // The tab change asks about the value still on its way; leaving without saving again keeps its write.
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); }, 500);
     ShowTab(pgc, pgc->tsMeasurements);
     EXPECT_TRUE(WaitFor(10000, [&] {
         return fSlave.RelaySimRequests().contains(QStringLiteral("01 10 00 40 00 01 02 04 1A 2B 9B"));

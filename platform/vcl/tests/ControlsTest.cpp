@@ -15,8 +15,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,87 @@ TEST(Controls, PageControlShowsOnlyTheActiveSheet)
     delete s1;
     EXPECT_EQ(pgc->PageCount(), 1);
     EXPECT_EQ(pgc->ActivePage(), s0);
+}
+
+// A page chosen from code once the control is shown is asked and told as a click; while the control is
+// being built it only switches; from inside its own change it only switches too.
+TEST(Controls, PageControlChangesFromCodeAsAClickOnceShown)
+{
+    TForm form;
+    auto* pgc = new TPageControl(&form);
+    pgc->SetParent(&form);
+    TTabSheet* sheets[3];
+    for (TTabSheet*& s : sheets) {
+        s = new TTabSheet(&form);
+        s->SetPageControl(pgc);
+    }
+    QStringList told;
+    bool allow = true;
+    pgc->OnChanging = [&](QObject*, bool& Allow) {
+        told << QStringLiteral("leave %1").arg(pgc->ActivePageIndex());
+        Allow = allow;
+    };
+    pgc->SetOnChange(TNotifyEvent([&](QObject*) {
+        told << QStringLiteral("show %1").arg(pgc->ActivePageIndex());
+        if (pgc->ActivePage() == sheets[1]) pgc->SetActivePage(sheets[2]);
+    }));
+    pgc->SetActivePage(sheets[1]);
+    EXPECT_TRUE(told.isEmpty());
+    pgc->SetActivePage(sheets[0]);
+    form.show();
+    pgc->SetActivePage(sheets[1]);
+    EXPECT_EQ(told, QStringList({"leave 0", "show 1"}));
+    EXPECT_EQ(pgc->ActivePage(), sheets[2]);
+    EXPECT_EQ(pgc->TabBar()->currentIndex(), 2);
+    allow = false;
+    pgc->SetActivePageIndex(0);
+    EXPECT_EQ(pgc->ActivePage(), sheets[2]);
+    EXPECT_EQ(pgc->TabBar()->currentIndex(), 2);
+}
+
+// With MultiLine the tabs of a control narrower than its tabs wrap into rows inside its width: every tab
+// is whole on screen, none behind scroll arrows, the pages start below the rows, and a click on a tab of a
+// lower row shows its page.
+TEST(Controls, MultiLinePageControlShowsEveryTabInRows)
+{
+    TForm form;
+    form.resize(720, 420);
+    auto* pgc = new TPageControl(&form);
+    pgc->SetParent(&form);
+    pgc->SetBounds(0, 0, 700, 400);
+    pgc->SetMultiLine(true);
+    QList<TTabSheet*> sheets;
+    for (int i = 1; i <= 16; ++i) {
+        auto* s = new TTabSheet(&form);
+        s->SetPageControl(pgc);
+        s->SetCaption(QStringLiteral("Конфигурация %1").arg(i));
+        sheets << s;
+    }
+    form.show();
+    QCoreApplication::processEvents();
+    QSet<int> rows;
+    for (int i = 0; i < 16; ++i) {
+        const QRect tab = pgc->TabRect(i);
+        EXPECT_TRUE(QRect(0, 0, 700, 400).contains(tab)) << i;
+        EXPECT_GT(tab.width(), pgc->TabBar()->fontMetrics().horizontalAdvance(sheets[i]->Caption())) << i;
+        rows.insert(tab.top());
+    }
+    EXPECT_GT(rows.size(), 1);
+    for (QWidget* arrow : pgc->TabBar()->findChildren<QWidget*>())
+        EXPECT_FALSE(arrow->isVisible());
+    EXPECT_GT(sheets[0]->y(), pgc->TabRect(15).bottom());
+
+    const QPoint at = pgc->TabRect(15).center() - pgc->TabBar()->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, at, pgc->TabBar()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pgc->TabBar(), &press);
+    EXPECT_EQ(pgc->ActivePage(), sheets[15]);
+    EXPECT_TRUE(sheets[15]->isVisible());
+    EXPECT_GT(sheets[15]->y(), pgc->TabRect(15).bottom());
+
+    // Without MultiLine the same tabs scroll in one row.
+    pgc->SetMultiLine(false);
+    EXPECT_EQ(pgc->TabRect(15).top(), pgc->TabRect(0).top());
 }
 
 TEST(Controls, PublishedPropertiesUseThePlatformNamesAndTexts)

@@ -250,7 +250,8 @@ TEST_F(DataFlowOnSlave, RefusedFilesSendNothing)
     const QByteArray rest = "\r\nNUM_RANGE=$0001\r\nNUM_STEP=$0001\r\nLIST_MODE=$0001\r\nNUM_SIGNED=$0001\r\n"
                             "UST_GRP1_I=$0001\r\nUST_GRP2_I=$0001\r\n";
     const std::vector<TCase> cases = {
-        {"device line only", "KV61-TEST\r\n", {}, 0},
+        {"empty file", "", {}, 1},
+        {"device line only", "KV61-TEST\r\n", {}, 1},
         {"another device", "KV99" + rest, {}, 1},
         {"another CPU version, declined", "KV61-TEST|9.99" + rest, {IDNO}, 1},
         {"fewer names, declined", "KV61-TEST\r\nNUM_RANGE=$0001\r\n", {IDNO}, 1},

@@ -20,6 +20,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -277,6 +278,13 @@ TEST_F(LogFrames, CaptionsComeFromTheLanguageTables)
     TfrmOscilRead oscil;
     oscil.KVActive();
     EXPECT_EQ(oscil.btnSaveAll->Caption(), "Save all");
+    // The log page's column chooser: a glyph with its caption and hint.
+    TfrmLogTable log;
+    EXPECT_EQ(log.btn2->Caption(), QStringLiteral("Видимость"));
+    log.KVActive();
+    EXPECT_EQ(log.btn2->Caption(), "Visibility");
+    EXPECT_EQ(log.btn2->Hint(), "Visibility");
+    EXPECT_FALSE(log.btn2->PushButton()->icon().isNull());
 }
 
 TEST_F(LogFrames, TelemeasurementWindowKeepsItsSizeAndFont)

@@ -107,7 +107,7 @@ bool TKV61_frmMeasurment::UpdateIsEnabled() const
 void TKV61_frmMeasurment::FirstActive()
 {
     TfrmKV61_Page::FirstActive();
-    if (UpdateIsEnabled() && frmMDIWithBtn) frmMDIWithBtn->SetAutoUpdateEnable();
+    if (UpdateIsEnabled() && frmMDIWithBtn) frmMDIWithBtn->ShowAutoUpdateState();
 }
 
 void TKV61_frmMeasurment::KVActive()

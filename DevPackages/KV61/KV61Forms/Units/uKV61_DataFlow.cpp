@@ -13,7 +13,9 @@ void TKV61_FileToDev::InitWithInfo(TKV61Common_Info* Info)
 {
     Init(Info ? Info->GetDevDBCon() : nullptr, Info ? Info->Client : nullptr, Info ? Info->GetMBTypeInfo() : nullptr);
     fInfo = Info;
+    // The model's text when it has one, else the program's: no question goes unasked.
     DialogFunc = [this](const QString& Key, TCustomDialogType DlgType) {
-        return fInfo ? fInfo->ShowTranslateDlg(Key, DlgType) : -1;
+        if (fInfo && !fInfo->TransMsg(Key).isEmpty()) return fInfo->ShowTranslateDlg(Key, DlgType);
+        return ShowProgramDialog(Key, DlgType);
     };
 }

@@ -626,6 +626,13 @@ TEST_F(KV61DeviceObject, ASettingsFileOfAnotherDeviceIsRefusedWithTheModelsMessa
     EXPECT_EQ(boxes.Requests()[0].Text, "Файл другого устройства");
     EXPECT_TRUE(flow.CheckDevInfoStr("KV61-Test"));
     EXPECT_EQ(boxes.Requests().size(), 1u);
+    // A question the model has no text for is asked in the program's words, never answered unasked.
+    flow.Ver_PO_CPU = QStringLiteral("1.05");
+    boxes.Service().Answers = {IDNO};
+    EXPECT_FALSE(flow.CheckDevInfoStr("KV61-Test|9.99"));
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_TRUE(boxes.Requests()[1].Text.contains(QStringLiteral("версии ПО")))
+        << boxes.Requests()[1].Text.toStdString();
 }
 
 TEST_F(KV61DeviceObject, EachRelayGetsItsOwnWindowAndAskingAgainShowsIt)

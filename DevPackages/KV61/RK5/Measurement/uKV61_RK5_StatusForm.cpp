@@ -1,5 +1,6 @@
 #include "uKV61_RK5_StatusForm.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "Format.h"
@@ -17,10 +18,12 @@
 #include "uKV61RK5_Info.h"
 #include "uKV61RK5_ModBusMap.h"
 #include "Measurement/uKV61_RK5_StatusQueue.h"
+#include "uKVDevWindow.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace {
@@ -108,6 +111,7 @@ TKV61_RK5_StatusForm::TKV61_RK5_StatusForm(QObject* AOwner, TStatusQueue* Queue)
 
 TKV61_RK5_StatusForm::~TKV61_RK5_StatusForm()
 {
+    StorePlace();
     if (fWatched) fWatched->OnClearWaitQueue.Remove(this);
     DBLetter->OnReadAllRegs = nullptr;
 }
@@ -255,8 +259,50 @@ void TKV61_RK5_StatusForm::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
     Guarded([this] {
+        if (fPlace.isNull()) RestorePlace();
         if (!EnableAutoUpdate(-1) || EnableKVUpdate()) KVUpdate();
     });
+}
+
+bool TKV61_RK5_StatusForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if ((Event->type() == QEvent::Move || Event->type() == QEvent::Resize) && Watched == parentWidget()) {
+        fPlace = parentWidget()->geometry();
+        fFormSize = size();
+    }
+    return TForm::eventFilter(Watched, Event);
+}
+
+void TKV61_RK5_StatusForm::RestorePlace()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    TKV61RK5_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
+    if (!sub) return;
+    if (map) {
+        const QString key = Name() + QStringLiteral("\\");
+        const int x = map->StorageIntValueDef(key + QStringLiteral("Left"), -1);
+        const int y = map->StorageIntValueDef(key + QStringLiteral("Top"), -1);
+        if (x >= 0 && y >= 0 && x <= 10000 && y <= 10000) sub->move(x, y);
+        KVDevWindow::FitInWorkArea(sub, sub->size());
+    }
+    fPlace = sub->geometry();
+    fFormSize = size();
+    sub->installEventFilter(this);
+}
+
+void TKV61_RK5_StatusForm::StorePlace()
+{
+    TKV61RK5_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
+    if (!map || fPlace.isNull()) return;
+    const QString key = Name() + QStringLiteral("\\");
+    // The window is going: a place that cannot be stored is not worth a message then.
+    try {
+        map->SetStorageIntValue(key + QStringLiteral("Left"), fPlace.x());
+        map->SetStorageIntValue(key + QStringLiteral("Top"), fPlace.y());
+        map->SetStorageIntValue(key + QStringLiteral("Width"), fFormSize.width());
+        map->SetStorageIntValue(key + QStringLiteral("Height"), fFormSize.height());
+    } catch (const Exception&) {
+    }
 }
 
 // ---------------------------------------------------------------- DI, KL, VD

@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -107,11 +109,18 @@ protected:
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     QPointer<TKV61RK5_Info> fInfo;
 
 private:
     void WatchClientQueue(TMBClient* Client);
+    // The stored place of the window's frame in its work area, brought inside it; the frame is watched
+    // from then on, and its last place is stored when the window goes.
+    void RestorePlace();
+    void StorePlace();
+    QRect fPlace;    // the frame's place in its work area, once shown
+    QSize fFormSize; // the window's own size with it
     QPointer<TStatusQueue> fQueue;
     QPointer<TMBClient> fWatched;
     bool fBusy = false;

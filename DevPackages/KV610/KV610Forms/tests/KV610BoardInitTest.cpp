@@ -817,9 +817,13 @@ TEST_F(KV610BoardSettings, The103ListsAreChosenPerBoardAndSavedPerTab)
         EXPECT_EQ(board[1], "05 68 33 11 55 C8");
         EXPECT_EQ(board[2], "05 43 52 04 0F 05 D1 0B");
 
+        // The page switched without the change's refresh: the refresh itself is what is asked.
         auto* other = new TTabSheet(s);
         other->SetPageControl(s->pgc);
+        const TNotifyEvent change = s->pgc->OnChange();
+        s->pgc->SetOnChange(TNotifyEvent());
         s->pgc->SetActivePage(other);
+        s->pgc->SetOnChange(change);
         EXPECT_EQ(RaisedBy([s] { s->KVUpdate(); }), QStringLiteral("Error page index"));
         ClickTab(s->pgc, s->tsDI);
         s->btnClose->Click();

@@ -315,7 +315,9 @@ TEST_F(KV61Y7Meas, TheAutoUpdateRunsOnlyWhileThePageIsActiveWithAutoDownAndReads
     ASSERT_NE(mdi, nullptr);
     for (bool down : {true, false}) {
         SCOPED_TRACE(down);
+        // The press sets the program's one switch, which the activation then shows.
         mdi->btnAutoUpdate->SetDown(down);
+        mdi->btnAutoUpdate->Click();
         page.KVActive();
         EXPECT_EQ(mdi->tmrAutoUpdate->isActive(), down);
         page.KVDeActive();
