@@ -1,5 +1,9 @@
 #include "uKVLibRoutines.h"
 
+#include <utility>
+
+#include <optional>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
@@ -35,6 +39,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -209,6 +215,43 @@ void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
     Data = Rows->Fields(1)->AsBytes();
 }
 
+namespace {
+
+// The transaction of the emulated writes running now (EmulWritesInOneTransaction), opened by the first
+// store into its connection.
+struct TEmulWriteBatch
+{
+    TFDConnection* Con = nullptr;
+    std::optional<TSavepoint> Tx;
+};
+TEmulWriteBatch* gEmulWriteBatch = nullptr;
+
+void JoinEmulWriteBatch(TFDConnection* Con)
+{
+    if (gEmulWriteBatch && gEmulWriteBatch->Con == Con && !gEmulWriteBatch->Tx) gEmulWriteBatch->Tx.emplace(Con);
+}
+
+} // namespace
+
+void TKVLibRoutines::EmulWritesInOneTransaction(TFDConnection* DBConection, const std::function<void()>& Writes)
+{
+    if (!Writes) return;
+    TEmulWriteBatch batch{DBConection, {}};
+    TEmulWriteBatch* outer = std::exchange(gEmulWriteBatch, &batch);
+    // What was stored stays stored, as it would have been one write at a time.
+    const auto end = [&] {
+        gEmulWriteBatch = outer;
+        if (batch.Tx && DBConection && DBConection->Connected()) batch.Tx->Commit();
+    };
+    try {
+        Writes();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
 void TKVLibRoutines::SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
                                  TFDConnection* DBConection)
 {
@@ -221,6 +264,7 @@ void TKVLibRoutines::SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
     TFDConnection* Con = RequireConnection(DBConection);
     CheckStoreTarget(Con, RegDataTable, RegNameField, EmulDataColName);
     MakeWritable(Con);
+    JoinEmulWriteBatch(Con);
 
     if (Func != 16) {
         StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Reg->Name(), Data);

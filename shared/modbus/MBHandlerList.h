@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -39,17 +40,21 @@ public:
     void Clear() { fEntries.clear(); }
 
     // Calls every assigned handler in list order through `call(handler)`. A handler added during the
-    // walk waits for the next one; a handler removed during the walk is not called any more.
+    // walk waits for the next one; a handler removed during the walk is not called any more. The entries
+    // stay in the order of their serials (added at the end, replaced in place), so each step finds the
+    // next one by a binary search: a client with a thousand letters walks them once a reply, not once
+    // a letter.
     template <class TCall> void ForEach(TCall&& call) const
     {
-        QList<quint64> serials;
-        serials.reserve(fEntries.size());
-        for (const TEntry& e : fEntries)
-            serials.append(e.Serial);
-        for (quint64 serial : serials) {
-            THandler handler;
-            for (const TEntry& e : fEntries)
-                if (e.Serial == serial) handler = e.Handler;
+        const quint64 last = fSerial;
+        quint64 done = 0;
+        for (;;) {
+            const auto next = std::upper_bound(fEntries.cbegin(), fEntries.cend(), done,
+                                               [](quint64 serial, const TEntry& e) { return serial < e.Serial; });
+            if (next == fEntries.cend() || next->Serial > last) return;
+            done = next->Serial;
+            // A copy: the handler may remove itself from the list.
+            const THandler handler = next->Handler;
             if (handler) call(handler);
         }
     }
