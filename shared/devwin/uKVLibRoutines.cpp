@@ -25,6 +25,7 @@
 #include "uMBErrorForm.h"
 
 #include <QTableView>
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -44,9 +45,22 @@
 
 namespace {
 
+// The schema SQLite has loaded answers for a table (Column null) or a column of it without a statement:
+// these checks run for every emulated read and write. A view, or a name it does not know, is left to the
+// query of the schema.
+bool KnownToTheLoadedSchema(TFDConnection* Con, const QString& Table, const QString* Column)
+{
+    const QByteArray table = Table.toUtf8();
+    const QByteArray column = Column ? Column->toUtf8() : QByteArray();
+    return sqlite3_table_column_metadata(Con->Database().Handle(), nullptr, table.constData(),
+                                         Column ? column.constData() : nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+}
+
 // The table as the schema names it; raises for a name the database does not have.
 void CheckTable(TFDConnection* Con, const QString& Table)
 {
+    if (!Table.isEmpty() && KnownToTheLoadedSchema(Con, Table, nullptr)) return;
     const QVariant Found = Con->ExecSQLScalar(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
                        "COLLATE NOCASE"),
@@ -57,6 +71,7 @@ void CheckTable(TFDConnection* Con, const QString& Table)
 bool HasColumn(TFDConnection* Con, const QString& Table, const QString& Column)
 {
     if (Column.isEmpty()) return false;
+    if (!Table.isEmpty() && KnownToTheLoadedSchema(Con, Table, &Column)) return true;
     return !Con->ExecSQLScalar(
                    QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
                    {Table, Column})

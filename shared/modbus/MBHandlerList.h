@@ -14,13 +14,12 @@ template <class TSignature> class TMBHandlerList
 public:
     using THandler = std::function<TSignature>;
 
-    void Add(const void* owner, THandler handler, int id = 0)
+    void Add(const void* owner, THandler handler, int id = 0) { Put(owner, std::move(handler), id, false); }
+    // A handler only for what answers its owner's own requests: a walk for another request's reply
+    // (ForEach with that request's owner) passes it by without calling it.
+    void AddForOwnReplies(const void* owner, THandler handler, int id = 0)
     {
-        const int i = IndexOf(owner, id);
-        if (i >= 0)
-            fEntries[i].Handler = std::move(handler);
-        else
-            fEntries.append(TEntry{owner, id, ++fSerial, std::move(handler)});
+        Put(owner, std::move(handler), id, true);
     }
     bool Remove(const void* owner, int id = 0)
     {
@@ -44,7 +43,8 @@ public:
     // stay in the order of their serials (added at the end, replaced in place), so each step finds the
     // next one by a binary search: a client with a thousand letters walks them once a reply, not once
     // a letter.
-    template <class TCall> void ForEach(TCall&& call) const
+    // ReplyOwner names whose request the walk answers, for the handlers added for their own replies.
+    template <class TCall> void ForEach(TCall&& call, const void* ReplyOwner = nullptr) const
     {
         const quint64 last = fSerial;
         quint64 done = 0;
@@ -53,6 +53,7 @@ public:
                                                [](quint64 serial, const TEntry& e) { return serial < e.Serial; });
             if (next == fEntries.cend() || next->Serial > last) return;
             done = next->Serial;
+            if (next->OwnRepliesOnly && next->Owner != ReplyOwner) continue;
             // A copy: the handler may remove itself from the list.
             const THandler handler = next->Handler;
             if (handler) call(handler);
@@ -66,7 +67,18 @@ private:
         int Id;
         quint64 Serial;
         THandler Handler;
+        bool OwnRepliesOnly = false;
     };
+    void Put(const void* owner, THandler handler, int id, bool ownRepliesOnly)
+    {
+        const int i = IndexOf(owner, id);
+        if (i >= 0) {
+            fEntries[i].Handler = std::move(handler);
+            fEntries[i].OwnRepliesOnly = ownRepliesOnly;
+        } else {
+            fEntries.append(TEntry{owner, id, ++fSerial, std::move(handler), ownRepliesOnly});
+        }
+    }
     QList<TEntry> fEntries;
     quint64 fSerial = 0;
 };
