@@ -21,6 +21,8 @@
 #include "uProgSettings.h"
 #include "uFrmPage.h"
 
+#include "main/BenchWait.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,17 +33,6 @@
 #include <memory>
 
 namespace {
-
-bool ProcessUntil(const std::function<bool()>& Done, int Ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > Ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void Install(const QString& From, const QString& To)
 {
