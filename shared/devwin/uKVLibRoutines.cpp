@@ -211,8 +211,22 @@ void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
 
     std::unique_ptr<TDataSet> Rows;
     if (!Reg->Name().isEmpty()) {
-        Con->ExecSQL(QStringLiteral("SELECT RegName, %1 FROM RegData WHERE RegName = ?").arg(Col),
-                     {Reg->Name()}, Rows);
+        const QString Sql = QStringLiteral("SELECT RegName, %1 FROM RegData WHERE RegName = ?").arg(Col);
+        {
+            // Every emulated read comes here: the usual answer, one row with bytes, is read by a statement
+            // kept for the next read. Anything else (no row, two, a value of another type) goes the way
+            // below, which gives its errors and conversions.
+            TSQLiteStatementLease St(Con->Database(), Sql);
+            St->Bind(1, Reg->Name());
+            if (St->Step()) {
+                const QVariant Value = St->Column(1);
+                if (Value.typeId() == QMetaType::QByteArray && !St->Step()) {
+                    Data = Value.toByteArray();
+                    return;
+                }
+            }
+        }
+        Con->ExecSQL(Sql, {Reg->Name()}, Rows);
     } else if (Reg->Adress() > 2) {
         Con->ExecSQL(QStringLiteral("SELECT AddressMap.Address, RegData.%1 FROM AddressMap LEFT JOIN RegData "
                                     "ON RegData.RegName = AddressMap.Name WHERE AddressMap.Address = ?")
