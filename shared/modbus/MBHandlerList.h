@@ -26,6 +26,7 @@ public:
         const int i = IndexOf(owner, id);
         if (i < 0) return false;
         fEntries.removeAt(i);
+        ++fChanges;
         return true;
     }
     int IndexOf(const void* owner, int id = 0) const
@@ -36,27 +37,42 @@ public:
     }
     bool Contains(const void* owner, int id = 0) const { return IndexOf(owner, id) >= 0; }
     int Count() const { return int(fEntries.size()); }
-    void Clear() { fEntries.clear(); }
+    void Clear()
+    {
+        fEntries.clear();
+        ++fChanges;
+    }
 
     // Calls every assigned handler in list order through `call(handler)`. A handler added during the
-    // walk waits for the next one; a handler removed during the walk is not called any more. The entries
-    // stay in the order of their serials (added at the end, replaced in place), so each step finds the
-    // next one by a binary search: a client with a thousand letters walks them once a reply, not once
-    // a letter.
-    // ReplyOwner names whose request the walk answers, for the handlers added for their own replies.
+    // walk waits for the next one; a handler removed during the walk is not called any more. ReplyOwner
+    // names whose request the walk answers, for the handlers added for their own replies. The entries stay
+    // in the order of their serials (added at the end, replaced in place): the walk goes straight down the
+    // list and finds its place again by a binary search only after a handler changed the list, so a client
+    // with a thousand letters passes them once a reply.
     template <class TCall> void ForEach(TCall&& call, const void* ReplyOwner = nullptr) const
     {
         const quint64 last = fSerial;
-        quint64 done = 0;
-        for (;;) {
-            const auto next = std::upper_bound(fEntries.cbegin(), fEntries.cend(), done,
-                                               [](quint64 serial, const TEntry& e) { return serial < e.Serial; });
-            if (next == fEntries.cend() || next->Serial > last) return;
-            done = next->Serial;
-            if (next->OwnRepliesOnly && next->Owner != ReplyOwner) continue;
+        quint64 changes = fChanges;
+        qsizetype i = 0;
+        while (i < fEntries.size()) {
+            const TEntry& e = fEntries[i];
+            if (e.Serial > last) return;
+            if (e.OwnRepliesOnly && e.Owner != ReplyOwner) {
+                ++i;
+                continue;
+            }
+            const quint64 done = e.Serial;
             // A copy: the handler may remove itself from the list.
-            const THandler handler = next->Handler;
+            const THandler handler = e.Handler;
             if (handler) call(handler);
+            if (changes == fChanges) {
+                ++i;
+                continue;
+            }
+            changes = fChanges;
+            i = std::upper_bound(fEntries.cbegin(), fEntries.cend(), done,
+                                 [](quint64 serial, const TEntry& x) { return serial < x.Serial; }) -
+                fEntries.cbegin();
         }
     }
 
@@ -78,7 +94,9 @@ private:
         } else {
             fEntries.append(TEntry{owner, id, ++fSerial, std::move(handler), ownRepliesOnly});
         }
+        ++fChanges;
     }
     QList<TEntry> fEntries;
     quint64 fSerial = 0;
+    quint64 fChanges = 0; // counts every change of the list, so a walk knows when to find its place again
 };
