@@ -16,6 +16,8 @@
 #include "uKVPaths.h"
 #include "uProgSettings.h"
 
+#include "main/BenchWait.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,17 +47,6 @@ public:
 
     QMdiArea* Area;
 };
-
-bool ProcessUntil(const std::function<bool()>& Done, int Ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > Ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void BM_KV610OpenEmulatedWindow(benchmark::State& state)
 {

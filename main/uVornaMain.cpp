@@ -8,8 +8,51 @@
 #include "uSingleInstance.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// The resident memory of this process in kB, from the kernel's status file; 0 when unreadable.
+long ResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// With "--startup-report" the program writes one line to standard output once the main window has
+// painted for the first time (packages loaded, scan list made), "started rss_kb=<n>", and quits: the
+// start-up benchmark times the start from outside the process by this line.
+class TStartupReport : public QObject
+{
+public:
+    explicit TStartupReport(QWidget* Window) : QObject(Window) { Window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !fDone) {
+            fDone = true;
+            QTimer::singleShot(0, this, [] {
+                std::printf("started rss_kb=%ld\n", ResidentKb());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    bool fDone = false;
+};
+
+} // namespace
 
 int VornaMain(int argc, char** argv)
 {
@@ -37,6 +80,8 @@ int VornaMain(int argc, char** argv)
             w->raise();
             w->activateWindow();
         });
+        if (QCoreApplication::arguments().contains(QStringLiteral("--startup-report")))
+            new TStartupReport(window.get());
         window->show();
         code = app.exec();
     }

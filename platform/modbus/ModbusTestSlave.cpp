@@ -3,6 +3,7 @@
 #include "ModbusFileRecord.h"
 #include "ModbusFrame.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -189,14 +190,22 @@ QByteArray TModbusTestSlave::DefaultReplyPdu(const QByteArray& request)
 
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // done() can hold at a poll and no longer when the loop returns: the rest of that pass of the event
+    // loop may start something new (a read after a moment of an idle line). Then the wait goes on, so
+    // only the time limit ends it unanswered.
+    while (!done()) {
+        const qint64 left = timeoutMs - elapsed.elapsed();
+        if (left <= 0) return false;
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done()) loop.quit();
+        });
+        poll.start(1);
+        QTimer::singleShot(int(left), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }

@@ -38,7 +38,8 @@ template <class F> void Report(F&& f)
 
 TKVComEvent::TKVComEvent(QObject* AOwner) : TComponent(AOwner), fTimer(new QTimer(this))
 {
-    Report([this] { fLast = Ports(); });
+    // The first list is taken at the first tick, not here: listing walks every tty of the system and the
+    // watchers are made while the program starts.
     fTimer->setInterval(PollInterval);
     connect(fTimer, &QTimer::timeout, this, [this] { CheckPorts(); });
     fTimer->start();
@@ -57,7 +58,10 @@ QStringList TKVComEvent::Ports() const
 void TKVComEvent::SetEnumerator(TComPortEnumerator Enumerator)
 {
     fEnumerator = std::move(Enumerator);
-    Report([this] { fLast = Ports(); });
+    Report([this] {
+        fLast = Ports();
+        fListed = true;
+    });
 }
 
 int TKVComEvent::Interval() const
@@ -79,6 +83,11 @@ void TKVComEvent::CheckPorts()
         listed = true;
     });
     if (!listed) return;
+    // The first list is the one later lists are compared with.
+    if (!std::exchange(fListed, true)) {
+        fLast = now;
+        return;
+    }
     const QStringList last = std::exchange(fLast, now);
     // The handler may free the watcher (its window closing): it is called through a copy, and the walk
     // stops once the watcher is gone.

@@ -31,7 +31,8 @@ public:
     void SetEnumerator(TComPortEnumerator Enumerator);
     int Interval() const;
     void SetInterval(int Ms);
-    // Compares the ports present with the last list and reports the differences, removals first.
+    // Compares the ports present with the last list and reports the differences, removals first; the
+    // first call (the first tick) only takes the list.
     void CheckPorts();
 
     TComChangeEvent OnComChange;
@@ -41,5 +42,6 @@ private:
 
     TComPortEnumerator fEnumerator;
     QStringList fLast;
+    bool fListed = false; // fLast holds a list taken
     QTimer* fTimer;
 };

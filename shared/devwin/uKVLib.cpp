@@ -1029,11 +1029,12 @@ void TKVLib::SaveDevListForScan(const QStringList& DeviceNames)
 
 int TKVLib::SetLastAvailableCOMPort(QString& ComPortName)
 {
+    // A device that is there is kept without listing the ports, which walks every tty of the system (and
+    // runs at every start). Linux lists neither pseudo-terminals nor /dev/serial/by-id links anyway.
+    if (IsDeviceFile(ComPortName)) return -1;
     const QStringList ports = SerialPortNames();
     const int index = ports.indexOf(ComPortName);
     if (index >= 0) return index;
-    // Linux lists neither pseudo-terminals nor /dev/serial/by-id links; a device that is there is kept.
-    if (IsDeviceFile(ComPortName)) return -1;
     ComPortName = ports.isEmpty() ? QString() : ports.last();
     return int(ports.size()) - 1;
 }

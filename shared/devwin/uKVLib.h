@@ -183,8 +183,8 @@ public:
     // --- serial settings ---
     void LoadComSettings();
     void SaveComSettings();
-    // Keeps ComPortName when the system lists it or it exists as a device file; else the last listed port
-    // ("" with none). The index of the port in the list, or -1 (also for a kept unlisted device file).
+    // Keeps ComPortName when it exists as a device file or the system lists it; else the last listed port
+    // ("" with none). The index of the port in the list, or -1 (also for a kept device file).
     static int SetLastAvailableCOMPort(QString& ComPortName);
     // Handlers get the TKVFatalError on a fatal line error and the serial connection when it closes.
     void AddFatalHandler(const TNotifyEvent& AHandler);

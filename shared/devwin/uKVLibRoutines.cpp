@@ -1,5 +1,9 @@
 #include "uKVLibRoutines.h"
 
+#include <utility>
+
+#include <optional>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
@@ -21,6 +25,7 @@
 #include "uMBErrorForm.h"
 
 #include <QTableView>
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -35,12 +40,27 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
+
+// The schema SQLite has loaded answers for a table (Column null) or a column of it without a statement:
+// these checks run for every emulated read and write. A view, or a name it does not know, is left to the
+// query of the schema.
+bool KnownToTheLoadedSchema(TFDConnection* Con, const QString& Table, const QString* Column)
+{
+    const QByteArray table = Table.toUtf8();
+    const QByteArray column = Column ? Column->toUtf8() : QByteArray();
+    return sqlite3_table_column_metadata(Con->Database().Handle(), nullptr, table.constData(),
+                                         Column ? column.constData() : nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+}
 
 // The table as the schema names it; raises for a name the database does not have.
 void CheckTable(TFDConnection* Con, const QString& Table)
 {
+    if (!Table.isEmpty() && KnownToTheLoadedSchema(Con, Table, nullptr)) return;
     const QVariant Found = Con->ExecSQLScalar(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
                        "COLLATE NOCASE"),
@@ -51,6 +71,7 @@ void CheckTable(TFDConnection* Con, const QString& Table)
 bool HasColumn(TFDConnection* Con, const QString& Table, const QString& Column)
 {
     if (Column.isEmpty()) return false;
+    if (!Table.isEmpty() && KnownToTheLoadedSchema(Con, Table, &Column)) return true;
     return !Con->ExecSQLScalar(
                    QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
                    {Table, Column})
@@ -190,8 +211,22 @@ void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
 
     std::unique_ptr<TDataSet> Rows;
     if (!Reg->Name().isEmpty()) {
-        Con->ExecSQL(QStringLiteral("SELECT RegName, %1 FROM RegData WHERE RegName = ?").arg(Col),
-                     {Reg->Name()}, Rows);
+        const QString Sql = QStringLiteral("SELECT RegName, %1 FROM RegData WHERE RegName = ?").arg(Col);
+        {
+            // Every emulated read comes here: the usual answer, one row with bytes, is read by a statement
+            // kept for the next read. Anything else (no row, two, a value of another type) goes the way
+            // below, which gives its errors and conversions.
+            TSQLiteStatementLease St(Con->Database(), Sql);
+            St->Bind(1, Reg->Name());
+            if (St->Step()) {
+                const QVariant Value = St->Column(1);
+                if (Value.typeId() == QMetaType::QByteArray && !St->Step()) {
+                    Data = Value.toByteArray();
+                    return;
+                }
+            }
+        }
+        Con->ExecSQL(Sql, {Reg->Name()}, Rows);
     } else if (Reg->Adress() > 2) {
         Con->ExecSQL(QStringLiteral("SELECT AddressMap.Address, RegData.%1 FROM AddressMap LEFT JOIN RegData "
                                     "ON RegData.RegName = AddressMap.Name WHERE AddressMap.Address = ?")
@@ -209,6 +244,43 @@ void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
     Data = Rows->Fields(1)->AsBytes();
 }
 
+namespace {
+
+// The transaction of the emulated writes running now (EmulWritesInOneTransaction), opened by the first
+// store into its connection.
+struct TEmulWriteBatch
+{
+    TFDConnection* Con = nullptr;
+    std::optional<TSavepoint> Tx;
+};
+TEmulWriteBatch* gEmulWriteBatch = nullptr;
+
+void JoinEmulWriteBatch(TFDConnection* Con)
+{
+    if (gEmulWriteBatch && gEmulWriteBatch->Con == Con && !gEmulWriteBatch->Tx) gEmulWriteBatch->Tx.emplace(Con);
+}
+
+} // namespace
+
+void TKVLibRoutines::EmulWritesInOneTransaction(TFDConnection* DBConection, const std::function<void()>& Writes)
+{
+    if (!Writes) return;
+    TEmulWriteBatch batch{DBConection, {}};
+    TEmulWriteBatch* outer = std::exchange(gEmulWriteBatch, &batch);
+    // What was stored stays stored, as it would have been one write at a time.
+    const auto end = [&] {
+        gEmulWriteBatch = outer;
+        if (batch.Tx && DBConection && DBConection->Connected()) batch.Tx->Commit();
+    };
+    try {
+        Writes();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
 void TKVLibRoutines::SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
                                  TFDConnection* DBConection)
 {
@@ -221,6 +293,7 @@ void TKVLibRoutines::SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
     TFDConnection* Con = RequireConnection(DBConection);
     CheckStoreTarget(Con, RegDataTable, RegNameField, EmulDataColName);
     MakeWritable(Con);
+    JoinEmulWriteBatch(Con);
 
     if (Func != 16) {
         StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Reg->Name(), Data);

@@ -50,6 +50,10 @@ public:
     // function-16 write Data holds the number of words written, two bytes, high first.
     static void SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
                             TFDConnection* DBConection);
+    // Runs Writes with the emulation data SetEmulData stores into DBConection in one transaction, opened
+    // at the first store (after the database's move to the data folder) and committed at the end, also
+    // when Writes raises: a burst of emulated writes costs one commit, not one a register.
+    static void EmulWritesInOneTransaction(TFDConnection* DBConection, const std::function<void()>& Writes);
     // Raises "RegName = <n> no in DB or it not unique" unless exactly one row has the name.
     static void DataToDB(const QString& TableName, const QString& RegNameCol, const QString& RegDataCol,
                          const QString& RegName, const TBytes& Data, TFDConnection* DBConection);

@@ -13,7 +13,7 @@
 #include "uDBAutoFill.h"
 #include "uKVPaths.h"
 
-#include <QDateTime>
+#include <QTime>
 #include <QFile>
 #include <utility>
 
@@ -86,7 +86,7 @@ void TKV_ModBusMap::Trace(const QString& Message)
     if (!fLog->isOpen()) return;
     const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                              .arg(++fTraceNumber)
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")))
+                             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")))
                              .arg(QString::fromLatin1(DBCon->metaObject()->className()), DBCon->Name(),
                                   QString(Message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     fLog->write(line.toUtf8());

@@ -89,12 +89,25 @@ void TEmulClient::DrainWrites(std::uint64_t Before)
 {
     QPointer<TEmulClient> self(this);
     fDrainingWrites = true;
-    while (self && !fWriteQueue.empty() && fWriteQueue.front().Order < Before) {
-        TEmulToWrite entry = std::move(fWriteQueue.front());
-        fWriteQueue.pop_front();
-        if (OnWrite)
-            CallModbusHandler("Emulated write",
-                              [&] { OnWrite(entry.Reg.get(), entry.Value, entry.LetterOwner); });
-    }
+    const auto drain = [&] {
+        while (self && !fWriteQueue.empty() && fWriteQueue.front().Order < Before) {
+            TEmulToWrite entry = std::move(fWriteQueue.front());
+            fWriteQueue.pop_front();
+            if (OnWrite)
+                CallModbusHandler("Emulated write",
+                                  [&] { OnWrite(entry.Reg.get(), entry.Value, entry.LetterOwner); });
+        }
+    };
+    // A copy: a handler may free the client or replace the hook.
+    const auto burst = OnWriteBurst;
+    bool drained = false;
+    if (burst)
+        CallModbusHandler("Emulated write burst", [&] {
+            burst([&] {
+                drained = true;
+                drain();
+            });
+        });
+    if (!drained) drain();
     if (self) fDrainingWrites = false;
 }

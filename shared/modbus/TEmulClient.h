@@ -52,6 +52,9 @@ public:
 
     TEmulEvent OnRead;
     TEmulWriteEvent OnWrite;
+    // Runs each burst of queued writes: Drain answers them and must be called once (e.g. inside one
+    // database transaction). Without it the burst simply drains.
+    std::function<void(const std::function<void()>& Drain)> OnWriteBurst;
 
 protected:
     bool event(QEvent* e) override;

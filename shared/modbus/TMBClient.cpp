@@ -504,10 +504,12 @@ void TMBClient::CallReadListeners(TServerReply Reply, std::uint8_t Func, std::ui
                                   const TBytes& Values, TLetterOwner LetterOwner)
 {
     if (MBCntrlOn)
-        OnReadList.ForEach([&](const auto& handler) {
-            CallModbusHandler("OnReadList",
-                              [&] { handler(this, Reply, Func, StartReg, Values, LetterOwner); });
-        });
+        OnReadList.ForEach(
+            [&](const auto& handler) {
+                CallModbusHandler("OnReadList",
+                                  [&] { handler(this, Reply, Func, StartReg, Values, LetterOwner); });
+            },
+            LetterOwner);
     if (OnRead)
         CallModbusHandler("OnRead", [&] { OnRead(this, Reply, Func, StartReg, Values, LetterOwner); });
 }
@@ -516,10 +518,12 @@ void TMBClient::CallWriteListeners(TServerReply Reply, std::uint8_t Func, std::u
                                    const TBytes& Values, TLetterOwner LetterOwner)
 {
     if (MBCntrlOn)
-        OnWriteList.ForEach([&](const auto& handler) {
-            CallModbusHandler("OnWriteList",
-                              [&] { handler(this, Reply, Func, StartReg, Values, LetterOwner); });
-        });
+        OnWriteList.ForEach(
+            [&](const auto& handler) {
+                CallModbusHandler("OnWriteList",
+                                  [&] { handler(this, Reply, Func, StartReg, Values, LetterOwner); });
+            },
+            LetterOwner);
     if (OnWrite)
         CallModbusHandler("OnWrite", [&] { OnWrite(this, Reply, Func, StartReg, Values, LetterOwner); });
 }

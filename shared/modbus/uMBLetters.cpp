@@ -111,12 +111,13 @@ void TMBLetter::SetClient(TMBClient* Value)
 void TMBLetter::Listen(TMBClient* c)
 {
     if (!c) return;
-    c->OnReadList.Add(this, [this](TMBClient*, TServerReply reply, std::uint8_t func, std::uint32_t start,
-                                   const TBytes& values, TLetterOwner owner) {
+    // A client carries a thousand letters on a large window: each reply calls only the letter that asked.
+    c->OnReadList.AddForOwnReplies(this, [this](TMBClient*, TServerReply reply, std::uint8_t func,
+                                                std::uint32_t start, const TBytes& values, TLetterOwner owner) {
         if (owner == static_cast<const void*>(this)) ReadReply(reply, func, start, values);
     });
-    c->OnWriteList.Add(this, [this](TMBClient*, TServerReply reply, std::uint8_t func, std::uint32_t start,
-                                    const TBytes& values, TLetterOwner owner) {
+    c->OnWriteList.AddForOwnReplies(this, [this](TMBClient*, TServerReply reply, std::uint8_t func,
+                                                 std::uint32_t start, const TBytes& values, TLetterOwner owner) {
         if (owner == static_cast<const void*>(this)) WriteReply(reply, func, start, values);
     });
     c->OnClearWaitQueue.Add(this, [this](QObject*) { ClearWaitQueue(); });

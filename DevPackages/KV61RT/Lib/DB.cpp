@@ -127,7 +127,9 @@ void TKV61RT_Lib_DB::ExecSQLAndEnumRec(const QString& SQL, const QVariantList& P
 {
     CheckConnection();
     if (!Proc) return;
-    TSQLiteStatement st(fCon->Database(), SQL);
+    // The same few texts run for every structure of every cluster: each is prepared once per connection.
+    TSQLiteStatementLease lease(fCon->Database(), SQL);
+    TSQLiteStatement& st = *lease;
     BindValues(st, Params);
     QHash<QString, int> cols;
     for (int i = 0; i < st.ColumnCount(); ++i)

@@ -28,7 +28,9 @@
 #include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
 #include "uMDIWorkArea.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QTabBar>
 
 #include <algorithm>
@@ -295,22 +297,30 @@ TEST_F(KV610LNbMeasurement, TheAutomaticRefreshFollowsTheActiveWindowAndTheTab)
             if (r.startsWith(QStringLiteral("01 01 00 00 00 2A"))) ++n;
         return n;
     };
-    ASSERT_TRUE(WaitFor(5000, [&] { return coilReads() >= 1; }));
+    // The refresh timer's ticks, counted after the page's own handler has run on each.
+    int ticks = 0;
+    QObject::connect(mdi->tmrAutoUpdate, &QTimer::timeout, page, [&ticks] { ++ticks; });
+    ASSERT_TRUE(WaitFor(30000, [&] { return coilReads() >= 1; }));
     mdi->btnAutoUpdate->SetDown(true);
     mdi->btnAutoUpdate->Click();
     int before = coilReads();
-    EXPECT_TRUE(WaitFor(5000, [&] { return coilReads() >= before + 2; })) << coilReads() - before;
+    EXPECT_TRUE(WaitFor(30000, [&] { return coilReads() >= before + 2; })) << coilReads() - before;
 
     // Another device's window in front: no more reads.
     QPointer<QWidget> other = OpenEmulated(QStringLiteral("KV610-W4"));
     ASSERT_TRUE(other);
+    QMdiArea* area = KVLib->MDIArea();
+    ASSERT_TRUE(WaitFor(30000, [&] { return area->activeSubWindow() && area->activeSubWindow()->widget() == other; }));
     // A read started before the other window came to the front is let finish first.
     auto* main = qobject_cast<TfrmDevMain*>(window.data());
     ASSERT_TRUE(main && main->DevInfo());
     TMBClient* client = main->DevInfo()->GetClient();
-    ASSERT_TRUE(WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }));
+    ASSERT_TRUE(WaitFor(30000, [&] { return client->CountPendingTransactions() == 0; }));
     before = coilReads();
-    WaitFor(1500, [] { return false; });
+    // Three ticks with the other window in front, and whatever they started answered.
+    const int seen = ticks;
+    ASSERT_TRUE(WaitFor(30000, [&] { return ticks >= seen + 3; }));
+    ASSERT_TRUE(WaitFor(30000, [&] { return client->CountPendingTransactions() == 0; }));
     EXPECT_EQ(coilReads(), before);
     CloseWindow(other);
 

@@ -184,16 +184,34 @@ TEST_F(KV61VS5Measurement, InTheWorkAreaTheWindowsReadInTurn)
     ASSERT_TRUE(SpinUntil([&] { return reads[di] && reads[kl] && reads[vd] && reads[ps]; }, 4000));
     EnableAutoUpdate(1);
     int busyMax = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto sample = [&] {
         busyMax = std::max(busyMax, int(di->IsBusy()) + int(kl->IsBusy()) + int(vd->IsBusy()) + int(ps->IsBusy()));
-    });
+    };
+    // Looked at when each reply arrives, before its window takes it (an emulated read can come and go
+    // between two ticks of a timer), and on a timer besides.
+    std::vector<std::function<void()>> restore;
+    const auto hook = [&](auto* W) {
+        const auto handler = W->DBLetter->OnReadAllRegs;
+        restore.push_back([W, handler] { W->DBLetter->OnReadAllRegs = handler; });
+        W->DBLetter->OnReadAllRegs = [sample, handler](TMBLetter* S) {
+            sample();
+            handler(S);
+        };
+    };
+    hook(di);
+    hook(kl);
+    hook(vd);
+    hook(ps);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, sample);
     watch.start(1);
     ASSERT_GE(VS5_Queue->SetObjectAsCurrent(di), 0);
     di->PostUpdateStatusMessage();
     SpinUntil([&] { return reads[di] >= 3 && reads[kl] >= 3 && reads[vd] >= 3 && reads[ps] >= 3; }, 4000);
     EnableAutoUpdate(0);
     watch.stop();
+    for (const auto& r : restore)
+        r();
     for (QObject* w : std::initializer_list<QObject*>{di, kl, vd, ps})
         EXPECT_GE(reads[w], 3) << w->objectName().toStdString();
     EXPECT_EQ(busyMax, 1);

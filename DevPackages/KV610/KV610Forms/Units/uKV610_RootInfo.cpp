@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "ExceptionGuard.h"
+#include "TEmulClient.h"
 #include "udmComCheck.h"
 #include "uChekUstUpdate.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
@@ -118,6 +119,10 @@ TKV610_RootInfo::TKV610_RootInfo(QObject* AOwner)
     };
     Client->OnSetEmulData = [this](TMBReg* Reg, TBytes& Data) {
         TKVLibRoutines::SetEmulData(Reg, Data, fEmulColName.EmulDataColName, GetDevDBCon());
+    };
+    // A copy to many groups or stages queues hundreds of writes: they reach the database in one commit.
+    Client->EmulClient()->OnWriteBurst = [this](const std::function<void()>& Drain) {
+        TKVLibRoutines::EmulWritesInOneTransaction(GetDevDBCon(), Drain);
     };
     DBLetter->SetName(QStringLiteral("DBLetter"));
     DBLetter->SetClient(Client);

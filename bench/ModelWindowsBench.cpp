@@ -1,0 +1,123 @@
+// Every model of the emulated-device list opened in turn, as a user opens it from the list of the main
+// window: the program over the build tree's program folder (all its packages and databases) with a fresh
+// data folder. Timed per model from the open command to the window shown with its first page filled:
+// the window visible and every emulated read it posted answered (the posted events drained). Each pass
+// opens and closes every model once; after the passes the table of models (fastest and slowest pass) is
+// printed with the slowest three named. Target: under 200 ms for every model.
+#include "MessageBoxService.h"
+#include "SerialPortList.h"
+#include "uDevInfoTools.h"
+#include "uKVLib.h"
+#include "uKVMain.h"
+#include "uKVPaths.h"
+#include "uProgSettings.h"
+#include "uVirtualList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Runs the event loop and the posted events until Done() or Ms have passed.
+bool Drain(const std::function<bool()>& Done, int Ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        if (Done()) return true;
+        if (clock.elapsed() > Ms) return false;
+    }
+}
+
+// The model's window opened from the list and drained; its time in ms, or a negative number when no
+// window came.
+double OpenAndClose(TfrmMain& Main, int Row)
+{
+    QListWidget* list = Main.VirtualList()->List();
+    QListWidgetItem* item = list->item(Row);
+    list->setCurrentItem(item);
+    item->setSelected(true);
+    const qsizetype before = Main.DevForms().size();
+    QElapsedTimer clock;
+    clock.start();
+    Main.VirtualList()->OpenDevForm();
+    QPointer<QWidget> window = Main.DevForms().size() > before ? Main.DevForms().last() : nullptr;
+    if (!window || !Drain([&] { return window && window->isVisible(); }, 30000)) return -1;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    window->close();
+    Drain([&] { return window.isNull(); }, 30000);
+    return ms;
+}
+
+void BM_OpenEveryModelWindow(benchmark::State& State)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    TKVPaths::SetProgramDir(QStringLiteral(VORNA_BIN_DIR));
+    SetSerialPortSource([] { return QStringList(); });
+    ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+    TScopedRecordingMessageBoxes boxes;
+    InitMainProgram();
+    std::map<QString, std::vector<double>> times;
+    {
+        auto main = std::make_unique<TfrmMain>();
+        main->resize(1280, 900);
+        main->show();
+        Drain([] { return true; }, 0);
+        QAction* emulation = main->Action(QStringLiteral("actVirtual"));
+        if (!emulation->isChecked()) emulation->trigger();
+        Drain([] { return true; }, 0);
+        QListWidget* list = main->VirtualList() ? main->VirtualList()->List() : nullptr;
+        if (!list || list->count() == 0) {
+            State.SkipWithError("the emulated-device list is empty");
+        } else {
+            for (auto _ : State) {
+                for (int row = 0; row < list->count(); ++row) {
+                    const double ms = OpenAndClose(*main, row);
+                    if (ms >= 0) times[list->item(row)->text()].push_back(ms);
+                    else times[list->item(row)->text() + QStringLiteral(" (no window)")];
+                }
+            }
+        }
+        main.reset();
+    }
+    DoneMainProgram();
+    TKVPaths::SetProgramDir({});
+    SetSerialPortSource({});
+
+    struct TRow
+    {
+        QString Name;
+        double Min = 0, Max = 0;
+    };
+    std::vector<TRow> rows;
+    for (const auto& [name, ms] : times)
+        rows.push_back({name, ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()),
+                        ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end())});
+    std::sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) { return a.Min > b.Min; });
+    std::printf("\n%-24s %10s %10s\n", "model", "fastest ms", "slowest ms");
+    for (const TRow& r : rows)
+        std::printf("%-24s %10.1f %10.1f\n", qPrintable(r.Name), r.Min, r.Max);
+    std::printf("slowest three (by their fastest pass):");
+    for (size_t i = 0; i < rows.size() && i < 3; ++i)
+        std::printf(" %s %.0f ms%s", qPrintable(rows[i].Name), rows[i].Min, i + 1 < 3 ? "," : "");
+    std::printf("\n\n");
+    State.counters["models"] = double(rows.size());
+    State.counters["slowest_ms"] = rows.empty() ? 0 : rows.front().Min;
+}
+BENCHMARK(BM_OpenEveryModelWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
