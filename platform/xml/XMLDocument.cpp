@@ -195,8 +195,8 @@ void TXMLDocument::LoadFromFile(const QString& FileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()), ExceptionKind::File);
     if (file.size() > MaxBytes) Refuse(1, cTooLarge);
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    if (bytes.size() > MaxBytes) Refuse(1, cTooLarge);
+    // Read at the file's own size: asking for the whole allowance would reserve it on every load.
+    const QByteArray bytes = file.read(file.size());
     // A byte-order mark decides; without one the text is UTF-8, as XML says.
     const auto encoding = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8), QStringDecoder::Flag::Stateless);

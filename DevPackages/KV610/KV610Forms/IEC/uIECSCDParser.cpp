@@ -111,7 +111,8 @@ QString TIECSCDParser::XMLNormalize(const QString& XMLFilePath, QStringList* Pre
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(XMLFilePath, file.errorString()),
                         ExceptionKind::File);
-    const QString text = KV610ScdParser::DecodeFile(file.read(TXMLDocument::MaxBytes));
+    // Read at the file's own size: asking for the whole allowance would reserve it on every import.
+    const QString text = KV610ScdParser::DecodeFile(file.read(file.size()));
 
     // Other makers' Private elements go; one pass that keeps what lies between them.
     static const QRegularExpression privates(QStringLiteral("<Private.+?/Private>"),
@@ -218,6 +219,8 @@ void TIECSCDParser::ParseDoc(const TXMLDocument& Doc)
     const std::vector<TXMLNode*> templates = root->Descendants(QStringLiteral("DataTypeTemplates"));
     for (const TXMLNode* ied : ieds)
         ParseIED(*ied, templates.empty() ? nullptr : templates.front());
+    // Every later walk over the types relies on them ending.
+    TypeList->CheckNoCycle();
     IEDList->FillInputsFromInfo();
     for (const auto& [key, item] : IEDList->Items)
         for (const auto& input : item->Inputs)
