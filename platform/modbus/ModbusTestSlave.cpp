@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -190,6 +191,8 @@ QByteArray TModbusTestSlave::DefaultReplyPdu(const QByteArray& request)
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs)
 {
     if (done()) return true;
+    // The tests' one wait factor (see tests/support/TestWait.h): a sanitizer build runs slower.
+    timeoutMs *= std::max(1, qEnvironmentVariableIntValue("VORNA_TEST_WAIT_FACTOR"));
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {

@@ -87,5 +87,6 @@ private:
     QList<QByteArray> fRequests;
 };
 
-// Runs the event loop until `done` answers true or `timeoutMs` have passed; answers `done()`.
+// Runs the event loop until `done` answers true or `timeoutMs` (times the tests' wait factor) have
+// passed; answers `done()`.
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 3000);

@@ -74,18 +74,18 @@ void TfrmParserSendGOOSE::FillTree(const TGSEItem& Block)
             const TCSDTypeItem* doType = fDataTypeList->Find(dobj.Id);
             if (!doType) throw Exception(QStringLiteral("Type not in list: ") + dobj.Id);
             if (dobj.Name != entry.doName) continue;
-            TTreeNode* doNode = AddTreeNode(budget, doType->Id, root, dobj.Name);
+            TTreeNode* doNode = AddTreeNode(budget, ln->Id, root, dobj.Name);
             for (const TCSDChildInfo& da : doType->Child) {
                 if (!entry.daName.isEmpty() && da.Name != entry.daName) continue;
                 const TCSDTypeItem* daType = fDataTypeList->Find(da.Id);
                 if (!daType) throw Exception(QStringLiteral("Type not in list: ") + da.Id);
                 if (daType->HaveChild()) {
-                    TTreeNode* daNode = AddTreeNode(budget, daType->Id, doNode, da.Name);
+                    TTreeNode* daNode = AddTreeNode(budget, doType->Id, doNode, da.Name);
                     // Below a structure only its members of the structure's name (one level).
                     for (const TCSDChildInfo& member : daType->Child)
-                        if (member.Name == da.Name) AddTreeNode(budget, member.Id, daNode, member.Name);
+                        if (member.Name == da.Name) AddTreeNode(budget, daType->Id, daNode, member.Name);
                 } else {
-                    AddTreeNode(budget, daType->Id, doNode, QStringLiteral("%1 (%2)").arg(da.Name, daType->Info.bType));
+                    AddTreeNode(budget, doType->Id, doNode, QStringLiteral("%1 (%2)").arg(da.Name, daType->Info.bType));
                 }
             }
         }

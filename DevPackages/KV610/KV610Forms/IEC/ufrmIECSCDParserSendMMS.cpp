@@ -76,7 +76,7 @@ void TfrmParserSendMMS::FillTree(const TRptCntrItem& Block)
             if (!entry.doName.isEmpty() && dobj.Name != entry.doName) continue;
             const TCSDTypeItem* doType = fDataTypeList->Find(dobj.Id);
             if (!doType) continue;
-            AddAttributes(budget, AddTreeNode(budget, doType->Id, root, dobj.Name), *doType, path, 0);
+            AddAttributes(budget, AddTreeNode(budget, ln->Id, root, dobj.Name), *doType, path, 0);
         }
     }
 }
@@ -90,10 +90,10 @@ void TfrmParserSendMMS::AddAttributes(TScdItemBudget& Budget, TTreeNode* Parent,
         if (Depth < Path.size() && child.Name != Path[Depth]) continue;
         const TCSDTypeItem* type = fDataTypeList->Find(child.Id);
         if (type && type->HaveChild()) {
-            AddAttributes(Budget, AddTreeNode(Budget, type->Id, Parent, child.Name), *type, Path, Depth + 1);
+            AddAttributes(Budget, AddTreeNode(Budget, Type.Id, Parent, child.Name), *type, Path, Depth + 1);
         } else {
             const QString bType = type ? type->Info.bType : QString();
-            AddTreeNode(Budget, child.Id, Parent,
+            AddTreeNode(Budget, Type.Id, Parent,
                         bType.isEmpty() ? child.Name : QStringLiteral("%1 (%2)").arg(child.Name, bType));
         }
     }
