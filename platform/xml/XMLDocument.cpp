@@ -93,8 +93,9 @@ TXMLNode* TXMLNode::AppendChild(std::unique_ptr<TXMLNode> Node)
 TXMLNode* TXMLNode::InsertBefore(std::unique_ptr<TXMLNode> Node, TXMLNode* Reference)
 {
     Node->fParent = this;
-    auto at = std::find_if(fChildren.begin(), fChildren.end(), [&](const auto& c) { return c.get() == Reference; });
-    if (!Reference) at = fChildren.end();
+    // Appending is what loading does for every node: no search then.
+    if (!Reference) return fChildren.emplace_back(std::move(Node)).get();
+    const auto at = std::find_if(fChildren.begin(), fChildren.end(), [&](const auto& c) { return c.get() == Reference; });
     return fChildren.insert(at, std::move(Node))->get();
 }
 
