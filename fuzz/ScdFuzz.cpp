@@ -39,7 +39,8 @@ void FillEveryItem(TIECSCDParser& Parser)
     mms.Init(&Parser.SubNetworks, Parser.IEDList, Parser.TypeList);
     receive.Init(&Parser.SubNetworks, Parser.IEDList, Parser.TypeList);
     const TSubNetwork first = Parser.SubNetworks.empty() ? TSubNetwork{} : Parser.SubNetworks.front();
-    for (const auto& [key, item] : Parser.IEDList->Items) {
+    for (const auto& entry : Parser.IEDList->Items) {
+        TIEDItem* item = entry.second;
         Quietly([&] { goose.SetIEDName(item->ItemName); });
         Quietly([&] { mms.SetIEDName(item->ItemName); });
         Quietly([&] { receive.SetIEDName(item->ItemName); });
