@@ -21,16 +21,8 @@
 #include "uFrmPageControl.h"
 #include "uKVPassword.h"
 #include "uScan.h"
-#include "uAppErrorForm.h"
 #include "StdCtrls.h"
-#include "uDM.h"
-#include "uDBAutoFill.h"
-#include "uKVControlsLib.h"
-#include "TMBClient.h"
 
-#include <QRegularExpression>
-#include <map>
-#include <optional>
 
 using namespace scantest;
 
@@ -257,115 +249,20 @@ TEST_F(KV610LNbSettingsTab, InvertingADFSignalWritesBothInversionRegistersThenRe
     CloseWindow(window);
 }
 
-namespace {
-
-// What a whole page's save left behind: the registers the page shows as saved and those it keeps marked
-// changed.
-struct TSaveOutcome
-{
-    QStringList Saved;
-    QStringList Changed;
-    bool operator==(const TSaveOutcome&) const = default;
-};
-
-// The simulator's words after the function 16 writes among Frames (as RelaySimRequests gives them),
-// applied in order: address → word.
-std::map<int, QByteArray> WrittenWords(const QStringList& Frames)
-{
-    std::map<int, QByteArray> words;
-    for (const QString& f : Frames) {
-        const QByteArray b = QByteArray::fromHex(f.toLatin1());
-        if (b.size() < 9 || quint8(b[1]) != 0x10) continue;
-        const int start = (quint8(b[2]) << 8) | quint8(b[3]);
-        const int count = (quint8(b[4]) << 8) | quint8(b[5]);
-        if (b.size() < 7 + 2 * count + 2) continue;
-        for (int i = 0; i < count; ++i)
-            words[start + i] = b.mid(7 + 2 * i, 2);
-    }
-    return words;
-}
-
-} // namespace
-
 // Every setting of "Общие" of group 1 changed and saved over a line that spoils one write reply in five
 // (lost, or with a broken CRC): a value the page shows as saved is the relay's, a value the relay did not
 // confirm stays marked changed, and the same seed gives the same outcome.
 TEST_F(KV610LNbSettingsTab, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {
-    const QStringList faults[] = {{QStringLiteral("--drop"), QStringLiteral("0.2")},
-                                  {QStringLiteral("--corrupt"), QStringLiteral("crc:0.2")}};
-    for (const QStringList& fault : faults) {
-        SCOPED_TRACE(fault.join(' ').toStdString());
-        std::optional<TSaveOutcome> first;
-        for (int run = 0; run < 2; ++run) {
-            QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-            ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db"), 1,
-                                               fault + QStringList{QStringLiteral("--seed"), QStringLiteral("22"),
-                                                                   QStringLiteral("--fault-functions"),
-                                                                   QStringLiteral("0x10")}));
-            // The simulator's log goes on over the runs.
-            const qsizetype start = fSlave.RelaySimRequests().size();
-            QPointer<QWidget> window;
-            ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
-            TfrmDevSettings* settings = OpenSettings(window);
-            ASSERT_NE(settings, nullptr);
-            settings->frmLstPage->SetSelectIndex(9);
-            TfrmSettingsPage* basic = Page(settings, 9);
-            ASSERT_TRUE(WaitFor(5000, [&] {
-                TKVSpinEdit* zn = Editor(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
-                return zn && zn->Text() == QStringLiteral("8.00");
-            }));
-            TMBLetterAutoFill* letter = basic->DM()->DBLetter;
-            int changed = 0;
-            for (TKVSpinEdit* e : basic->findChildren<TKVSpinEdit*>()) {
-                const double up = e->Value() + e->Increment();
-                const double next = up <= e->MaxValue() ? up : e->Value() - e->Increment();
-                // The page does not write negative numbers ("Отрицательные числа не поддерживаются.").
-                if (next < 0) continue;
-                e->SetValue(next);
-                changed += e->IsValueChange();
-            }
-            for (TKVComboBox* c : basic->findChildren<TKVComboBox*>()) {
-                if (c->Items()->Count() < 2) continue;
-                c->SetItemIndex((c->ItemIndex() + 1) % c->Items()->Count());
-                changed += c->IsValueChange();
-            }
-            ASSERT_GT(changed, 5);
-            const qsizetype before = fSlave.RelaySimRequests().size();
-            basic->btnSave->Click();
-            // The save ends with the relay's apply command, after the writes and the page's read-back.
-            ASSERT_TRUE(WaitFor(20000, [&] {
-                const QStringList sent = fSlave.RelaySimRequests(true).mid(before);
-                return !sent.filter(QRegularExpression(QStringLiteral("^67 "))).isEmpty()
-                       && letter->Client()->CountPendingTransactions() == 0;
-            })) << (frmAppError() ? frmAppError()->mm->Lines()->Text().toStdString() : std::string("no error"));
-
-            const std::map<int, QByteArray> relay = WrittenWords(fSlave.RelaySimRequests().mid(start));
-            TSaveOutcome outcome;
-            int checked = 0;
-            for (QWidget* w : basic->findChildren<QWidget*>()) {
-                auto* writer = qobject_cast<IMBWrite*>(w);
-                if (!writer) continue;
-                const QString name = writer->MBRegNames().section(QLatin1Char(';'), 0, 0).trimmed();
-                TMBReg* reg = letter->Regs()->GetItemByName(name);
-                if (!reg) continue;
-                if (writer->IsValueChange()) {
-                    outcome.Changed << name;
-                    continue;
-                }
-                outcome.Saved << name;
-                const auto word = relay.find(int(reg->Adress()));
-                if (word == relay.end()) continue;
-                ++checked;
-                EXPECT_EQ(reg->DataAr().left(2).toHex().toStdString(), word->second.toHex().toStdString())
-                    << name.toStdString();
-            }
-            EXPECT_GT(checked, 5);
-            if (!first) first = outcome;
-            else EXPECT_EQ(outcome.Changed.join(' ').toStdString(), first->Changed.join(' ').toStdString());
-            CloseWindow(window);
-            if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-            fSlave.Stop();
-        }
-    }
+    SaveWholePageOverFaultyLines(QStringLiteral("KV610_LNb.db"), [this](QWidget* Window) -> TfrmSettingsPage* {
+        TfrmDevSettings* settings = OpenSettings(Window);
+        if (!settings) return nullptr;
+        settings->frmLstPage->SetSelectIndex(9);
+        TfrmSettingsPage* basic = Page(settings, 9);
+        const bool read = WaitFor(5000, [&] {
+            TKVSpinEdit* zn = Editor(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
+            return zn && zn->Text() == QStringLiteral("8.00");
+        });
+        return read ? basic : nullptr;
+    }, 6);
 }
