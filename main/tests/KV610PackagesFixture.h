@@ -358,12 +358,22 @@ protected:
         return words;
     }
 
+    // A settings page as the whole-page save drives it: the widget holding its editors, the group they
+    // read and write through, its save button, and the request (PDU, hex) that ends a save.
+    struct TSavedPage
+    {
+        QWidget* Page = nullptr;
+        TMBLetterAutoFill* Letter = nullptr;
+        TButton* Save = nullptr;
+        QString LastPdu;
+    };
+
     // Model's settings page (OpenPage opens it in the relay's window and waits until it is read) with
     // every number and list changed and saved, once per fault over a line that spoils one write reply in
     // five (lost, or with a broken CRC) and twice with the same seed: every register the page then shows
     // as saved holds on the relay what the page shows, at least MinChecked of them, and both runs leave the
     // same registers marked changed.
-    void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TfrmSettingsPage*(QWidget*)>& OpenPage,
+    void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TSavedPage(QWidget*)>& OpenPage,
                                       int MinChecked)
     {
         const QStringList faults[] = {{QStringLiteral("--drop"), QStringLiteral("0.2")},
@@ -381,8 +391,8 @@ protected:
                 const qsizetype start = fSlave.RelaySimRequests().size();
                 QPointer<QWidget> window;
                 ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
-                TfrmSettingsPage* page = OpenPage(window);
-                ASSERT_NE(page, nullptr);
+                const TSavedPage page = OpenPage(window);
+                ASSERT_NE(page.Page, nullptr);
                 QStringList changed;
                 ASSERT_NO_FATAL_FAILURE(SaveWholePage(page, start, MinChecked, changed));
                 if (!firstChanged) firstChanged = changed;
@@ -395,11 +405,10 @@ protected:
     }
 
     // One save of SaveWholePageOverFaultyLines; Changed gets the registers left marked changed.
-    void SaveWholePage(TfrmSettingsPage* Page, qsizetype Start, int MinChecked, QStringList& Changed)
+    void SaveWholePage(const TSavedPage& Page, qsizetype Start, int MinChecked, QStringList& Changed)
     {
-        TMBLetterAutoFill* letter = Page->DM()->DBLetter;
         int edited = 0;
-        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) {
+        for (TKVSpinEdit* e : Page.Page->findChildren<TKVSpinEdit*>()) {
             const double up = e->Value() + e->Increment();
             const double next = up <= e->MaxValue() ? up : e->Value() - e->Increment();
             // The pages do not write negative numbers ("Отрицательные числа не поддерживаются.").
@@ -407,28 +416,26 @@ protected:
             e->SetValue(next);
             edited += e->IsValueChange();
         }
-        for (TKVComboBox* c : Page->findChildren<TKVComboBox*>()) {
+        for (TKVComboBox* c : Page.Page->findChildren<TKVComboBox*>()) {
             if (c->Items()->Count() < 2) continue;
             c->SetItemIndex((c->ItemIndex() + 1) % c->Items()->Count());
             edited += c->IsValueChange();
         }
         ASSERT_GE(edited, MinChecked);
         const qsizetype before = fSlave.RelaySimRequests().size();
-        Page->btnSave->Click();
-        // The save ends with the relay's apply command, after the writes and the page's read-back.
+        Page.Save->Click();
         ASSERT_TRUE(WaitFor(20000, [&] {
             const QStringList sent = fSlave.RelaySimRequests(true).mid(before);
-            return std::any_of(sent.begin(), sent.end(), [](const QString& r) { return r.startsWith(QLatin1String("67 ")); })
-                   && letter->Client()->CountPendingTransactions() == 0;
+            return sent.contains(Page.LastPdu) && Page.Letter->Client()->CountPendingTransactions() == 0;
         })) << (frmAppError() ? frmAppError()->mm->Lines()->Text().toStdString() : std::string());
 
         const std::map<int, QByteArray> relay = WrittenWords(fSlave.RelaySimRequests().mid(Start));
         int checked = 0;
-        for (QWidget* w : Page->findChildren<QWidget*>()) {
+        for (QWidget* w : Page.Page->findChildren<QWidget*>()) {
             auto* writer = qobject_cast<IMBWrite*>(w);
             if (!writer) continue;
             const QString name = writer->MBRegNames().section(QLatin1Char(';'), 0, 0).trimmed();
-            TMBReg* reg = letter->Regs()->GetItemByName(name);
+            TMBReg* reg = Page.Letter->Regs()->GetItemByName(name);
             if (!reg) continue;
             if (writer->IsValueChange()) {
                 Changed << name;

@@ -254,15 +254,16 @@ TEST_F(KV610LNbSettingsTab, InvertingADFSignalWritesBothInversionRegistersThenRe
 // confirm stays marked changed, and the same seed gives the same outcome.
 TEST_F(KV610LNbSettingsTab, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {
-    SaveWholePageOverFaultyLines(QStringLiteral("KV610_LNb.db"), [this](QWidget* Window) -> TfrmSettingsPage* {
+    SaveWholePageOverFaultyLines(QStringLiteral("KV610_LNb.db"), [this](QWidget* Window) -> TSavedPage {
         TfrmDevSettings* settings = OpenSettings(Window);
-        if (!settings) return nullptr;
+        if (!settings) return {};
         settings->frmLstPage->SetSelectIndex(9);
         TfrmSettingsPage* basic = Page(settings, 9);
         const bool read = WaitFor(5000, [&] {
             TKVSpinEdit* zn = Editor(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
             return zn && zn->Text() == QStringLiteral("8.00");
         });
-        return read ? basic : nullptr;
+        if (!read) return {};
+        return {basic, basic->DM()->DBLetter, basic->btnSave, QStringLiteral("67 02 FE FF 00")};
     }, 6);
 }

@@ -231,10 +231,11 @@ TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
 // the page shows as saved is the relay's, and the same seed gives the same outcome.
 TEST_F(KV610VS6, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {
-    SaveWholePageOverFaultyLines(QStringLiteral("KV610_VS6.db"), [this](QWidget* Window) -> TfrmSettingsPage* {
+    SaveWholePageOverFaultyLines(QStringLiteral("KV610_VS6.db"), [this](QWidget* Window) -> TSavedPage {
         TfrmDevSettings* settings = OpenSettings(Window);
         TfrmSettingsPage* page = settings ? Page(settings, 0) : nullptr;
-        return page && WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("6.00"); }) ? page : nullptr;
+        if (!page || !WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("6.00"); })) return {};
+        return {page, page->DM()->DBLetter, page->btnSave, QStringLiteral("67 02 FE FF 00")};
     }, 2);
 }
 
