@@ -55,12 +55,15 @@ void FillEveryItem(TIECSCDParser& Parser)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: at exit Qt's thread storage goes before a static application object would.
+    static QApplication* app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
     // What the import writes (the mark of a refused file) goes to a folder of the run, not the user's.
     gDir = new QTemporaryDir;
     qputenv("XDG_DATA_HOME", gDir->filePath(QStringLiteral("data")).toUtf8());
     // Questions and warnings are answered without a window.
-    static TScopedRecordingMessageBoxes boxes;
+    static TScopedRecordingMessageBoxes* boxes = new TScopedRecordingMessageBoxes;
+    Q_UNUSED(boxes);
     return 0;
 }
 
