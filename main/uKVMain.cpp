@@ -533,9 +533,13 @@ QWidget* TfrmMain::AddDevForm(QWidget* Form)
 
 QList<QWidget*> TfrmMain::DevForms() const
 {
+    // A sub-window being destroyed stays in the area's list until its QObject part goes, and is no
+    // longer a QMdiSubWindow by then: only those the meta-object still takes for one are asked. Only the
+    // viewport's own children are looked at: below a sub-window in destruction nothing may be touched.
+    const QList<QMdiSubWindow*> live = mdi->viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly);
     QList<QWidget*> forms;
     for (QMdiSubWindow* sub : mdi->subWindowList())
-        if (sub->widget()) forms.append(sub->widget());
+        if (live.contains(sub) && sub->widget()) forms.append(sub->widget());
     return forms;
 }
 

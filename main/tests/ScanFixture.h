@@ -16,6 +16,7 @@
 #include "uKVPaths.h"
 #include "uProgSettings.h"
 #include "uScan.h"
+#include "TestWait.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,9 +39,10 @@ inline QString IdentA()
     return QStringLiteral("TESTDEV-A");
 }
 
-// Runs the event loop until Done() or Ms milliseconds have passed; Done()'s last answer.
+// Runs the event loop until Done() or Ms milliseconds (scaled) have passed; Done()'s last answer.
 template <class F> bool WaitFor(int Ms, F Done)
 {
+    Ms = ScaledWaitMs(Ms);
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < Ms) {

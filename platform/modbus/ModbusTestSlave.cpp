@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -192,6 +193,8 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer elapsed;
     elapsed.start();
+    // The tests' one wait factor (see tests/support/TestWait.h): a sanitizer build runs slower.
+    timeoutMs *= std::max(1, qEnvironmentVariableIntValue("VORNA_TEST_WAIT_FACTOR"));
     // done() can hold at a poll and no longer when the loop returns: the rest of that pass of the event
     // loop may start something new (a read after a moment of an idle line). Then the wait goes on, so
     // only the time limit ends it unanswered.

@@ -87,6 +87,6 @@ private:
     QList<QByteArray> fRequests;
 };
 
-// Runs the event loop until `done` answers true when the loop returns, or `timeoutMs` have passed;
-// answers `done()`.
+// Runs the event loop until `done` answers true when the loop returns, or `timeoutMs` (times the tests'
+// wait factor) have passed; answers `done()`.
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 3000);

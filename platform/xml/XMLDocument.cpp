@@ -93,8 +93,9 @@ TXMLNode* TXMLNode::AppendChild(std::unique_ptr<TXMLNode> Node)
 TXMLNode* TXMLNode::InsertBefore(std::unique_ptr<TXMLNode> Node, TXMLNode* Reference)
 {
     Node->fParent = this;
-    auto at = std::find_if(fChildren.begin(), fChildren.end(), [&](const auto& c) { return c.get() == Reference; });
-    if (!Reference) at = fChildren.end();
+    // Appending is what loading does for every node: no search then.
+    if (!Reference) return fChildren.emplace_back(std::move(Node)).get();
+    const auto at = std::find_if(fChildren.begin(), fChildren.end(), [&](const auto& c) { return c.get() == Reference; });
     return fChildren.insert(at, std::move(Node))->get();
 }
 
@@ -195,8 +196,8 @@ void TXMLDocument::LoadFromFile(const QString& FileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()), ExceptionKind::File);
     if (file.size() > MaxBytes) Refuse(1, cTooLarge);
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    if (bytes.size() > MaxBytes) Refuse(1, cTooLarge);
+    // Read at the file's own size: asking for the whole allowance would reserve it on every load.
+    const QByteArray bytes = file.read(file.size());
     // A byte-order mark decides; without one the text is UTF-8, as XML says.
     const auto encoding = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8), QStringDecoder::Flag::Stateless);

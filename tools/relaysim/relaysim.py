@@ -845,13 +845,14 @@ class Simulator:
     def chosen_faults(self, function):
         """The faults that hit this request, in a fixed order (one random draw per fault kind)."""
         hit = []
-        in_scope = self.fault_functions is None or function in self.fault_functions
+        # Only the requests the faults apply to draw: which of them are hit then does not depend on how
+        # many other requests (a window's background reads) came between.
+        if self.fault_functions is not None and function not in self.fault_functions:
+            return hit
         for kind, fault in self.faults:
             if fault is None:
                 continue
             draw = self.random.random()
-            if not in_scope:
-                continue
             if self.fault_at is not None:
                 if self.request_number in self.fault_at:
                     hit.append((kind, fault))

@@ -21,6 +21,8 @@
 #include "uFrmPageControl.h"
 #include "uKVPassword.h"
 #include "uScan.h"
+#include "StdCtrls.h"
+
 
 using namespace scantest;
 
@@ -245,4 +247,23 @@ TEST_F(KV610LNbSettingsTab, InvertingADFSignalWritesBothInversionRegistersThenRe
     EXPECT_EQ(df.Inputs(), inverted);
     KeepGrab(window, QStringLiteral("kv610-lnb-df-pty.png"));
     CloseWindow(window);
+}
+
+// Every setting of "Общие" of group 1 changed and saved over a line that spoils one write reply in five
+// (lost, or with a broken CRC): a value the page shows as saved is the relay's, a value the relay did not
+// confirm stays marked changed, and the same seed gives the same outcome.
+TEST_F(KV610LNbSettingsTab, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    SaveWholePageOverFaultyLines(QStringLiteral("KV610_LNb.db"), [this](QWidget* Window) -> TSavedPage {
+        TfrmDevSettings* settings = OpenSettings(Window);
+        if (!settings) return {};
+        settings->frmLstPage->SetSelectIndex(9);
+        TfrmSettingsPage* basic = Page(settings, 9);
+        const bool read = WaitFor(5000, [&] {
+            TKVSpinEdit* zn = Editor(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
+            return zn && zn->Text() == QStringLiteral("8.00");
+        });
+        if (!read) return {};
+        return {basic, basic->DM()->DBLetter, basic->btnSave, QStringLiteral("67 02 FE FF 00")};
+    }, 6);
 }

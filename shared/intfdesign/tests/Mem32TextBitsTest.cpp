@@ -117,7 +117,9 @@ TEST(BitOffsets, SizesAndCountsGiveEveryInstance)
     for (const Case& c : cases) {
         TIntegerDynArray offsets{99};
         EXPECT_EQ(CalcOffsetsByIndexes(offsets, c.sizes, c.counts), c.ok) << c.counts.size();
-        EXPECT_EQ(offsets, c.offsets);
+        // Sizes first: Qt 6.4 compares two empty lists by handing memcmp their null data.
+        ASSERT_EQ(offsets.size(), c.offsets.size());
+        if (!offsets.isEmpty()) EXPECT_EQ(offsets, c.offsets);
     }
 
     std::vector<std::pair<TIntegerDynArray, int>> visits;

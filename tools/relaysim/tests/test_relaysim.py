@@ -306,6 +306,17 @@ class FaultTest(Fixture):
         self.assertEqual(first, drops(7))
         self.assertTrue(0 < sum(first) < 40)
 
+    def test_a_restricted_share_draws_only_for_its_functions(self):
+        def drops(others):
+            sim = self.sim("--drop:0.5", "--seed", "7", "--fault-functions", "0x03")
+            hit = []
+            for i in range(20):
+                for _ in range(others * (i % 3)):
+                    sim.handle(frame("04 00 00 00 01"))
+                hit.append(sim.handle(frame("03 00 00 00 01"))[0] is None)
+            return hit
+        self.assertEqual(drops(0), drops(2))
+
 
 class EditSessionTest(unittest.TestCase):
     """The kv61rtSession section: each status transition and the CRC check at completion, byte for byte."""

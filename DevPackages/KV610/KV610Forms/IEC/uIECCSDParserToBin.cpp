@@ -190,6 +190,7 @@ public:
             AddSendGOOSEData(++number, *gse);
         fData.append(5, char(0xFF));
         if (keys.isEmpty() && fItem.GSEList.empty()) fData.append(5, char(0xFF));
+        if (fData.size() > TToBin::cMaxBinBytes) throw Exception(cTooLarge);
         return fData;
     }
 
@@ -298,11 +299,13 @@ private:
             AddByte(fData, int(entries));
         }
         for (const TDataSetValue& entry : dataSet.dsItems)
-            AddSendChanel(entry);
+            AddSendChanel(dataSet, entry);
         fData.append(5, char(0xFF));
     }
 
-    void AddSendChanel(const TDataSetValue& Entry)
+    // One entry's description is built apart and counted: a shared type expands once per path, and the
+    // board takes no more than its one-byte counts can describe for an entry, nor more than its area holds.
+    void AddSendChanel(const TDataSetItem& DataSet, const TDataSetValue& Entry)
     {
         if (!Entry.TypeItem) return;
         const TCSDTypeItem* doType = nullptr;
@@ -310,30 +313,45 @@ private:
             if (child.Name == Entry.doName && (doType = fTypes.Find(child.Id))) break;
         }
         if (!doType) return;
+        TScdItemBudget budget(DataSet.dsName, QStringLiteral("the board"), TToBin::cMaxEntryItems);
+        TBytes out;
         if (Entry.daName.isEmpty()) {
             if (!doType->HaveChild()) return;
-            fData.append(cStruct);
-            AddCount(fData, qsizetype(doType->Child.size()));
-            for (const TCSDChildInfo& child : doType->Child)
-                if (const TCSDTypeItem* type = fTypes.Find(child.Id)) AddSendItem(*type, Entry, 1);
-            return;
+            out.append(cStruct);
+            AddCount(out, qsizetype(doType->Child.size()));
+            AddSendChildren(out, budget, *doType, Entry, 1, [](const TCSDChildInfo&) { return true; });
+        } else {
+            AddSendChildren(out, budget, *doType, Entry, 1,
+                            [&](const TCSDChildInfo& Child) { return Child.Name == Entry.daName; });
         }
-        for (const TCSDChildInfo& child : doType->Child)
-            if (child.Name == Entry.daName)
-                if (const TCSDTypeItem* type = fTypes.Find(child.Id)) AddSendItem(*type, Entry, 1);
+        if (fData.size() + out.size() > TToBin::cMaxBinBytes) throw Exception(cTooLarge);
+        fData.append(out);
     }
 
-    void AddSendItem(const TCSDTypeItem& Type, const TDataSetValue& Entry, int Depth)
+    // The children of Type that Take chooses, each counted as an element of Type.
+    template <class TTake>
+    void AddSendChildren(TBytes& Out, TScdItemBudget& Budget, const TCSDTypeItem& Type, const TDataSetValue& Entry,
+                         int Depth, TTake Take)
+    {
+        for (const TCSDChildInfo& child : Type.Child) {
+            if (!Take(child)) continue;
+            const TCSDTypeItem* type = fTypes.Find(child.Id);
+            if (!type) continue;
+            Budget.Take(Type.Id);
+            AddSendItem(Out, Budget, *type, Entry, Depth);
+        }
+    }
+
+    void AddSendItem(TBytes& Out, TScdItemBudget& Budget, const TCSDTypeItem& Type, const TDataSetValue& Entry, int Depth)
     {
         if (Depth > cMaxTypeDepth) throw Exception(QStringLiteral("Type nesting too deep: %1").arg(Type.Id));
         const QString& basic = Type.Info.bType;
         if (basic == QLatin1String("Struct")) {
             if (!Type.HaveChild()) throw Exception(QStringLiteral("Structur type have no child items"));
-            fData.append(cStruct);
-            AddCount(fData, qsizetype(Type.Child.size()));
-            fData.append(3, '\0');
-            for (const TCSDChildInfo& child : Type.Child)
-                if (const TCSDTypeItem* type = fTypes.Find(child.Id)) AddSendItem(*type, Entry, Depth + 1);
+            Out.append(cStruct);
+            AddCount(Out, qsizetype(Type.Child.size()));
+            Out.append(3, '\0');
+            AddSendChildren(Out, Budget, Type, Entry, Depth + 1, [](const TCSDChildInfo&) { return true; });
             return;
         }
         char tag = 0;
@@ -342,11 +360,11 @@ private:
         else if (basic == QLatin1String("Timestamp")) tag = char(0x91);
         else return;
         if (Type.HaveChild()) throw Exception(QStringLiteral("Quality type have child items"));
-        fData.append(tag);
-        fData.append(char(0x01));
-        fData.append(char(0x01));
-        AddByte(fData, GetChanelCod(Entry, false));
-        AddByte(fData, GetChanelCod(Entry, true));
+        Out.append(tag);
+        Out.append(char(0x01));
+        Out.append(char(0x01));
+        AddByte(Out, GetChanelCod(Entry, false));
+        AddByte(Out, GetChanelCod(Entry, true));
     }
 
     TIEDList& fIEDs;

@@ -38,6 +38,11 @@ public:
     static constexpr int cMaxGooseId = 255;
     // Counts the board keeps in one byte.
     static constexpr int cMaxCount = 255;
+    // Elements (structures and leaves) one send data set entry may describe: the board reads them
+    // with the same one-byte counts.
+    static constexpr int cMaxEntryItems = cMaxCount;
+    // The board's configuration area: the write addresses its chunks with 16 bits.
+    static constexpr qsizetype cMaxBinBytes = 0x10000;
 
 private:
     TIEDList* fIEDList = nullptr;

@@ -44,12 +44,15 @@ QString DecodeFile(const QByteArray& Bytes)
     return TEncoding::ANSI()->GetString(Bytes);
 }
 
-// Drops every attribute and element (with its content) named with one of the prefixes.
+// Drops every attribute and element (with its content) named with one of the prefixes (each given with
+// its colon, "ext:").
 void DropPrefixed(TXMLNode& Node, const QStringList& Prefixes)
 {
+    // Most names have no prefix at all: a station file holds hundreds of thousands of them.
     auto prefixed = [&](const QString& Name) {
+        if (!Name.contains(QLatin1Char(':'))) return false;
         for (const QString& p : Prefixes)
-            if (Name.startsWith(p + QLatin1Char(':'))) return true;
+            if (Name.startsWith(p)) return true;
         return false;
     };
     std::vector<QString> attributes;
@@ -111,7 +114,8 @@ QString TIECSCDParser::XMLNormalize(const QString& XMLFilePath, QStringList* Pre
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(XMLFilePath, file.errorString()),
                         ExceptionKind::File);
-    const QString text = KV610ScdParser::DecodeFile(file.read(TXMLDocument::MaxBytes));
+    // Read at the file's own size: asking for the whole allowance would reserve it on every import.
+    const QString text = KV610ScdParser::DecodeFile(file.read(file.size()));
 
     // Other makers' Private elements go; one pass that keeps what lies between them.
     static const QRegularExpression privates(QStringLiteral("<Private.+?/Private>"),
@@ -202,7 +206,9 @@ void TIECSCDParser::LoadDocument(const QString& FilePath, TXMLDocument& doc)
         if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) mark.close();
         throw Exception(QStringLiteral("%1: %2").arg(FilePath, e.Message()), e.Kind());
     }
-    if (doc.DocumentElement()) KV610ScdParser::DropPrefixed(*doc.DocumentElement(), prefixes);
+    for (QString& prefix : prefixes)
+        prefix += QLatin1Char(':');
+    if (doc.DocumentElement() && !prefixes.isEmpty()) KV610ScdParser::DropPrefixed(*doc.DocumentElement(), prefixes);
 }
 
 void TIECSCDParser::ParseDoc(const TXMLDocument& Doc)
@@ -218,6 +224,8 @@ void TIECSCDParser::ParseDoc(const TXMLDocument& Doc)
     const std::vector<TXMLNode*> templates = root->Descendants(QStringLiteral("DataTypeTemplates"));
     for (const TXMLNode* ied : ieds)
         ParseIED(*ied, templates.empty() ? nullptr : templates.front());
+    // Every later walk over the types relies on them ending.
+    TypeList->CheckNoCycle();
     IEDList->FillInputsFromInfo();
     for (const auto& [key, item] : IEDList->Items)
         for (const auto& input : item->Inputs)
@@ -275,13 +283,15 @@ void TIECSCDParser::ParseConnected(TConnectionAP& Connection, const TXMLNode& El
 void TIECSCDParser::ParseIED(const TXMLNode& Element, const TXMLNode* Templates)
 {
     const QString iedName = Element.Attribute(QStringLiteral("name"));
+    const std::vector<TXMLNode*> privates = Element.Descendants(QStringLiteral("Private"));
     for (const TXMLNode* ap : Element.Descendants(QStringLiteral("AccessPoint"))) {
+        const TLnIndex nodes = IndexLogicalNodes(*ap);
         for (const TXMLNode* ld : ap->Descendants(QStringLiteral("LDevice"))) {
             auto* item = new TIEDItem(this);
             item->ItemName = iedName;
             item->AccessPoint = ap->Attribute(QStringLiteral("name"));
             item->LDevice = ld->Attribute(QStringLiteral("inst"));
-            for (const TXMLNode* priv : Element.Descendants(QStringLiteral("Private"))) {
+            for (const TXMLNode* priv : privates) {
                 item->DevNvlSys = priv->Attribute(QStringLiteral("type")) == KV610ScdParser::cMakerId;
                 if (!item->DevNvlSys) continue;
                 const QString id = priv->ChildCount() > 0 ? priv->Child(0)->Text() : priv->Attribute(QStringLiteral("type"));
@@ -295,7 +305,7 @@ void TIECSCDParser::ParseIED(const TXMLNode& Element, const TXMLNode* Templates)
                 }
             }
             try {
-                FillIEDItem(*item, *ap, *ld, Templates);
+                FillIEDItem(*item, nodes, *ld, Templates);
             } catch (...) {
                 delete item;
                 throw;
@@ -317,7 +327,23 @@ void TIECSCDParser::ParseIED(const TXMLNode& Element, const TXMLNode* Templates)
     }
 }
 
-void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TXMLNode& AccessPoint, const TXMLNode& LDevice,
+TIECSCDParser::TLnIndex TIECSCDParser::IndexLogicalNodes(const TXMLNode& AccessPoint)
+{
+    TLnIndex nodes;
+    for (const TXMLNode* ld : AccessPoint.Descendants(QStringLiteral("LDevice"))) {
+        const QString ldInst = ld->Attribute(QStringLiteral("inst"));
+        for (int i = 0; i < ld->ChildCount(); ++i) {
+            const TXMLNode* c = ld->Child(i);
+            if (!c->IsElement()) continue;
+            nodes.emplace(QStringList{ldInst, c->Attribute(QStringLiteral("inst")), c->Attribute(QStringLiteral("lnClass")),
+                                      c->Attribute(QStringLiteral("prefix"))},
+                          c);
+        }
+    }
+    return nodes;
+}
+
+void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXMLNode& LDevice,
                                 const TXMLNode* Templates)
 {
     auto duplicate = [] { return Exception(QStringLiteral("Duplicates not allowed")); };
@@ -333,7 +359,7 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TXMLNode& AccessPoint, con
             v.doName = f->Attribute(QStringLiteral("doName"));
             v.daName = f->Attribute(QStringLiteral("daName"));
             v.fc = f->Attribute(QStringLiteral("fc"));
-            ParseDataType(v, AccessPoint, Templates);
+            ParseDataType(v, Nodes, Templates);
             ds->dsItems.push_back(v);
         }
         if (Item.DataSetList.count(ds->dsName)) throw duplicate();
@@ -376,21 +402,11 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TXMLNode& AccessPoint, con
     }
 }
 
-void TIECSCDParser::ParseDataType(TDataSetValue& Value, const TXMLNode& AccessPoint, const TXMLNode* Templates)
+void TIECSCDParser::ParseDataType(TDataSetValue& Value, const TLnIndex& Nodes, const TXMLNode* Templates)
 {
-    const TXMLNode* ln = nullptr;
-    for (const TXMLNode* ld : AccessPoint.Descendants(QStringLiteral("LDevice"))) {
-        if (ld->Attribute(QStringLiteral("inst")) != Value.ldInst) continue;
-        for (int i = 0; i < ld->ChildCount() && !ln; ++i) {
-            const TXMLNode* c = ld->Child(i);
-            if (c->IsElement() && c->Attribute(QStringLiteral("inst")) == Value.lnInst
-                && c->Attribute(QStringLiteral("lnClass")) == Value.lnClass
-                && c->Attribute(QStringLiteral("prefix")) == Value.prefix)
-                ln = c;
-        }
-        if (ln) break;
-    }
-    if (!ln) return;
+    const auto found = Nodes.find(QStringList{Value.ldInst, Value.lnInst, Value.lnClass, Value.prefix});
+    if (found == Nodes.end()) return;
+    const TXMLNode* ln = found->second;
     Value.lnType = ln->Attribute(QStringLiteral("lnType"));
     if (Value.lnType.isEmpty()) return;
     if ((Value.TypeItem = TypeList->Find(Value.lnType))) return;

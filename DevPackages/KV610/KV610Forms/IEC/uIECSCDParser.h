@@ -85,9 +85,14 @@ private:
     TScdChoice WindowChoice(std::vector<TSubNetwork>& Store) const;
     void ParseSubNetwork(const TXMLNode& Element);
     static void ParseConnected(TConnectionAP& Connection, const TXMLNode& Element);
+    // An access point's logical nodes by logical device, instance, class and prefix (the four names a data
+    // set entry gives), the first in document order for each: a station's access point has thousands of
+    // entries, each of which would otherwise search the whole access point.
+    using TLnIndex = std::map<QStringList, const TXMLNode*>;
+    static TLnIndex IndexLogicalNodes(const TXMLNode& AccessPoint);
     void ParseIED(const TXMLNode& Element, const TXMLNode* Templates);
-    void FillIEDItem(TIEDItem& Item, const TXMLNode& AccessPoint, const TXMLNode& LDevice, const TXMLNode* Templates);
-    void ParseDataType(TDataSetValue& Value, const TXMLNode& AccessPoint, const TXMLNode* Templates);
+    void FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXMLNode& LDevice, const TXMLNode* Templates);
+    void ParseDataType(TDataSetValue& Value, const TLnIndex& Nodes, const TXMLNode* Templates);
     void AddDOItems(const TXMLNode& LNodeType, TCSDTypeItem& TypeItem, const TXMLNode& Templates);
     void AddDAItems(const TXMLNode& Node, TCSDTypeItem& TypeItem, const QString& ItemTag, const TXMLNode& Templates,
                     int Depth);

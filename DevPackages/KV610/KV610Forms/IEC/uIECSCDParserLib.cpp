@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <functional>
 #include <set>
 
 namespace KV610ScdModel {
@@ -155,6 +156,34 @@ TCSDTypeItem* TCSDTypeList::Find(const QString& Id) const
 {
     const auto it = Items.find(Id);
     return it == Items.end() ? nullptr : it->second.get();
+}
+
+void TCSDTypeList::CheckNoCycle() const
+{
+    // Depth first over the type graph; a child met again while its own walk is open closes a cycle.
+    enum class TMark { Open, Done };
+    std::map<const TCSDTypeItem*, TMark> marks;
+    std::function<void(const TCSDTypeItem&)> visit = [&](const TCSDTypeItem& Type) {
+        marks[&Type] = TMark::Open;
+        for (const TCSDChildInfo& child : Type.Child) {
+            const TCSDTypeItem* type = Find(child.Id);
+            if (!type) continue;
+            const auto mark = marks.find(type);
+            if (mark == marks.end()) visit(*type);
+            else if (mark->second == TMark::Open) throw Exception(QStringLiteral("type %1 contains itself").arg(type->Id));
+        }
+        marks[&Type] = TMark::Done;
+    };
+    for (const auto& [id, item] : Items)
+        if (!marks.count(item.get())) visit(*item);
+}
+
+void TScdItemBudget::Take(const QString& TypeId)
+{
+    if (++fCount <= fLimit) return;
+    // One call, so that a name holding "%2" is not taken for a place-holder.
+    throw Exception(QStringLiteral("data set %1 expands to more than %2 items, %3 holds at most %2 (type %4)")
+                        .arg(fDataSet, QString::number(fLimit), fHolder, TypeId));
 }
 
 // ---- Signal tree -----------------------------------------------------------------------------

@@ -163,6 +163,33 @@ public:
     TCSDTypeItem* AppendValue(const QString& Id);
     // The item of that Id, nullptr when the table has none.
     TCSDTypeItem* Find(const QString& Id) const;
+    // A type that contains itself, directly or through others, would expand for ever: raises
+    // "type <Id> contains itself" for the first one met.
+    void CheckNoCycle() const;
+};
+
+// Counts the items a walk over one data set's types produces and stops it before it passes what its
+// target can hold. Shared types expand once per path, so a file of a few kilobytes can describe more
+// items than any page or board could take; the bound keeps such a file from freezing the program.
+class TScdItemBudget
+{
+public:
+    // Holder names the target in the message ("the board", "the page").
+    TScdItemBudget(const QString& DataSet, const QString& Holder, int Limit)
+        : fDataSet(DataSet), fHolder(Holder), fLimit(Limit)
+    {
+    }
+
+    // One more item of Type; past the limit raises
+    // "data set <ds> expands to more than <N> items, <holder> holds at most <N> (type <Id>)".
+    void Take(const QString& TypeId);
+    int Count() const { return fCount; }
+
+private:
+    QString fDataSet;
+    QString fHolder;
+    int fLimit;
+    int fCount = 0;
 };
 
 // ---- The received signal's tree --------------------------------------------------------------

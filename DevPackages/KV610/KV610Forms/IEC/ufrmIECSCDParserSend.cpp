@@ -160,6 +160,18 @@ const TSubNetwork* TfrmParserSend::CurrentSubNetwork() const
     return &(*fSubNetworks)[size_t(index)];
 }
 
+TScdItemBudget TfrmParserSend::TreeBudget(const QString& DataSet)
+{
+    return TScdItemBudget(DataSet, QStringLiteral("the page"), cMaxTreeItems);
+}
+
+TTreeNode* TfrmParserSend::AddTreeNode(TScdItemBudget& Budget, const QString& TypeId, TTreeNode* Parent,
+                                       const QString& Text)
+{
+    Budget.Take(TypeId);
+    return Parent ? tvDataSet->Items()->AddChild(Parent, Text) : tvDataSet->Items()->Add(nullptr, Text);
+}
+
 void TfrmParserSend::FillSubNetworks()
 {
     cbbSubNetwork->Items()->Clear();

@@ -14,6 +14,7 @@ class TComboBox;
 class TGroupBox;
 class TLabel;
 class TListBox;
+class TTreeNode;
 class TTreeView;
 class TValueListEditor;
 
@@ -53,6 +54,9 @@ public:
     static void ClearValueList(TValueListEditor* List);
     static void SetValue(TValueListEditor* List, const QString& Key, const QString& Value);
 
+    // Items one data set's tree may hold: enough for any real data set, few enough to show at once.
+    static constexpr int cMaxTreeItems = 10000;
+
 protected:
     void AddRows(const QStringList& Settings, const QStringList& Connection);
     // The page's texts from the language table under "KVGlobal" and the frame's key.
@@ -62,6 +66,9 @@ protected:
     TIEDItem* ItemOfName(const QString& Value) const;
     void FillSubNetworks();
     const TSubNetwork* CurrentSubNetwork() const;
+    // A budget for the tree of that data set, and a tree node added within it.
+    static TScdItemBudget TreeBudget(const QString& DataSet);
+    TTreeNode* AddTreeNode(TScdItemBudget& Budget, const QString& TypeId, TTreeNode* Parent, const QString& Text);
     void resizeEvent(QResizeEvent* event) override;
 
     const std::vector<TSubNetwork>* fSubNetworks = nullptr;

@@ -65,26 +65,27 @@ void TfrmParserSendGOOSE::FillTree(const TGSEItem& Block)
     nodes->Clear();
     const auto ds = fIEDItem->DataSetList.find(Block.datSet);
     if (ds == fIEDItem->DataSetList.end() || !fDataTypeList) return;
+    TScdItemBudget budget = TreeBudget(ds->second->dsName);
     for (const TDataSetValue& entry : ds->second->dsItems) {
         const TCSDTypeItem* ln = entry.TypeItem;
         if (!ln) continue;
-        TTreeNode* root = nodes->Add(nullptr, ln->Info.prefix);
+        TTreeNode* root = AddTreeNode(budget, ln->Id, nullptr, ln->Info.prefix);
         for (const TCSDChildInfo& dobj : ln->Child) {
             const TCSDTypeItem* doType = fDataTypeList->Find(dobj.Id);
             if (!doType) throw Exception(QStringLiteral("Type not in list: ") + dobj.Id);
             if (dobj.Name != entry.doName) continue;
-            TTreeNode* doNode = nodes->AddChild(root, dobj.Name);
+            TTreeNode* doNode = AddTreeNode(budget, ln->Id, root, dobj.Name);
             for (const TCSDChildInfo& da : doType->Child) {
                 if (!entry.daName.isEmpty() && da.Name != entry.daName) continue;
                 const TCSDTypeItem* daType = fDataTypeList->Find(da.Id);
                 if (!daType) throw Exception(QStringLiteral("Type not in list: ") + da.Id);
                 if (daType->HaveChild()) {
-                    TTreeNode* daNode = nodes->AddChild(doNode, da.Name);
+                    TTreeNode* daNode = AddTreeNode(budget, doType->Id, doNode, da.Name);
                     // Below a structure only its members of the structure's name (one level).
                     for (const TCSDChildInfo& member : daType->Child)
-                        if (member.Name == da.Name) nodes->AddChild(daNode, member.Name);
+                        if (member.Name == da.Name) AddTreeNode(budget, daType->Id, daNode, member.Name);
                 } else {
-                    nodes->AddChild(doNode, QStringLiteral("%1 (%2)").arg(da.Name, daType->Info.bType));
+                    AddTreeNode(budget, doType->Id, doNode, QStringLiteral("%1 (%2)").arg(da.Name, daType->Info.bType));
                 }
             }
         }

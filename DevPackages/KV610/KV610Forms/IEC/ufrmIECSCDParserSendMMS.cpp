@@ -66,21 +66,23 @@ void TfrmParserSendMMS::FillTree(const TRptCntrItem& Block)
 {
     const auto ds = fIEDItem->DataSetList.find(Block.datSet);
     if (ds == fIEDItem->DataSetList.end() || !fDataTypeList) return;
+    TScdItemBudget budget = TreeBudget(ds->second->dsName);
     for (const TDataSetValue& entry : ds->second->dsItems) {
         const TCSDTypeItem* ln = entry.TypeItem;
         if (!ln) continue;
-        TTreeNode* root = tvDataSet->Items()->Add(nullptr, ln->Info.prefix.isEmpty() ? ln->Info.lnClass : ln->Info.prefix);
+        TTreeNode* root = AddTreeNode(budget, ln->Id, nullptr, ln->Info.prefix.isEmpty() ? ln->Info.lnClass : ln->Info.prefix);
         const QStringList path = entry.daName.isEmpty() ? QStringList() : entry.daName.split(QLatin1Char('.'));
         for (const TCSDChildInfo& dobj : ln->Child) {
             if (!entry.doName.isEmpty() && dobj.Name != entry.doName) continue;
             const TCSDTypeItem* doType = fDataTypeList->Find(dobj.Id);
             if (!doType) continue;
-            AddAttributes(tvDataSet->Items()->AddChild(root, dobj.Name), *doType, path, 0);
+            AddAttributes(budget, AddTreeNode(budget, ln->Id, root, dobj.Name), *doType, path, 0);
         }
     }
 }
 
-void TfrmParserSendMMS::AddAttributes(TTreeNode* Parent, const TCSDTypeItem& Type, const QStringList& Path, int Depth)
+void TfrmParserSendMMS::AddAttributes(TScdItemBudget& Budget, TTreeNode* Parent, const TCSDTypeItem& Type,
+                                      const QStringList& Path, int Depth)
 {
     if (Depth >= cMaxDepth) return;
     for (const TCSDChildInfo& child : Type.Child) {
@@ -88,11 +90,11 @@ void TfrmParserSendMMS::AddAttributes(TTreeNode* Parent, const TCSDTypeItem& Typ
         if (Depth < Path.size() && child.Name != Path[Depth]) continue;
         const TCSDTypeItem* type = fDataTypeList->Find(child.Id);
         if (type && type->HaveChild()) {
-            AddAttributes(tvDataSet->Items()->AddChild(Parent, child.Name), *type, Path, Depth + 1);
+            AddAttributes(Budget, AddTreeNode(Budget, Type.Id, Parent, child.Name), *type, Path, Depth + 1);
         } else {
             const QString bType = type ? type->Info.bType : QString();
-            tvDataSet->Items()->AddChild(Parent, bType.isEmpty() ? child.Name
-                                                                 : QStringLiteral("%1 (%2)").arg(child.Name, bType));
+            AddTreeNode(Budget, Type.Id, Parent,
+                        bType.isEmpty() ? child.Name : QStringLiteral("%1 (%2)").arg(child.Name, bType));
         }
     }
 }

@@ -5,8 +5,6 @@
 
 #include "ufrmIECSCDParserSend.h"
 
-class TTreeNode;
-
 class TfrmParserSendMMS : public TfrmParserSend
 {
     Q_OBJECT
@@ -20,5 +18,6 @@ private:
     void cbbSubNetworkChange() override;
     TRptCntrItem* SelectedBlock() const;
     void FillTree(const TRptCntrItem& Block);
-    void AddAttributes(TTreeNode* Parent, const TCSDTypeItem& Type, const QStringList& Path, int Depth);
+    void AddAttributes(TScdItemBudget& Budget, TTreeNode* Parent, const TCSDTypeItem& Type, const QStringList& Path,
+                       int Depth);
 };

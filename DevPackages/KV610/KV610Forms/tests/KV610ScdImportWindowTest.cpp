@@ -9,6 +9,8 @@
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParser.h"
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParserSendGOOSE.h"
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParserSendMMS.h"
+#include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
+#include "FileDialogs.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "ListView.h"
 #include "Menus.h"
@@ -22,6 +24,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -32,6 +35,8 @@
 namespace {
 
 const QString cStationPath = QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd");
+const QString cTypeCycle = QStringLiteral(VORNA_TEST_DATA_DIR "/scd/scd-type-cycle.scd");
+const QString cTypeDag = QStringLiteral(VORNA_TEST_DATA_DIR "/scd/scd-type-dag.scd");
 
 class KV610ScdImportWindow : public KV610Model
 {
@@ -59,9 +64,9 @@ protected:
     }
 
     // The station text with each pair's first text replaced by the second.
-    QString Station(const std::vector<std::pair<QString, QString>>& Changes = {})
+    QString Station(const std::vector<std::pair<QString, QString>>& Changes = {}, const QString& Source = cStationPath)
     {
-        QFile f(cStationPath);
+        QFile f(Source);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(f.readAll());
         for (const auto& [from, to] : Changes) {
@@ -347,4 +352,61 @@ TEST_F(KV610ScdImportWindow, ASenderNeverShownStopsTheBuild)
                // The error handler closes the sentence.
                EXPECT_EQ(fBoxes.Requests()[0].Text, QStringLiteral("Сигнал не назначен на DI: q."));
            });
+}
+
+// Files whose types expand without bound, made the relay's own: the import or the build stops within a
+// second with the data set and type named, and nothing reaches the board or a file.
+TEST_F(KV610ScdImportWindow, FilesThatExpandWithoutBoundStopWithinASecond)
+{
+    const QString ied = QStringLiteral("<IED name=\"R\">");
+    const QString own = ied + QStringLiteral("<Private type=\"Nordvel_IED_Id\">KV610-TEST-DEV01[123456]</Private>");
+    const QString report = QStringLiteral("<GSEControl name=\"g\"");
+    int saves = 0;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog&) { return ++saves, false; });
+    const struct
+    {
+        const char* Name;
+        QString Source;
+        std::vector<std::pair<QString, QString>> Changes;
+        const char* ImportError;
+    } cases[] = {
+        {"a type holding itself", cTypeCycle, {{ied, own}}, "type L contains itself"},
+        {"the MMS page's tree", cTypeDag, {{ied, own}, {report, QStringLiteral("<ReportControl name=\"rcb\" datSet=\"ds\"/>") + report}},
+         "data set ds expands to more than 10000 items, the page holds at most 10000 (type L8)"},
+        {"the board's entry", cTypeDag, {{ied, own}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QElapsedTimer clock;
+        clock.start();
+        TIECSCDParser parser;
+        parser.Info = fInfo.get();
+        bool shown = false;
+        // Only where the window opens: a pending wait would act on a later case's window.
+        if (!c.ImportError) WhenModal<TfrmSCDParser>([&](TfrmSCDParser* W) {
+            shown = true;
+            EXPECT_EQ(W->cbbIEDName->Text(), QStringLiteral("R"));
+            fBoxes.Service().Requests.clear();
+            W->btnOk->Click();
+            W->btnSaveToBinFile->Click();
+            ASSERT_EQ(fBoxes.Requests().size(), 2u);
+            for (const auto& box : fBoxes.Requests())
+                EXPECT_EQ(box.Text.toStdString(),
+                          "data set ds expands to more than 255 items, the board holds at most 255 (type L8)");
+            EXPECT_EQ(parser.findChildren<TfrmBinFileToDev*>().size(), 0);
+            W->btnCancel->Click();
+        });
+        QString error;
+        try {
+            parser.ParseSCDFile(Station(c.Changes, c.Source));
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(error.toStdString(), c.ImportError ? c.ImportError : "");
+        EXPECT_EQ(shown, !c.ImportError);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(parser.findChildren<TfrmSCDParser*>().isEmpty());
+    }
+    EXPECT_EQ(saves, 0);
+    TFileDialog::SetRunner(previous);
 }

@@ -12,6 +12,7 @@
 #include "uKVPaths.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@
 namespace {
 
 const QString cStation = QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd");
+// A type holding itself three times; eight types of ten members of the next (10^8 leaves).
+const QString cTypeCycle = QStringLiteral(VORNA_TEST_DATA_DIR "/scd/scd-type-cycle.scd");
+const QString cTypeDag = QStringLiteral(VORNA_TEST_DATA_DIR "/scd/scd-type-dag.scd");
 
 QString StationText()
 {
@@ -227,4 +231,34 @@ TEST_F(KV610ScdParser, AnItemWithTheSeparatorIsLeftOut)
     const TDataSetValue& entry = parser.IEDList->Items.at(QStringLiteral("KV610_T1|S1|LD0"))->DataSet("ds01").dsItems[0];
     EXPECT_EQ(entry.TypeItem, nullptr);
     EXPECT_EQ(parser.TypeList->Find(QStringLiteral("GGIO_T1_DI")), nullptr);
+}
+
+// A type that holds itself, directly or through another, is refused as the file is read; types that
+// share members expand past what the board takes and the build stops at the bound. Both within a second.
+TEST_F(KV610ScdParser, TypesThatExpandWithoutBoundAreRefusedAtOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile cycle(cTypeCycle);
+    ASSERT_TRUE(cycle.open(QIODevice::ReadOnly));
+    const QString through = Write(QStringLiteral("through.scd"), QString::fromUtf8(cycle.readAll()).replace(
+        QStringLiteral("<DAType id=\"L\"><BDA name=\"x\" bType=\"Struct\" type=\"L\"/><BDA name=\"y\" bType=\"Struct\" "
+                       "type=\"L\"/><BDA name=\"z\" bType=\"Struct\" type=\"L\"/></DAType>"),
+        QStringLiteral("<DAType id=\"L\"><BDA name=\"x\" bType=\"Struct\" type=\"M\"/></DAType>"
+                       "<DAType id=\"M\"><BDA name=\"m\" bType=\"Struct\" type=\"L\"/></DAType>")));
+    for (const QString& file : {cTypeCycle, through}) {
+        TIECSCDParser parser;
+        EXPECT_EQ(ParseErrorOf([&] { parser.LoadFile(file); }), QStringLiteral("type L contains itself"))
+            << file.toStdString();
+    }
+
+    TIECSCDParser parser;
+    parser.LoadFile(cTypeDag);
+    TToBin bin;
+    bin.Init(parser.IEDList, parser.IEDList->Items.at(QStringLiteral("R|S1|LD0")), parser.SubNetworks.at(0), {}, {},
+             parser.TypeList);
+    EXPECT_EQ(ParseErrorOf([&] { bin.CreateBin(); }).toStdString(),
+              "data set ds expands to more than 255 items, the board holds at most 255 (type L8)");
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(fBoxes.Requests().empty());
 }
