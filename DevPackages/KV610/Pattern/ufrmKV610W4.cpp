@@ -38,6 +38,9 @@ void TfrmKV610W4::InitFrames()
 {
     TfrmDevMain::InitFrames();
     if (!frmMainPgc) return;
+    // The information page first: hiding the tab in front would bring another page forward, and with it
+    // the password question of a page the user has not chosen.
+    frmMainPgc->pgc->SetActivePage(frmMainPgc->tsInfo);
     const std::pair<bool, TTabSheet*> pages[] = {
         {frmConfig != nullptr, frmMainPgc->tsConfig},
         {frmSettings != nullptr, frmMainPgc->tsSetting},
@@ -47,7 +50,6 @@ void TfrmKV610W4::InitFrames()
     };
     for (const auto& [built, tab] : pages)
         if (!built && tab) tab->SetTabVisible(false);
-    frmMainPgc->pgc->SetActivePage(frmMainPgc->tsInfo);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const
