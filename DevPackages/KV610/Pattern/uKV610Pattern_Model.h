@@ -231,6 +231,9 @@ struct TKV610LogPages
     // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
     QString AlarmLkzOverText;
     QString AlarmErrorPrefix;
+    // Two literal beginnings of the errors in place of AlarmErrorPrefix's one: the record's decoding, then
+    // the computed values (empty: AlarmErrorPrefix's rule).
+    QStringList AlarmErrorTexts;
     // The captions of the export header's six lines (time, name, type code, serial number, substation,
     // feeder) as the model words them; empty: texts 94-99. And whether a cell button of the alarm grid
     // sounds the system beep.
