@@ -1,0 +1,205 @@
+// The KV610-LNa package in the program: opened from the emulated-device list inside the work area on its
+// information page, with its configuration, settings and journal tabs filled from the shipped databases
+// and a voltage stage saved into the data folder's copy; over the line found by the scan, the voltage
+// stage read, written, read back and confirmed, and the alarm journal read.
+
+#include "KV610PackagesFixture.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "StdCtrls.h"
+#include "TFDConnection.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "uFrmPage.h"
+#include "uFrmPageControl.h"
+#include "uMBStructurDataSet.h"
+#include "uScan.h"
+
+#include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace scantest;
+
+namespace {
+
+// "ЗН" in the settings list.
+constexpr int cZN = 3;
+
+class KV610LNaProgram : public KV610PackagesFixture
+{
+protected:
+    // "ЗН" of group 1, stage 1 after the relay's password.
+    static TfrmSettingsPage* ShowZN(QWidget* Window)
+    {
+        TfrmDevSettings* settings = OpenSettings(Window);
+        if (!settings) return nullptr;
+        settings->frmLstPage->SetSelectIndex(cZN);
+        return Page(settings, cZN);
+    }
+    static QString U(TfrmSettingsPage* Page)
+    {
+        TKVSpinEdit* e = Editor(Page, QStringLiteral("UST_GRP01_ToAI_ZN1_U"));
+        return e ? e->Text() : QString();
+    }
+    // The window as the list opened it: a sub-window of the main window's work area, inside it and of a
+    // usable size, on its information page.
+    void ExpectOpenedInTheWorkArea(QWidget* Window)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(Window->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        QMdiArea* area = Main()->MdiArea();
+        EXPECT_EQ(sub->mdiArea(), area);
+        EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()))
+            << sub->geometry().width() << 'x' << sub->geometry().height();
+        EXPECT_GE(Window->width(), 600);
+        EXPECT_GE(Window->height(), 400);
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        ASSERT_NE(pgc, nullptr);
+        EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
+        EXPECT_TRUE(pgc->tsInfo->isVisibleTo(Window));
+    }
+};
+
+} // namespace
+
+TEST_F(KV610LNaProgram, OpensFromTheEmulatedListAndSavesAVoltageStageIntoTheDataFoldersCopy)
+{
+    const QString name = QStringLiteral("KV610-LNa");
+    QPointer<QWidget> window = OpenEmulated(name);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610LNa"));
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenedInTheWorkArea(window));
+    const qsizetype windows = Windows().size();
+    EXPECT_EQ(OpenEmulated(name), nullptr); // the same window brought forward, no other
+    EXPECT_EQ(Windows().size(), windows);
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Спецификация: 44440010")); }))
+        << StatusTexts(window).toStdString();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Западная"); }));
+    window->resize(900, 600);
+
+    // The configuration: the fifteen tabs each with its frame; the group page's five editors.
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QStringList empty;
+    int shown = 0;
+    for (int i = 0; i < config->pgc->PageCount(); ++i) {
+        TTabSheet* tab = config->pgc->Pages(i);
+        if (!tab->TabVisible()) continue;
+        ++shown;
+        ShowConfigSheet(config, tab->Name().toLatin1().constData());
+        if (!WaitFor(3000, [&] { return !tab->findChildren<TfrmPage*>().isEmpty(); })) empty << tab->Caption();
+    }
+    EXPECT_EQ(shown, 15);
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(u' ').toStdString();
+    ShowConfigSheet(config, "tsGroupSetting");
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(WaitFor(3000, [&] { return group->findChildren<TKVComboBox*>().size() == 5; }))
+        << group->findChildren<TKVComboBox*>().size();
+
+    TfrmSettingsPage* zn = ShowZN(window);
+    ASSERT_NE(zn, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return U(zn) == QStringLiteral("75.0"); })) << U(zn).toStdString();
+    auto* mode = Editor<TKVComboBox>(zn, QStringLiteral("UST_GRP01_ToAI_ZN1_Mode"));
+    ASSERT_NE(mode, nullptr);
+    Editor(zn, QStringLiteral("UST_GRP01_ToAI_ZN1_U"))->SetText(QStringLiteral("80.0"));
+    ASSERT_TRUE(zn->btnSave->Enabled());
+    zn->btnSave->Click();
+    const auto stored = [&] {
+        return info->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = 'UST_GRP01_ToAI_ZN1_U'"))
+            .toByteArray()
+            .toHex();
+    };
+    EXPECT_TRUE(WaitFor(5000, [&] { return stored() == QByteArray("0320"); })) << stored().toStdString();
+
+    // The journal tab with both journals.
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* alarms = log->findChild<TfrmKV610_LogAlarmTable*>();
+    ASSERT_NE(alarms, nullptr);
+    EXPECT_TRUE(WaitFor(8000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }))
+        << alarms->lblCount->Caption().toStdString();
+    KeepGrab(window, QStringLiteral("kv610-lna-emul.png"));
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+// The scan lists the relay by its name plate; "ЗН" reads 75.0, and 80.0 saved is written, read back and
+// confirmed in that order.
+TEST_F(KV610LNaProgram, OverTheLineTheVoltageStageIsReadAndWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNa.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-LNa"));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610LNa"));
+    window->resize(900, 600);
+    TfrmSettingsPage* zn = ShowZN(window);
+    ASSERT_NE(zn, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return U(zn) == QStringLiteral("75.0"); })) << U(zn).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 4F C4 00 07 53 21")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Editor(zn, QStringLiteral("UST_GRP01_ToAI_ZN1_U"))->SetText(QStringLiteral("80.0"));
+    ASSERT_TRUE(zn->btnSave->Enabled());
+    zn->btnSave->Click();
+    const QStringList expected{"01 10 4F C6 00 01 02 03 20 08 DA", "01 03 4F C4 00 07 53 21", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return U(zn) == QStringLiteral("80.0"); }));
+    KeepGrab(window, QStringLiteral("kv610-lna-pty.png"));
+    CloseWindow(window);
+}
+
+// With two alarm records on the relay, "Прочитать" asks for both in one request and lists them.
+TEST_F(KV610LNaProgram, OverTheLineTheAlarmJournalIsRead)
+{
+    QByteArray record(100, 0);
+    record[0] = char(1);
+    record[1] = char(1);
+    record.replace(13, 8, QByteArray::fromHex("1803050A141E01C8"));
+    const QString hex = QString::fromLatin1(record.toHex(' '));
+    const QJsonObject scenario{{"registers", QJsonObject{{"600", "0002"}}},
+                               {"files", QJsonObject{{"256", QJsonObject{{"0", hex}, {"1", hex}}}}}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNa.db"), 1, {}, scenario));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1000, 560);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* alarms = log->findChild<TfrmKV610_LogAlarmTable*>();
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return alarms->lblCount->Caption() == QStringLiteral("2"); }));
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(main && main->DevInfo());
+    ASSERT_TRUE(WaitFor(5000, [&] { return main->DevInfo()->GetClient()->CountPendingTransactions() == 0; }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    alarms->btnGet->Click();
+    TMBStructurDataSet* cds = alarms->dmLogAlarmTable()->mbCDS;
+    ASSERT_TRUE(WaitFor(15000, [&] { return cds->RecordCount() == 2 && alarms->btnGet->Enabled(); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(
+        QStringLiteral("01 14 0E 06 01 00 00 00 00 32 06 01 00 00 01 00 32 91 65")))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    CloseWindow(window);
+}
