@@ -2,7 +2,8 @@
 -- registers and addresses where LNb has them, the relay's name, type code, place and ratios, the
 -- registers LNb lacks (the ratios' quotients and the three measurements of no type), and the event
 -- journal as the relay keeps it: protection starts and operations by code, an operation followed by the
--- stages that operated accelerated. The version the data folder's copies compare is LNb's row
+-- stages that operated accelerated; the measurement page's phasors, clock and computed rows, and the
+-- oscillograms of eight channels. The version the data folder's copies compare is LNb's row
 -- (KV610_LNb.sql), raised with every change of this text too.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
@@ -69,4 +70,61 @@ UPDATE TypeBinary SET Ru = 'Резерв', En = 'Reserve', Ua = 'Резерв'
 WHERE (BinName LIKE 'binLogOZ_' OR BinName LIKE 'binLogAS_')
   AND NOT EXISTS (SELECT 1 FROM LNaStages s WHERE substr(BinName, -1) = CAST(s.Byte + 1 AS TEXT) AND s.Bit = Count);
 DROP TABLE LNaStages;
+-- The measurement page: the clock at 31.12.2024 23:59:58; the phasors of a balanced load, the currents
+-- lagging 30 degrees (Ia 1.00 at 330, Ib 1.00 at 210, Ic 1.00 at 90, Ua 57.70 at 0, Ub 57.70 at 240,
+-- Uc 57.70 at 120); the table's computed rows, no register of their own: the line currents and the angles
+-- between a line voltage and the phase current opposite it.
+UPDATE RegData SET EmulData = X'180C' WHERE RegName = 'Meas_DateTime_YearMonth';
+UPDATE RegData SET EmulData = X'1F17' WHERE RegName = 'Meas_DateTime_DayHour';
+UPDATE RegData SET EmulData = X'3B3A' WHERE RegName = 'Meas_DateTime_MinSec';
+UPDATE RegData SET EmulData = X'0064' WHERE RegName IN ('MEAS_Ia', 'MEAS_Ib', 'MEAS_Ic');
+UPDATE RegData SET EmulData = X'168A' WHERE RegName IN ('MEAS_Ua', 'MEAS_Ub', 'MEAS_Uc');
+UPDATE RegData SET EmulData = X'0000014A' WHERE RegName = 'MEAS_Ia_Angle';
+UPDATE RegData SET EmulData = X'000000D2' WHERE RegName = 'MEAS_Ib_Angle';
+UPDATE RegData SET EmulData = X'0000005A' WHERE RegName = 'MEAS_Ic_Angle';
+UPDATE RegData SET EmulData = X'00000000' WHERE RegName = 'MEAS_Ua_Angle';
+UPDATE RegData SET EmulData = X'000000F0' WHERE RegName = 'MEAS_Ub_Angle';
+UPDATE RegData SET EmulData = X'00000078' WHERE RegName = 'MEAS_Uc_Angle';
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName, UnitPrim_Ru,
+                            UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua, UnitSecFormat,
+                            KUnit, Phase, Chanel, Visible)
+WITH r(id, caption, unit, fmt) AS (VALUES (50, 'Iab', 'А', '%.3f'), (51, '∠Iab', '°', '%.0f'), (52, 'Ibc', 'А', '%.3f'),
+                                          (53, '∠Ibc', '°', '%.0f'), (54, 'Ica', 'А', '%.3f'), (55, '∠Ica', '°', '%.0f'),
+                                          (56, '∠(Ubc, Ia)', '°', '%.0f'), (57, '∠(Uca, Ib)', '°', '%.0f'),
+                                          (58, '∠(Uab, Ic)', '°', '%.0f'))
+SELECT id, id, '-', caption, caption, caption, '', unit, replace(unit, 'А', 'A'), unit, fmt, unit, replace(unit, 'А', 'A'),
+       unit, fmt, 1, '', '', 1 FROM r;
+
+-- The six phasors' angles, read with the table for the computed rows, hidden until the user shows them.
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName, UnitPrim_Ru,
+                            UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua, UnitSecFormat,
+                            KUnit, Phase, Chanel, Visible)
+WITH r(id, x) AS (VALUES (11, 'Ia'), (12, 'Ib'), (13, 'Ic'), (14, 'Ua'), (15, 'Ub'), (16, 'Uc'))
+SELECT id, id, 'MEAS_' || x || '_Angle', '∠' || x, '∠' || x, '∠' || x, '', '°', '°', '°', '%.0f', '°', '°', '°', '%.0f', 1,
+       '', '', 0 FROM r;
+
+-- The oscillograms: one recorded; the sample of 24 bytes (number, time, eight analog channels) and the
+-- COMTRADE 1999 templates of those eight channels, one per language; no folder proposed for the files.
+UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'Oscil_Count';
+DELETE FROM TypeStructur WHERE StrucrurName = 'sOscill';
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час');
+CREATE TEMP TABLE LNaOscChannels (i INTEGER, Name TEXT);
+INSERT INTO LNaOscChannels VALUES (1, 'Ia'), (2, 'Ib'), (3, 'Ic'), (4, '3U0'), (5, 'Ua'), (6, 'Ub'), (7, 'Uc'), (8, 'Uad');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT 'sOscill', Name, 8 + 2 * (i - 1), 2, 'none', 'fAI', Name, Name, Name FROM LNaOscChannels;
+DELETE FROM Storage WHERE Section = 'frmGetOscil' AND "Key" IN ('ComTradeConfigFile_Ru', 'ComTradeConfigFile_En', 'ComTradeConfigFile_Ua', 'InitialDir');
+INSERT INTO Storage (Section, "Key", Value)
+SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l,
+       '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '8,8A,0D' || char(13, 10) ||
+       (SELECT group_concat(line, char(13, 10)) FROM (
+            SELECT c.i || ',' || c.Name || ',,,' || CASE WHEN instr(c.Name, 'I') > 0 THEN 'A' ELSE 'V' END || ',{' ||
+                   c.Name || '_A},{' || c.Name || '_B},0,-32767,32767,{' || c.Name || '_KT},1,P' AS line
+            FROM LNaOscChannels AS c ORDER BY c.i)) || char(13, 10) ||
+       '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
+       '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10)
+FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('frmGetOscil', 'InitialDir', '');
+DROP TABLE LNaOscChannels;
 COMMIT;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -199,6 +200,11 @@ struct TKV610MeasPage
     bool ReadsWhilePending = false;
     // The chart's leaves in tree order; empty: LNb's fourteen.
     std::vector<TKV610ChartChannel> ChartChannels;
+    // The measurement table's computed rows: the value of row Id from the phasors Read gives (none: not a
+    // computed row; the lowest double: no value); unset, those rows keep what the table gave them.
+    std::optional<double> (*DerivedRow)(int Id,
+                                        const std::function<bool(const QString& X, double& Modul, double& Angle)>& Read) =
+        nullptr;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the

@@ -10,6 +10,9 @@
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
@@ -18,7 +21,13 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "StdCtrls.h"
+#include "TDataSet.h"
 #include "TFDConnection.h"
+#include "TFDMemTable.h"
+#include "TField.h"
+#include "TKVGrid.h"
+#include "uFormDateTime.h"
+#include "uMDIWorkArea.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
@@ -201,5 +210,48 @@ TEST_F(KV610LNaProgram, OverTheLineTheAlarmJournalIsRead)
     EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(
         QStringLiteral("01 14 0E 06 01 00 00 00 00 32 06 01 00 00 01 00 32 91 65")))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    CloseWindow(window);
+}
+
+// The measurement tab in emulation: six windows in button order; the table's computed rows from the
+// emulated phasors (Iab 1.732 at 0, Ubc against Ia 30), the clock at 31.12.2024 23:59:58; the oscillogram
+// tab lists the one recorded.
+TEST_F(KV610LNaProgram, InEmulationTheMeasurementTableComputesItsRowsAndTheOscillogramIsListed)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNa"));
+    ASSERT_TRUE(window);
+    window->resize(1500, 950);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    auto* tele = page->findChild<TfrmTeleMesurment*>();
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    ASSERT_TRUE(mdi && tele && clock);
+    EXPECT_EQ(mdi->ButtonCount(), 6);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("frmChart")), nullptr);
+    tele->show();
+    clock->show();
+    page->KVUpdate();
+    const auto row = [tele](int Id) {
+        TFDMemTable* t = tele->tblValue;
+        for (t->First(); !t->Eof(); t->Next())
+            if (t->FieldByName(QStringLiteral("Id"))->AsInteger() == Id)
+                return t->FieldByName(QStringLiteral("ValuePrim"))->AsString() + u'|' +
+                       t->FieldByName(QStringLiteral("ValueSec"))->AsString();
+        return QString();
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return row(50) == QStringLiteral("1.732|1.732"); })) << row(50).toStdString();
+    EXPECT_EQ(row(51), QStringLiteral("0|0"));
+    EXPECT_EQ(row(56), QStringLiteral("30|30"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("31.12.2024"); }))
+        << clock->lblDate->Caption().toStdString();
+    KeepGrab(window, QStringLiteral("kv610-lna-meas-emul.png"));
+
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    auto* count = osc->findChild<TLabel*>(QStringLiteral("lblCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return count->Caption() == QStringLiteral("1"); })) << count->Caption().toStdString();
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
     CloseWindow(window);
 }

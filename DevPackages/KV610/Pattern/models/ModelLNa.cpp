@@ -6,6 +6,7 @@
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
 #include "KV610/Pattern/models/ModelSettingsFuncs.h"
+#include "KV610/Pattern/uKV610LNa_DerivedRows.h"
 #include "KV610/Pattern/uKV610LNa_GroupSettings.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610W4_ConfigVV.h"
@@ -187,6 +188,39 @@ const TKV610PatternModel& ModelLNa()
         m.ConfigTabs = ModelLNb().ConfigTabs;
         m.ConfigActiveTab = ModelLNb().ConfigActiveTab;
         m.ConfigFrames = MakeConfigFramesLNa();
+        // The measurement page: W4's status windows with the lists and "Назначения" over four groups of
+        // inputs and relays, read also while an earlier read is out; the remote control with the breaker and
+        // no phasor chart; the ratios not read first; the table's line currents and quadrature angles.
+        m.Meas.InWindow = true;
+        m.Meas.DIGroups = 4;
+        m.Meas.KLGroups = 4;
+        m.Meas.ListsShown = true;
+        m.Meas.ReadsWhilePending = true;
+        m.Meas.Chart = false;
+        m.Meas.ReadsRatios = false;
+        m.Meas.Buttons = LatinNames({"frmTeleMesurment", "frmDIStatus", "frmKLStatus", "frmVDStatus", "frmDateTime", "frmTU"});
+        m.Meas.DerivedRow = &::KV610LNa::DerivedRow;
+        // The oscillograms on W4's rules, item by item: eight channels with their factors and ratios, every
+        // value of a point written, a bit item's bits from its last byte, the template required, the
+        // model's own texts.
+        m.Osc.InWindow = true;
+        m.Osc.W4Rules = true;
+        m.Osc.RatioRegs = m.KTRegNames;
+        m.Osc.Table = {{"Ia", "tnOscil_K_I", "UST_ToAI_KT_KTT"}, {"Ib", "tnOscil_K_I", "UST_ToAI_KT_KTT"},
+                       {"Ic", "tnOscil_K_I", "UST_ToAI_KT_KTT"}, {"3U0", "tnOscil_K_U", "UST_ToAI_KT_KTN0"},
+                       {"Ua", "tnOscil_K_U", "UST_ToAI_KT_KTN"}, {"Ub", "tnOscil_K_U", "UST_ToAI_KT_KTN"},
+                       {"Uc", "tnOscil_K_U", "UST_ToAI_KT_KTN"}, {"Uad", "tnOscil_K_U", "UST_ToAI_KT_KTN"}};
+        m.Osc.Calibrations = 8;
+        m.Osc.BitsHiFirst = true;
+        m.Osc.NoTemplateError = QStringLiteral("Ошибка чтения маски файла конфигурации ComTrade");
+        m.Osc.Literals = {
+            {148, QStringLiteral("В данный момент устройство занято. Повторите попытку чтения позже.")},
+            {149, QStringLiteral("Внимание")},
+            {150, QStringLiteral("Нет записаных осциллограмм")},
+            {151, QStringLiteral("Выделите осциллограмму которую необходимо сохранить")},
+            {152, QStringLiteral("Данные осциллограммы изменились.")},
+            {153, QStringLiteral("Обновити информацию о записаных осцилограммах и повторите попытку чтения.")},
+            {154, QStringLiteral("Неправильная длинна масива аналоговых данных")}};
         // The journals as the KV61-JR's: LNb's alarm record with the computed values, the mode and
         // acceleration fields the code names, W4's event tree with its acceleration column; the errors
         // begin with two literals of their own.

@@ -32,6 +32,8 @@
 #include <QMdiArea>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <QHash>
 #include <memory>
 
 namespace {
@@ -233,8 +235,8 @@ TEST_F(KV610LNa, TheMapDecodesTheMeasurementRegistersOfNoType)
     }
 }
 
-// The window: information, configuration, settings and journal pages, the others' tabs hidden; the
-// configuration window's fifteen tabs with W4's breaker frame and the four-input group page.
+// The window: every page, the information page in front; the configuration window's fifteen tabs with
+// W4's breaker frame and the four-input group page.
 TEST_F(KV610LNa, TheWindowShowsThePagesOfTheRecordAndLNbsConfigurationTabs)
 {
     ASSERT_NO_FATAL_FAILURE(StartModel());
@@ -254,7 +256,7 @@ TEST_F(KV610LNa, TheWindowShowsThePagesOfTheRecordAndLNbsConfigurationTabs)
     ASSERT_NE(main, nullptr);
     for (const auto& [tab, shown] : {std::pair{main->tsInfo, true}, std::pair{main->tsConfig, true},
                                      std::pair{main->tsSetting, true}, std::pair{main->tsLog, true},
-                                     std::pair{main->tsMeasurements, false}, std::pair{main->tsOscil, false}})
+                                     std::pair{main->tsMeasurements, true}, std::pair{main->tsOscil, true}})
         EXPECT_EQ(tab->TabVisible(), shown) << tab->Name().toStdString();
     EXPECT_EQ(main->pgc->ActivePage(), main->tsInfo);
     KV610Pattern::TfrmConfig* config = w->frmModelConfig();
@@ -463,6 +465,72 @@ TEST_F(KV610LNa, TheAlarmJournalComputesByTheRecordsGroupAndWordsItsErrors)
     EXPECT_TRUE(frmAppError()->mm->Lines()->Text().contains(QStringLiteral("Ошибка данных: record too short")))
         << qPrintable(frmAppError()->mm->Lines()->Text());
 
+}
+
+} // namespace
+
+#include "uCmplxValue.h"
+#include "uKV610LNa_DerivedRows.h"
+
+namespace {
+
+// The measurement table's computed rows from phasors given as (magnitude, angle): a phasor absent has no
+// value; a line voltage below 1.2 or a current of 0.1 or less leaves the quadrature angle without one.
+TEST(KV610LNaDerivedRows, LineCurrentsAndQuadratureAnglesFromThePhasors)
+{
+    using TPhasors = QHash<QString, std::pair<double, double>>;
+    const TPhasors emulated{{"Ia", {1, 330}}, {"Ib", {1, 210}},    {"Ic", {1, 90}},
+                            {"Ua", {57.7, 0}}, {"Ub", {57.7, 240}}, {"Uc", {57.7, 120}}};
+    const auto with = [](TPhasors P, const QString& X, double M, double A) {
+        P[X] = {M, A};
+        return P;
+    };
+    const auto without = [](TPhasors P, const QString& X) {
+        P.remove(X);
+        return P;
+    };
+    // A line voltage Ubc of magnitude V (Ub and Uc at +-90 degrees) against Ia 1 at 0.
+    const auto ubc = [](double V) {
+        return TPhasors{{"Ia", {1, 0}}, {"Ub", {V / 2, 270}}, {"Uc", {V / 2, 90}}};
+    };
+    constexpr double none = TCmplxValue::NoValue;
+    const struct
+    {
+        const char* Case;
+        TPhasors Phasors;
+        int Id;
+        double Expected;
+    } cases[] = {
+        {"Ia - Ib", {{"Ia", {1, 0}}, {"Ib", {1, 240}}}, 50, std::sqrt(3.0)},
+        {"angle of Ia - Ib", {{"Ia", {1, 0}}, {"Ib", {1, 240}}}, 51, 30},
+        {"emulated Iab", emulated, 50, std::sqrt(3.0)},
+        {"emulated angle of Iab", emulated, 51, 0},
+        {"emulated Ica", emulated, 54, std::sqrt(3.0)},
+        {"emulated Ubc against Ia", emulated, 56, 30},
+        {"emulated Uca against Ib", emulated, 57, 30},
+        {"line voltage 1.19", ubc(1.19), 56, none},
+        {"line voltage 1.21", ubc(1.21), 56, 0},
+        {"current 0.09", with(emulated, "Ia", 0.09, 330), 56, none},
+        {"current 0.11", with(emulated, "Ia", 0.11, 330), 56, 30},
+        {"no Ib", without(emulated, "Ib"), 50, none},
+        {"no Ib, angle", without(emulated, "Ib"), 51, none},
+        {"no Ia", without(emulated, "Ia"), 56, none},
+    };
+    for (const auto& c : cases) {
+        const TPhasors p = c.Phasors;
+        const auto read = [&p](const QString& X, double& M, double& A) {
+            if (!p.contains(X)) return false;
+            M = p[X].first;
+            A = p[X].second;
+            return true;
+        };
+        const std::optional<double> v = ::KV610LNa::DerivedRow(c.Id, read);
+        ASSERT_TRUE(v.has_value()) << c.Case;
+        if (c.Expected == none) EXPECT_EQ(*v, none) << c.Case;
+        else EXPECT_NEAR(std::fmod(*v + 0.0005, 360.0), c.Expected, 1e-3) << c.Case;
+    }
+    for (const int other : {1, 49, 59})
+        EXPECT_FALSE(::KV610LNa::DerivedRow(other, [](const QString&, double&, double&) { return true; }).has_value());
 }
 
 } // namespace
