@@ -36,7 +36,12 @@
 #include "uMBStructurDataSet.h"
 #include "uScan.h"
 
+#include "FileDialogs.h"
+#include "TEncoding.h"
+
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -253,5 +258,89 @@ TEST_F(KV610LNaProgram, InEmulationTheMeasurementTableComputesItsRowsAndTheOscil
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(WaitFor(5000, [&] { return count->Caption() == QStringLiteral("1"); })) << count->Caption().toStdString();
     ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+// Over the line: the clock written as one request of function 0x47 and read again; the oscillogram of
+// file 3 (index 7, four records of three points, point p numbered p at 833 (p - 1), every channel p, Ia of
+// point 1 00 80) saved as an eight-channel COMTRADE pair that an independent reader accepts.
+TEST_F(KV610LNaProgram, OverTheLineTheClockIsWrittenAndTheOscillogramSavedAsAComtradePair)
+{
+    const QJsonObject data = OscDataRecords(4, "0007", 24, [](QByteArray& s, int i) {
+        const int p = i + 1;
+        s[0] = char(p);
+        s[4] = char((833 * (p - 1)) & 0xFF);
+        s[5] = char((833 * (p - 1)) >> 8);
+        for (int c = 0; c < 8; ++c)
+            s[8 + 2 * c] = char(p);
+        if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
+    });
+    const QJsonObject scenario{
+        {"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 00 07 1A 0C 0F 09 1E 05 00 00 00 02"}}}, {"3", data}}}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNa.db"), 1, {}, scenario));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1200, 700);
+
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
+    ASSERT_NE(page, nullptr);
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    ASSERT_NE(clock, nullptr);
+    clock->show();
+    page->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("31.12.2024"); }))
+        << clock->lblDate->Caption().toStdString();
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(WaitFor(5000, [&] { return main->DevInfo()->GetClient()->CountPendingTransactions() == 0; }));
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
+    qsizetype before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {"01 47 00 28 00 03 06 18 0C 1F 17 3B 3A 64 21", "01 03 00 28 00 03 85 C3"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 1).size() > 1; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(osc->grd->Cells(3, 1), QStringLiteral("15.12.2026 09:30:05.000"));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("osc.cfg")));
+        return true;
+    });
+    before = fSlave.RelaySimRequests().size();
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    const bool saved = WaitFor(20000, [&] { return QFile::exists(dir.filePath(QStringLiteral("osc.dat"))); });
+    TFileDialog::SetRunner(old);
+    ASSERT_TRUE(saved) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    QStringList records;
+    for (const QString& r : fSlave.RelaySimRequests().mid(before))
+        if (r.startsWith(QStringLiteral("01 14 07 06 00 03"))) records << r;
+    ASSERT_EQ(records.size(), 4) << records.join('\n').toStdString();
+    EXPECT_EQ(records.first(), QStringLiteral("01 14 07 06 00 03 00 00 00 25 7C FF"));
+    EXPECT_EQ(records.last(), QStringLiteral("01 14 07 06 00 03 00 03 00 25 8C FF"));
+    KeepGrab(window, QStringLiteral("kv610-lna-osc-pty.png"));
+
+    QFile dat(dir.filePath(QStringLiteral("osc.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = dat.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 13); // twelve lines ended by CR LF
+    EXPECT_EQ(lines.first(), QByteArray("1,0,99999,1,1,1,1,1,1,1\r"));
+    QFile raw(dir.filePath(QStringLiteral("osc.cfg")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QStringList cfg = TEncoding::OEM866()->GetString(raw.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GT(cfg.size(), 10);
+    EXPECT_EQ(cfg[0], QStringLiteral("ПС Западная Л-15,KV610-LNa 123456,1999"));
+    EXPECT_EQ(cfg[1], QStringLiteral("8,8A,0D"));
+    QProcess check;
+    check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VORNA_KV610_COMTRADE_CHECK),
+                                                     dir.filePath(QStringLiteral("osc.cfg")), QStringLiteral("cp866")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString()
+                                   << check.readAllStandardOutput().toStdString();
     CloseWindow(window);
 }
