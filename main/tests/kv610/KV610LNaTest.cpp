@@ -7,6 +7,8 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
@@ -14,6 +16,7 @@
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -39,6 +42,8 @@
 #include "FileDialogs.h"
 #include "TEncoding.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -263,7 +268,8 @@ TEST_F(KV610LNaProgram, InEmulationTheMeasurementTableComputesItsRowsAndTheOscil
 
 // Over the line: the clock written as one request of function 0x47 and read again; the oscillogram of
 // file 3 (index 7, four records of three points, point p numbered p at 833 (p - 1), every channel p, Ia of
-// point 1 00 80) saved as an eight-channel COMTRADE pair that an independent reader accepts.
+// point 1 00 80) saved as an eight-channel COMTRADE pair that an independent reader accepts, with the
+// ratios of its placeholders; without a template the save raises the model's error and writes nothing.
 TEST_F(KV610LNaProgram, OverTheLineTheClockIsWrittenAndTheOscillogramSavedAsAComtradePair)
 {
     const QJsonObject data = OscDataRecords(4, "0007", 24, [](QByteArray& s, int i) {
@@ -342,5 +348,35 @@ TEST_F(KV610LNaProgram, OverTheLineTheClockIsWrittenAndTheOscillogramSavedAsACom
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString()
                                    << check.readAllStandardOutput().toStdString();
+    // The ratios of the placeholders: CT 200 for the currents, 3U0 VT 500, VT 1000 for Uad.
+    QProcess cfgOnly;
+    cfgOnly.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), QStringLiteral("--cfg-only"),
+                   dir.filePath(QStringLiteral("osc.cfg")), QStringLiteral("cp866")});
+    ASSERT_TRUE(cfgOnly.waitForFinished(30000));
+    const QJsonArray analog = QJsonDocument::fromJson(cfgOnly.readAllStandardOutput()).object().value("analog").toArray();
+    ASSERT_EQ(analog.size(), 8);
+    EXPECT_EQ(analog[0].toObject().value("primary").toDouble(), 200);
+    EXPECT_EQ(analog[3].toObject().value("primary").toDouble(), 500);
+    EXPECT_EQ(analog[7].toObject().value("primary").toDouble(), 1000);
+
+    // Without its template the save raises the model's error and writes neither file.
+    for (const char* lang : {"Ru", "En", "Ua"})
+        main->DevInfo()->KV610_ModBusMap()->SetStorageStrValue(
+            QStringLiteral("frmGetOscil\\ComTradeConfigFile_") + QLatin1String(lang), QString());
+    QStringList errors;
+    const TExceptionHandler previous = SetApplicationExceptionHandler([&](const Exception& E) { errors << E.Message(); });
+    const auto again = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("bare.cfg")));
+        return true;
+    });
+    osc->btnSave->Click();
+    const bool raised = WaitFor(30000, [&] { return !errors.isEmpty(); });
+    TFileDialog::SetRunner(again);
+    SetApplicationExceptionHandler(previous);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(errors.first(), QStringLiteral("Ошибка чтения маски файла конфигурации ComTrade"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bare.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bare.dat"))));
     CloseWindow(window);
 }
