@@ -40,6 +40,7 @@
 #include "uScan.h"
 
 #include "FileDialogs.h"
+#include "MessageBoxService.h"
 #include "TEncoding.h"
 
 #include <QJsonArray>
@@ -56,6 +57,24 @@ namespace {
 
 // "ЗН" in the settings list.
 constexpr int cZN = 3;
+
+// The relay simulator's oscillogram: file 3 listed in LNb's order (number, index, start, length) as index
+// 7, started 15.12.2026 09:30:05.000, 4 records; its records of the index word Index and three points of
+// 24 bytes, point p numbered p at 833 (p - 1), every channel p, Ia of point 1 00 80.
+QJsonObject LNaOscScenario(const char* Index = "0007")
+{
+    const QJsonObject data = OscDataRecords(4, Index, 24, [](QByteArray& s, int i) {
+        const int p = i + 1;
+        s[0] = char(p);
+        s[4] = char((833 * (p - 1)) & 0xFF);
+        s[5] = char((833 * (p - 1)) >> 8);
+        for (int c = 0; c < 8; ++c)
+            s[8 + 2 * c] = char(p);
+        if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
+    });
+    return QJsonObject{
+        {"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 00 07 1A 0C 0F 09 1E 05 00 00 00 02"}}}, {"3", data}}}};
+}
 
 class KV610LNaProgram : public KV610PackagesFixture
 {
@@ -272,17 +291,7 @@ TEST_F(KV610LNaProgram, InEmulationTheMeasurementTableComputesItsRowsAndTheOscil
 // ratios of its placeholders; without a template the save raises the model's error and writes nothing.
 TEST_F(KV610LNaProgram, OverTheLineTheClockIsWrittenAndTheOscillogramSavedAsAComtradePair)
 {
-    const QJsonObject data = OscDataRecords(4, "0007", 24, [](QByteArray& s, int i) {
-        const int p = i + 1;
-        s[0] = char(p);
-        s[4] = char((833 * (p - 1)) & 0xFF);
-        s[5] = char((833 * (p - 1)) >> 8);
-        for (int c = 0; c < 8; ++c)
-            s[8 + 2 * c] = char(p);
-        if (p == 1) s.replace(8, 2, QByteArray::fromHex("0080"));
-    });
-    const QJsonObject scenario{
-        {"files", QJsonObject{{"512", QJsonObject{{"0", "00 03 00 07 1A 0C 0F 09 1E 05 00 00 00 02"}}}, {"3", data}}}};
+    const QJsonObject scenario = LNaOscScenario();
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNa.db"), 1, {}, scenario));
     QPointer<QWidget> window;
     ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
@@ -378,5 +387,34 @@ TEST_F(KV610LNaProgram, OverTheLineTheClockIsWrittenAndTheOscillogramSavedAsACom
     EXPECT_EQ(errors.first(), QStringLiteral("Ошибка чтения маски файла конфигурации ComTrade"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bare.cfg"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bare.dat"))));
+    CloseWindow(window);
+}
+
+// Records of another index than the list gave: the model's two lines under "Внимание", no file.
+TEST_F(KV610LNaProgram, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNa.db"), 1, {}, LNaOscScenario("0008")));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 1).size() > 1; }));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("over.cfg")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
+    EXPECT_EQ(boxes.Requests()[0].Text,
+              QStringLiteral("Данные осциллограммы изменились.\r\n"
+                             "Обновити информацию о записаных осцилограммах и повторите попытку чтения."));
+    scantest::Settle(500);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.dat"))));
     CloseWindow(window);
 }
