@@ -1,5 +1,7 @@
 #include "ufrmTblFieldView.h"
 
+#include "KV61/KV61Forms/Measurement/uDialogControls.h"
+
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -67,37 +69,17 @@ TfrmTblFieldView::TfrmTblFieldView(QObject* AOwner) : TForm(AOwner)
 void TfrmTblFieldView::BuildControls()
 {
     auto panel = [this](TWinControl* Parent, const char* Name, TAlign Align) {
-        auto* p = new TPanel(this);
-        p->SetName(QString::fromLatin1(Name));
-        p->SetParent(Parent);
-        p->SetAlign(Align);
-        p->SetBevelOuter(bvNone);
-        p->SetCaption(QString());
-        return p;
+        return DialogControls::Panel(this, Parent, Name, Align);
     };
     auto label = [this](TWinControl* Parent, const char* Name, const QString& Text) {
-        auto* l = new TLabel(this);
-        l->SetName(QString::fromLatin1(Name));
-        l->SetParent(Parent);
-        l->SetAlign(alTop);
-        l->SetCaption(Text);
-        return l;
+        return DialogControls::Label(this, Parent, Name, Text);
     };
+    // Clicks and double clicks handled here: nothing they raise crosses the event loop.
     auto button = [this](TWinControl* Parent, const char* Name, const QString& Text, std::function<void()> Click) {
-        auto* b = new TButton(this);
-        b->SetName(QString::fromLatin1(Name));
-        b->SetParent(Parent);
-        b->SetCaption(Text);
-        b->SetOnClick(TNotifyEvent([Click](QObject*) { Guarded(Click); }));
-        return b;
+        return DialogControls::Button(this, Parent, Name, Text, [Click] { Guarded(Click); });
     };
     auto list = [this](TWinControl* Parent, const char* Name, std::function<void()> DblClick) {
-        auto* l = new TListBox(this);
-        l->SetName(QString::fromLatin1(Name));
-        l->SetParent(Parent);
-        l->SetAlign(alClient);
-        l->SetOnDblClick(TNotifyEvent([DblClick](QObject*) { Guarded(DblClick); }));
-        return l;
+        return DialogControls::List(this, Parent, Name, [DblClick] { Guarded(DblClick); });
     };
 
     pnlBtn = panel(this, "pnlBtn", alBottom);
