@@ -1057,6 +1057,10 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (572, 1, 'KV610-VS5
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (583, 'NVL', 1, 63, 'KV610-Y5', 'KV610-Y5', 'KV610/KV610_Y5/libkvgKV610_Y5.so', 'KV610_Y5.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (583, 1, 'KV610-Y5', 'TFRMKV610_Y5');
+-- The KV610-LNa package (the sixteen-group sibling of KV610-LNb).
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (581, 'NVL', 1, 63, 'KV610-LNa', 'KV610-LNa', 'KV610/KV610_LNa/libkgKV610_LNa.so', 'KV610_LNa.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (581, 1, 'KV610-LNa', 'TFRMKV610LNA');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

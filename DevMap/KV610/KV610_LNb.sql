@@ -8,7 +8,7 @@ BEGIN TRANSACTION;
 ALTER TABLE RegData ADD COLUMN DevUst_410 INTEGER NOT NULL DEFAULT 0;
 -- Raised with every change to any of the model's texts (this one, its settings, relays and later ones),
 -- so that copies in the data folder take the new rows; the version is kept here alone.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '10');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '12');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),

@@ -31,6 +31,9 @@ struct TVVFrameOptions
     int StretchAbove = 550;
 };
 
+// Model LNb's registers and boxes.
+TVVFrameOptions LNbVVOptions();
+
 class TfrmConfigVV : public TConfigFrame
 {
     Q_OBJECT

@@ -3,7 +3,15 @@
 #include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "DateUtils.h"
+#include "Exception.h"
 #include "ExceptionGuard.h"
+#include "Format.h"
+#include "TDataSet.h"
+#include "TField.h"
+#include "TFDMemTable.h"
+#include "TFDQuery.h"
+#include "uAppErrorForm.h"
+#include "uCmplxValue.h"
 #include "StdCtrls.h"
 #include "TMBClient.h"
 #include "TMBConnection.h"
@@ -73,6 +81,8 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmTeleMesurment = new TfrmTeleMesurment(this);
     frmTeleMesurment->InitKV610(Info);
     const TKV610MeasPage meas = fModel ? fModel->Meas : TKV610MeasPage{};
+    if (meas.DerivedRow)
+        frmTeleMesurment->OnCalcValue = TNotifyEvent([this](QObject*) { OnTeleMeasCalcValue(); });
     if (fModel && !fModel->Meas.ProtectRows.empty()) {
         frmProtectStatus = new TKV610VS6_frmProtectStatus(fModel->Meas.ProtectRows, this);
         frmProtectStatus->Init(Info);
@@ -181,6 +191,38 @@ void TfrmMeasurement::KVUpdate()
 {
     if (fDevInfo && (!fModel || fModel->Meas.ReadsRatios)) fDevInfo->GetKTInfo();
     if (frmMDIWithBtn) frmMDIWithBtn->KVUpdate();
+}
+
+void TfrmMeasurement::OnTeleMeasCalcValue()
+{
+    if (!frmTeleMesurment || !fModel || !fModel->Meas.DerivedRow) return;
+    TFDMemTable* row = frmTeleMesurment->tblValue;
+    try {
+        const auto read = [this](const QString& X, double& Modul, double& Angle) {
+            TMBRegs* regs = frmTeleMesurment->DBLetter ? frmTeleMesurment->DBLetter->Regs() : nullptr;
+            TMBReg* m = regs ? regs->GetItemByName(QStringLiteral("MEAS_") + X) : nullptr;
+            TMBReg* a = regs ? regs->GetItemByName(QStringLiteral("MEAS_") + X + QStringLiteral("_Angle")) : nullptr;
+            if (!m || !a || m->DataAr().isEmpty() || a->DataAr().isEmpty()) return false;
+            Modul = m->DataToValue().R;
+            Angle = a->DataToValue().R;
+            return Modul != TRegValue::NoReal && Angle != TRegValue::NoReal;
+        };
+        const std::optional<double> value =
+            fModel->Meas.DerivedRow(row->FieldByName(QStringLiteral("Id"))->AsInteger(), read);
+        if (!value) return;
+        // The row's format of the table the page was given (the query stands on the row).
+        const QString text = *value == TCmplxValue::NoValue
+                                 ? QStringLiteral("-")
+                                 : Format(frmTeleMesurment->tbl->FieldByName(QStringLiteral("UnitPrimFormat"))->AsString(),
+                                          {*value});
+        row->Edit();
+        row->FieldByName(QStringLiteral("ValueSec"))->SetAsString(text);
+        row->FieldByName(QStringLiteral("ValuePrim"))->SetAsString(text);
+        row->Post();
+    } catch (const Exception& e) {
+        if (row->State() != dsBrowse) row->Post();
+        TfrmAppError::AddError(QStringLiteral("При расчете значений произошла ошибка: ") + e.Message());
+    }
 }
 
 void TfrmMeasurement::OnAutoUpdate()

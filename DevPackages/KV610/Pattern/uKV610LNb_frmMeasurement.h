@@ -62,6 +62,9 @@ public:
     void OnDateTimeWrite();
     // The 11 bytes of that request: the first register's address, three registers, six data bytes.
     static QByteArray DateTimeRequest(std::uint16_t Address, const QDateTime& Value);
+    // The measurement table's current row computed by the model's rule, both columns alike; an error is
+    // reported in the error window and the row is left as it stood.
+    void OnTeleMeasCalcValue();
 
     QPointer<TfrmTeleMesurment> frmTeleMesurment;
     // Only for a model whose record names protection rows.

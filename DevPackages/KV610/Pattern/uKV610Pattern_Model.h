@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -205,6 +206,11 @@ struct TKV610MeasPage
     // is hidden and its voltage reset shown (Y5); otherwise the voltage reset is hidden.
     std::vector<TKV610ChartChannel> ChartChannels;
     bool ChartVoltagesOnly = false;
+    // The measurement table's computed rows: the value of row Id from the phasors Read gives (none: not a
+    // computed row; the lowest double: no value); unset, those rows keep what the table gave them.
+    std::optional<double> (*DerivedRow)(int Id,
+                                        const std::function<bool(const QString& X, double& Modul, double& Angle)>& Read) =
+        nullptr;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
@@ -242,6 +248,9 @@ struct TKV610LogPages
     // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
     QString AlarmLkzOverText;
     QString AlarmErrorPrefix;
+    // Two literal beginnings of the errors in place of AlarmErrorPrefix's one: the record's decoding, then
+    // the computed values (empty: AlarmErrorPrefix's rule).
+    QStringList AlarmErrorTexts;
     // The captions of the export header's six lines (time, name, type code, serial number, substation,
     // feeder) as the model words them; empty: texts 94-99. And whether a cell button of the alarm grid
     // sounds the system beep.

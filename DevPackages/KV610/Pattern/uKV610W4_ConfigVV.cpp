@@ -13,6 +13,14 @@ QStringList W4VVBits(const QString& Name, int First, int Last)
     return out;
 }
 
+// The W4 tab's frame: no control-circuit path, stretched above 500 pixels.
+KV610Pattern::TVVFrameOptions WithW4Frame(KV610Pattern::TVVFrameOptions o)
+{
+    o.KCPath = false;
+    o.StretchAbove = 500;
+    return o;
+}
+
 } // namespace
 
 KV610Pattern::TVVFrameOptions TfrmConfigVV::Options(bool WithDODTDN)
@@ -29,11 +37,19 @@ KV610Pattern::TVVFrameOptions TfrmConfigVV::Options(bool WithDODTDN)
         o.Protect << W4VVBits(vv[8], 0, 28);
     else
         o.Protect << W4VVBits(vv[8], 0, 11) << W4VVBits(vv[8], 15, 28);
-    o.KCPath = false;
-    o.StretchAbove = 500;
-    return o;
+    return WithW4Frame(o);
 }
 
 TfrmConfigVV::TfrmConfigVV(bool WithDODTDN, QObject* AOwner) : KV610Pattern::TfrmConfigVV(Options(WithDODTDN), AOwner) {}
 
+TfrmConfigVV::TfrmConfigVV(const KV610Pattern::TVVFrameOptions& Registers, QObject* AOwner)
+    : KV610Pattern::TfrmConfigVV(WithW4Frame(Registers), AOwner)
+{}
+
 } // namespace KV610W4
+
+namespace KV610LNa {
+
+TfrmConfigVV::TfrmConfigVV(QObject* AOwner) : KV610W4::TfrmConfigVV(KV610Pattern::LNbVVOptions(), AOwner) {}
+
+} // namespace KV610LNa

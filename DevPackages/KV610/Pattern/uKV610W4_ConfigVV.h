@@ -16,6 +16,22 @@ public:
     TfrmConfigVV(bool WithDODTDN, QObject* AOwner);
 
     static KV610Pattern::TVVFrameOptions Options(bool WithDODTDN);
+
+protected:
+    // The W4 tab over another model's registers and boxes.
+    TfrmConfigVV(const KV610Pattern::TVVFrameOptions& Registers, QObject* AOwner);
 };
 
 } // namespace KV610W4
+
+namespace KV610LNa {
+
+// The breaker-control tab of model LNa: the W4 tab over LNb's fourteen registers and their boxes.
+class TfrmConfigVV : public KV610W4::TfrmConfigVV
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmConfigVV(QObject* AOwner = nullptr);
+};
+
+} // namespace KV610LNa

@@ -1,8 +1,13 @@
 #include "uKV61JR_OZSettingsPage.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace KV61JR {
 
 namespace {
+
+const char* const cInvalidShape = "Недупустимое значение хар-ки";
 
 // Mode 0 and 1 their own columns; from mode 2 the characteristic decides, nothing while none is chosen.
 int OZColumn(int M, int C)
@@ -32,7 +37,7 @@ const KV610Pattern::TModeLayout& OZLayout()
          {"FL[3]", "--+++"}},
         true,
         OZColumn,
-        "Недупустимое значение хар-ки"};
+        cInvalidShape};
     return layout;
 }
 
@@ -50,3 +55,50 @@ const KV610Pattern::TModeLayout& ZNZLayout()
 }
 
 } // namespace KV61JR
+
+namespace KV610LNa {
+
+namespace {
+
+// Modes 0-2 their own columns, mode 3 by its characteristic 0-2, mode 4 and anything else nothing.
+int ZNZColumn(int M, int C)
+{
+    if (M >= 0 && M <= 2) return M;
+    if (M != 3 || C < 0) return -1;
+    return C <= 2 ? 3 + C : -2;
+}
+
+// LNb's table of a function with this model's error text, and Column in place of LNb's when given.
+KV610Pattern::TModeLayout LNbWithRules(const KV610Pattern::TModeLayout& LNb, int (*Column)(int, int) = nullptr)
+{
+    KV610Pattern::TModeLayout l = LNb;
+    l.InvalidText = KV61JR::cInvalidShape;
+    if (Column) l.Column = Column;
+    return l;
+}
+
+} // namespace
+
+const KV610Pattern::TModeLayout& OZLayout()
+{
+    static const KV610Pattern::TModeLayout layout = LNbWithRules(KV610Pattern::OZLayout());
+    return layout;
+}
+
+const KV610Pattern::TModeLayout& ZNZLayout()
+{
+    static const KV610Pattern::TModeLayout layout = [] {
+        KV610Pattern::TModeLayout l = LNbWithRules(KV610Pattern::ZNZLayout(), ZNZColumn);
+        std::erase_if(l.Rows, [](const KV610Pattern::TModeLayoutRow& r) { return std::strcmp(r.Ending, "IsrbL") == 0; });
+        return l;
+    }();
+    return layout;
+}
+
+const KV610Pattern::TModeLayout& OBRLayout()
+{
+    static const KV610Pattern::TModeLayout layout = LNbWithRules(KV610Pattern::OBRLayout());
+    return layout;
+}
+
+} // namespace KV610LNa

@@ -416,6 +416,8 @@ void TfrmKV610LNb_LogAlarmTable::MarkDamage()
 
 QString TfrmKV610LNb_LogAlarmTable::ErrorLine(const QString& Step, int TextId, const QString& Message) const
 {
+    const QStringList& texts = fModel.Log.AlarmErrorTexts;
+    if (texts.size() == 2) return texts[TextId == KV610LNbAlarmPage::cCalcError ? 1 : 0] + Message;
     const QString& prefix = fModel.Log.AlarmErrorPrefix;
     return prefix.isEmpty() ? KV610LNbAlarmPage::Text(TextId) + QLatin1Char(' ') + Message
                             : prefix.arg(Step) + Message;

@@ -41,19 +41,6 @@ protected:
         if (Sheet->objectName() == u"tsMeasurements")
             fMeasWindows = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
     }
-    // The relay simulator at slave 1 answering from a copy of the shipped model database.
-    void StartModelRelay()
-    {
-        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-        const QString copy = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + QLatin1String(GetParam()->Db), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, {}, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
     void WalkAll(QWidget* Window, const QString& Road)
     {
         WalkWindow(Window, QLatin1String(GetParam()->Prefix), Road);
@@ -92,7 +79,7 @@ TEST_P(KV610VS6WholeWindow, EveryPageFromTheEmulatedList)
 // The same walk over a line, the relay simulator answering from the shipped database.
 TEST_P(KV610VS6WholeWindow, EveryPageOverTheLine)
 {
-    ASSERT_NO_FATAL_FAILURE(StartModelRelay());
+    ASSERT_NO_FATAL_FAILURE(StartShippedRelay(QLatin1String(GetParam()->Db)));
     ScanAddress(fSlave.MasterPath(), 1);
     ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
     MainScan->CreateDevForm(0);

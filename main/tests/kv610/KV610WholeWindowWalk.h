@@ -38,6 +38,20 @@ protected:
         // The family library is linked into this program: its forms database opened as a loaded package has it.
         TDB_KV610Forms::Create_DB_KV610Forms();
     }
+    // The relay simulator at slave 1 answering as a KV610 relay from a copy of the shipped model database Db
+    // (under the test packages' KV610).
+    void StartShippedRelay(const QString& Db)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + Db, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, {}, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")});
+        options.SlaveAddress = 1;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
     void Show(TPageControl* Pages, TTabSheet* Sheet)
     {
         WhenModal<TfrmPassword>([](TfrmPassword* d) {

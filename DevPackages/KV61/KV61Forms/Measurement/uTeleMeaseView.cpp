@@ -1,5 +1,7 @@
 #include "KV61/KV61Forms/Measurement/uTeleMeaseView.h"
 
+#include "KV61/KV61Forms/Measurement/uDialogControls.h"
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
@@ -114,38 +116,18 @@ void TfrmTeleMeaseView::LoadCaptions(TLang* Lang)
 void TfrmTeleMeaseView::BuildControls()
 {
     auto panel = [this](TWinControl* Parent, const char* Name, TAlign Align) {
-        auto* p = new TPanel(this);
-        p->SetName(QString::fromLatin1(Name));
-        p->SetParent(Parent);
-        p->SetAlign(Align);
-        p->SetBevelOuter(bvNone);
-        p->SetCaption(QString());
-        return p;
+        return DialogControls::Panel(this, Parent, Name, Align);
     };
     auto label = [this](TWinControl* Parent, const char* Name, const QString& Text) {
-        auto* l = new TLabel(this);
-        l->SetName(QString::fromLatin1(Name));
-        l->SetParent(Parent);
-        l->SetAlign(alTop);
-        l->SetCaption(Text);
-        return l;
+        return DialogControls::Label(this, Parent, Name, Text);
     };
     auto button = [this](TWinControl* Parent, const char* Name, const QString& Text, std::function<void()> Click) {
-        auto* b = new TButton(this);
-        b->SetName(QString::fromLatin1(Name));
-        b->SetParent(Parent);
-        b->SetCaption(Text);
-        b->SetOnClick(TNotifyEvent([Click](QObject*) { Click(); }));
-        return b;
+        return DialogControls::Button(this, Parent, Name, Text, std::move(Click));
     };
     auto list = [this](TWinControl* Parent, const char* Name, std::function<void()> DblClick) {
-        auto* l = new TListBox(this);
-        l->SetName(QString::fromLatin1(Name));
-        l->SetParent(Parent);
-        l->SetAlign(alClient);
+        TListBox* l = DialogControls::List(this, Parent, Name, std::move(DblClick));
         l->SetMultiSelect(true);
         l->SetExtendedSelect(true);
-        l->SetOnDblClick(TNotifyEvent([DblClick](QObject*) { DblClick(); }));
         return l;
     };
 

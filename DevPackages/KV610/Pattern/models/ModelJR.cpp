@@ -4,6 +4,7 @@
 // binds the input registers by type, as W4's does.
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
+#include "KV610/Pattern/models/ModelSettingsFuncs.h"
 
 #include "KV610/Pattern/inputs/uKV610LNb_DI.h"
 #include "KV610/Pattern/inputs/uKV610LNb_VD.h"
@@ -224,68 +225,43 @@ QStringList JRMasks(const char* Prefix, std::initializer_list<const char*> Endin
     return out;
 }
 
-template <class P = TSettingsColumnPage>
-TKV610SettingsFunc JRFunc(const char* Name, const char* List, const char* Tab, int Stages, QStringList Masks)
-{
-    TKV610SettingsFunc f;
-    f.Name = Name;
-    f.Stages = Stages;
-    f.ListCaptionLiteral = List;
-    f.TabCaptionLiteral = Tab;
-    f.Masks = std::move(Masks);
-    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
-        auto* c = new TSettingsChanel(Owner);
-        c->SetMasks(M);
-        return c;
-    };
-    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
-    return f;
-}
-
-// One stage's masks of an LNb function this model has the same.
-QStringList LNbMasks(const char* Name)
-{
-    const TKV610SettingsFunc* f = ModelLNb().SettingsFunc(Name);
-    return f ? f->Masks : QStringList();
-}
-
 // The thirteen functions in list order with their captions, stages and masks of one stage: OZ, ZNZ, MTZ,
 // ZC and KC this model's own, the others LNb's.
 std::vector<TKV610SettingsFunc> MakeSettingsJR()
 {
     std::vector<TKV610SettingsFunc> f;
-    f.push_back(JRFunc<KV61JR::TfrmOZSettingsPage>(
+    f.push_back(LiteralSettingsFunc<KV61JR::TfrmOZSettingsPage>(
         "OZ", "ОЗ", "ОЗ !", 8,
         JRMasks("UST_GRP!_ToAI_OZ%_", {"Mode", "CH", "Zsrb", "K", "FL[4]", "Zsz", "FL[5]", "Isrb", "FL[1]", "Fms", "Fw",
                                         "T_Sr", "Tmtz", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU", "FL[2]", "FL[6]",
                                         "BlocBNN", "BlocU", "FL[3]"})));
-    f.push_back(JRFunc<KV61JR::TfrmZNZSettingsPage>(
+    f.push_back(LiteralSettingsFunc<KV61JR::TfrmZNZSettingsPage>(
         "ZNZ", "ЗНЗ", "ЗНЗ !", 4,
         JRMasks("UST_GRP!_ToAI_ZNZ%_", {"Mode", "IsrbL", "Zsrb", "K", "Isrb", "FL[1]", "Fms", "Fw", "T_Sr", "FL[0]",
                                          "T_VAU", "T_SrAU", "T_SrOU", "FL[2]", "FL[3]", "3Uo"})));
-    f.push_back(JRFunc("MTZ", "МТЗ", "МТЗ !", 2,
+    f.push_back(LiteralSettingsFunc("MTZ", "МТЗ", "МТЗ !", 2,
                        JRMasks("UST_GRP!_ToAI_MTZ%_", {"Mode[0]", "Mode[1]", "Mode[2]", "Mode[3]", "Mode[4]", "Tvau",
                                                         "TsrOU", "Tau", "Tsr", "Imtz", "Fms", "Fw", "TMode", "BlocBNN",
                                                         "BlocU"})));
-    f.push_back(JRFunc("ZC", "ЗЧ", "ЗЧ !", 2,
+    f.push_back(LiteralSettingsFunc("ZC", "ЗЧ", "ЗЧ !", 2,
                        JRMasks("UST_GRP!_ToAI_ZC%_", {"Mode", "Tsr", "Tret", "Fsr", "Fret", "BlocRPO"})));
-    f.push_back(JRFunc<TfrmOBRSettingsPage>("OBR", "ОБР", "ОБР !", 2, LNbMasks("OBR")));
-    f.push_back(JRFunc<TfrmZNSettingsPage>("ZN", "ЗН", "ЗН !", 2, LNbMasks("ZN")));
-    TKV610SettingsFunc df = JRFunc<TfrmDFSettingsPage>("DF", "Д.Ф.", "Д.Ф. !", 8, TfrmDFSettingsChanel::RegsName());
+    f.push_back(LiteralSettingsFunc<TfrmOBRSettingsPage>("OBR", "ОБР", "ОБР !", 2, LNbMasks("OBR")));
+    f.push_back(LiteralSettingsFunc<TfrmZNSettingsPage>("ZN", "ЗН", "ЗН !", 2, LNbMasks("ZN")));
+    TKV610SettingsFunc df = LiteralSettingsFunc<TfrmDFSettingsPage>("DF", "Д.Ф.", "Д.Ф. !", 8, TfrmDFSettingsChanel::RegsName());
     df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
         return new TfrmDFSettingsChanel(Owner);
     };
     f.push_back(std::move(df));
     // APV and UROV: the family's pages of three boxes.
-    f.push_back(JRFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, LNbMasks("APV")));
-    f.push_back(JRFunc<TfrmAChRChAPVSettingsPage>("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2, LNbMasks("AChRChAPV")));
-    f.push_back(JRFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, LNbMasks("UROV")));
-    f.push_back(JRFunc<TfrmKCSettingsPage>("KC", "КС", "КС !", 1,
+    f.push_back(LiteralSettingsFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, LNbMasks("APV")));
+    f.push_back(LiteralSettingsFunc<TfrmAChRChAPVSettingsPage>("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2, LNbMasks("AChRChAPV")));
+    f.push_back(LiteralSettingsFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, LNbMasks("UROV")));
+    f.push_back(LiteralSettingsFunc<TfrmKCSettingsPage>("KC", "КС", "КС !", 1,
                        JRMasks("UST_GRP!_ToAI_KC_", {"Mode[2]", "Mode[6]", "Ukon", "Ukonsh", "KLtoKON", "KLtoKC",
                                                       "Mode[5]", "Ukc", "Uminkc", "Mode[4]", "fUcx", "aUkc", "Mode[3]",
                                                       "Fkc", "Twkc", "DItoPKB"})));
-    f.push_back(JRFunc<TfrmBasicSettingsPage>("Basic", "Общие уставки", "Общие настройки", 1, LNbMasks("Basic")));
-    f.push_back(JRFunc<TfrmOMPSettingsPage>("OMP", "ОМП", "ОМП", 1, LNbMasks("OMP")));
+    f.push_back(LiteralSettingsFunc<TfrmBasicSettingsPage>("Basic", "Общие уставки", "Общие настройки", 1, LNbMasks("Basic")));
+    f.push_back(LiteralSettingsFunc<TfrmOMPSettingsPage>("OMP", "ОМП", "ОМП", 1, LNbMasks("OMP")));
     return f;
 }
 

@@ -1,12 +1,25 @@
-// The record of model KV610-LNa as far as its input, LED, DF and list tables go: 44 inputs, 16 LEDs,
-// sixteen setting groups, LNb's assignment masks and the items of its lists, every caption a literal
-// text. Its own oscillograph list is its package's.
+// The record of model KV610-LNa, the sixteen-group sibling of LNb: 44 inputs, 40 relays, 16 LEDs, LNb's
+// assignment masks read back as W4's, the items of its lists with literal captions (the oscillograph list
+// LNb's items), LNb's configuration tabs with W4's breaker tab and the four-input group page, the KV61-JR
+// journals and the settings window of ten functions with literal captions.
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
+
+#include "KV610/Pattern/models/ModelSettingsFuncs.h"
+#include "KV610/Pattern/uKV610LNa_DerivedRows.h"
+#include "KV610/Pattern/uKV610LNa_GroupSettings.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610W4_ConfigVV.h"
+#include "KV610/Pattern/uKV61JR_OZSettingsPage.h"
+#include "KV610/Pattern/ufrmKV610LNa.h"
+
+#include <cstring>
 
 namespace KV610Pattern {
 
 namespace {
+
+QPointer<QWidget> gLNaEmulWindow;
 
 TKV610ModelTables TablesLNa()
 {
@@ -101,6 +114,64 @@ TKV610ModelTables TablesLNa()
     return t;
 }
 
+// LNb's tables but the read-back, which binds the input registers by type as W4's, over W4's group
+// registers of the four inputs A-D.
+TKV610AppointTables MakeAppointLNa()
+{
+    TKV610AppointTables t = ModelLNb().Appoint;
+    const TKV610AppointTables& w4 = ModelW4().Appoint;
+    t.DIChannels = 44;
+    t.KLChannels = 40;
+    t.VDChannels = 16;
+    t.ReadBack = TKV610AppointTables::TReadBack::ByTypes;
+    t.GlobalDI = w4.GlobalDI;
+    t.GlobalDIByInput.clear();
+    t.GlobalDITail.clear();
+    t.GlobalKLDF = w4.GlobalKLDF;
+    return t;
+}
+
+// LNb's configuration frames, but the breaker tab W4's over LNb's registers and the group page of four
+// inputs chosen freely.
+std::vector<TKV610ConfigFrame> MakeConfigFramesLNa()
+{
+    std::vector<TKV610ConfigFrame> frames = ModelLNb().ConfigFrames;
+    for (TKV610ConfigFrame& f : frames) {
+        if (std::strcmp(f.Tab, "tsConfigVV") == 0) f = ConfigFrameOf<KV610LNa::TfrmConfigVV>(f.Tab, f.Field);
+        else if (std::strcmp(f.Tab, "tsGroupSetting") == 0)
+            f = ConfigFrameOf<KV610LNa::TfrmGroupSettings>(f.Tab, f.Field);
+    }
+    return frames;
+}
+
+// The ten functions in list order: LNb's masks (OZ without the three common ones, ZNZ without IsrbL), the
+// OZ, ZNZ and OBR pages laid out by this model's rules, no KC.
+std::vector<TKV610SettingsFunc> MakeSettingsLNa(const TKV610ModelTables& Tables)
+{
+    QStringList oz = LNbMasks("OZ");
+    oz.removeAll(QStringLiteral("UST_ToAI_GYST"));
+    oz.removeAll(QStringLiteral("UST_GRP!_ToAI_Common_Zn"));
+    oz.removeAll(QStringLiteral("UST_GRP!_ToAI_Common_Fn"));
+    QStringList znz = LNbMasks("ZNZ");
+    znz.removeAll(QStringLiteral("UST_GRP!_ToAI_ZNZ%_IsrbL"));
+    std::vector<TKV610SettingsFunc> f;
+    f.push_back(LiteralSettingsFunc<KV610LNa::TfrmOZSettingsPage>("OZ", "ОЗ", "ОЗ !", 8, oz));
+    f.push_back(LiteralSettingsFunc<KV610LNa::TfrmZNZSettingsPage>("ZNZ", "ЗНЗ", "ЗНЗ !", 8, znz));
+    f.push_back(LiteralSettingsFunc<KV610LNa::TfrmOBRSettingsPage>("OBR", "ОБР", "ОБР !", 2, LNbMasks("OBR")));
+    f.push_back(LiteralSettingsFunc<TfrmZNSettingsPage>("ZN", "ЗН", "ЗН !", 2, LNbMasks("ZN")));
+    TKV610SettingsFunc df = DFSettingsFunc(Tables);
+    df.ListCaptionLiteral = "Д.Ф.";
+    f.push_back(std::move(df));
+    f.push_back(LiteralSettingsFunc<TfrmAPVSettingsPage>("APV", "АПВ", "АПВ !", 2, LNbMasks("APV")));
+    f.push_back(LiteralSettingsFunc<TfrmAChRChAPVSettingsPage>("AChRChAPV", "АЧР/ЧАПВ", "АЧР !/ЧАПВ !", 2,
+                                                               LNbMasks("AChRChAPV")));
+    f.push_back(LiteralSettingsFunc<TfrmUROVSettingsPage>("UROV", "УРОВ", "УРОВ !", 2, LNbMasks("UROV")));
+    f.push_back(LiteralSettingsFunc<TfrmBasicSettingsPage>("Basic", "Общие уставки", "Общие настройки", 1,
+                                                           LNbMasks("Basic")));
+    f.push_back(LiteralSettingsFunc<TfrmOMPSettingsPage>("OMP", "ОМП", "ОМП", 1, LNbMasks("OMP")));
+    return f;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelLNa()
@@ -109,14 +180,59 @@ const TKV610PatternModel& ModelLNa()
         TKV610PatternModel m;
         m.Name = QStringLiteral("KV610-LNa");
         m.SettingsGroupCount = 16;
-        const TKV610AppointTables& lnb = ModelLNb().Appoint;
-        m.Appoint.DI = lnb.DI;
-        m.Appoint.VDToOn = lnb.VDToOn;
-        m.Appoint.VD = lnb.VD;
-        m.Appoint.VDReset = lnb.VDReset;
-        m.Appoint.DIChannels = 44;
-        m.Appoint.VDChannels = 16;
+        m.KTRegNames = LatinNames({"UST_ToAI_KT_KTT", "UST_ToAI_KT_KTT0", "UST_ToAI_KT_KTN", "UST_ToAI_KT_KTN0",
+                                   "SysData_KtnDivKtt", "SysData_Ktn0DivKtt"});
+        m.DecodeNoTypeMeas = true;
+        m.Appoint = MakeAppointLNa();
         m.Tables = TablesLNa();
+        m.ConfigTabs = ModelLNb().ConfigTabs;
+        m.ConfigActiveTab = ModelLNb().ConfigActiveTab;
+        m.ConfigFrames = MakeConfigFramesLNa();
+        // The measurement page: W4's status windows with the lists and "Назначения" over four groups of
+        // inputs and relays, read also while an earlier read is out; the remote control with the breaker and
+        // no phasor chart; the ratios not read first; the table's line currents and quadrature angles.
+        m.Meas.InWindow = true;
+        m.Meas.DIGroups = 4;
+        m.Meas.KLGroups = 4;
+        m.Meas.ListsShown = true;
+        m.Meas.ReadsWhilePending = true;
+        m.Meas.Chart = false;
+        m.Meas.ReadsRatios = false;
+        m.Meas.Buttons = LatinNames({"frmTeleMesurment", "frmDIStatus", "frmKLStatus", "frmVDStatus", "frmDateTime", "frmTU"});
+        m.Meas.DerivedRow = &::KV610LNa::DerivedRow;
+        // The oscillograms on W4's rules, item by item: eight channels with their factors and ratios, every
+        // value of a point written, a bit item's bits from its last byte, the template required, the
+        // model's own texts.
+        m.Osc.InWindow = true;
+        m.Osc.W4Rules = true;
+        m.Osc.RatioRegs = m.KTRegNames;
+        m.Osc.Table = {{"Ia", "tnOscil_K_I", "UST_ToAI_KT_KTT"}, {"Ib", "tnOscil_K_I", "UST_ToAI_KT_KTT"},
+                       {"Ic", "tnOscil_K_I", "UST_ToAI_KT_KTT"}, {"3U0", "tnOscil_K_U", "UST_ToAI_KT_KTN0"},
+                       {"Ua", "tnOscil_K_U", "UST_ToAI_KT_KTN"}, {"Ub", "tnOscil_K_U", "UST_ToAI_KT_KTN"},
+                       {"Uc", "tnOscil_K_U", "UST_ToAI_KT_KTN"}, {"Uad", "tnOscil_K_U", "UST_ToAI_KT_KTN"}};
+        m.Osc.Calibrations = 8;
+        m.Osc.BitsHiFirst = true;
+        m.Osc.NoTemplateError = QStringLiteral("Ошибка чтения маски файла конфигурации ComTrade");
+        m.Osc.Literals = {
+            {148, QStringLiteral("В данный момент устройство занято. Повторите попытку чтения позже.")},
+            {149, QStringLiteral("Внимание")},
+            {150, QStringLiteral("Нет записаных осциллограмм")},
+            {151, QStringLiteral("Выделите осциллограмму которую необходимо сохранить")},
+            {152, QStringLiteral("Данные осциллограммы изменились.")},
+            {153, QStringLiteral("Обновити информацию о записаных осцилограммах и повторите попытку чтения.")},
+            {154, QStringLiteral("Неправильная длинна масива аналоговых данных")}};
+        // The journals as the KV61-JR's: LNb's alarm record with the computed values, the mode and
+        // acceleration fields the code names, W4's event tree with its acceleration column; the errors
+        // begin with two literals of their own.
+        m.Log = ModelJR().Log;
+        m.Log.EventAcceleration = true;
+        m.Log.AlarmErrorPrefix.clear();
+        m.Log.AlarmErrorTexts = {QStringLiteral("Ошибка данных: "), QStringLiteral("Ошибка расчета данных: ")};
+        m.Log.UserNames = m.Tables.NameMasks;
+        m.SettingsFuncs = MakeSettingsLNa(m.Tables);
+        m.SettingsNoInfo = "OZ info not assigned";
+        m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNa(Owner, Info); };
+        m.EmulWindow = &gLNaEmulWindow;
         return m;
     }();
     return model;

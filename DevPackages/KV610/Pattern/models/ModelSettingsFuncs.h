@@ -1,10 +1,13 @@
 #pragma once
 
-// What the model records build their settings functions with: masks of one stem, one mask per bit,
-// and a function of the given channel and page classes with numbered list and tab captions.
+// What the model records build their settings functions with: masks of one stem, one mask per bit, a
+// function of the given channel and page classes with numbered or literal list and tab captions, and the
+// masks of an LNb function another model has the same.
 
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
+#include "KV610/Pattern/uKV610LNb_SettingsChanels.h"
+#include "KV610/Pattern/uKV610LNb_SettingsPages.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
 #include <initializer_list>
@@ -29,14 +32,13 @@ inline QStringList VS6Bits(const char* Name, int From, int To)
     return out;
 }
 
+// A function of Stages stages whose channel is a C over the stage's masks and whose page is a P.
 template <class C, class P>
-TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
+TKV610SettingsFunc StageFunc(const char* Name, int Stages, QStringList Masks)
 {
     TKV610SettingsFunc f;
     f.Name = Name;
     f.Stages = Stages;
-    f.ListCaptionId = ListId;
-    f.TabCaptionId = TabId;
     f.Masks = std::move(Masks);
     f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
         auto* c = new C(Owner);
@@ -44,6 +46,26 @@ TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, 
         return c;
     };
     f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
+    return f;
+}
+
+// Captions from the family's numbered texts.
+template <class C, class P>
+TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
+{
+    TKV610SettingsFunc f = StageFunc<C, P>(Name, Stages, std::move(Masks));
+    f.ListCaptionId = ListId;
+    f.TabCaptionId = TabId;
+    return f;
+}
+
+// Captions the model fixes as literal texts, on the plain stage channel.
+template <class P = TSettingsColumnPage>
+TKV610SettingsFunc LiteralSettingsFunc(const char* Name, const char* List, const char* Tab, int Stages, QStringList Masks)
+{
+    TKV610SettingsFunc f = StageFunc<TSettingsChanel, P>(Name, Stages, std::move(Masks));
+    f.ListCaptionLiteral = List;
+    f.TabCaptionLiteral = Tab;
     return f;
 }
 
@@ -61,6 +83,13 @@ inline TKV610SettingsFunc DFFunc()
     };
     df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new TfrmDFSettingsPage(Owner); };
     return df;
+}
+
+// One stage's masks of an LNb function.
+inline QStringList LNbMasks(const char* Name)
+{
+    const TKV610SettingsFunc* f = ModelLNb().SettingsFunc(Name);
+    return f ? f->Masks : QStringList();
 }
 
 } // namespace KV610Pattern

@@ -8,6 +8,7 @@
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uKV610LNb_DevInfo.h"
+#include "uKVLib.h"
 #include "uMBLetters.h"
 
 #include <functional>
@@ -31,6 +32,7 @@ const TInfoModel cModels[] = {
     {503, KV610Pattern::ModelW5, "KV610_W5.db", "1.01", true},
     {561, KV610Pattern::ModelGHT, "KV610_GHT.db", "1.23", true},
     {562, KV610Pattern::ModelJR, "KV61_JR.db", "1.04", true},
+    {581, KV610Pattern::ModelLNa, "KV610_LNa.db", "4.11", true},
     // Firmware counted in thousandths.
     {571, KV610Pattern::ModelVS6, "KV610_VS6.db", "0.101", false},
     {572, KV610Pattern::ModelVS5, "KV610_VS5.db", "0.101", false},
@@ -54,6 +56,9 @@ protected:
     {
         fObject.reset();
         fDescriptor.reset();
+        // Each window opens on its own first page, not on the tab the window before it was left at
+        // (which, for a model without a measurement page, is its configuration and asks for the password).
+        KVLib->SetStorageIntValue(QStringLiteral("frmMainPgc\\pgc.TabIndex"), -1);
         SetDeviceID(M.LibID);
         fMap = std::make_unique<TKV610Pattern_ModBusMap>(M.Model());
         ASSERT_NO_FATAL_FAILURE(CreateEmulatedRelay());
