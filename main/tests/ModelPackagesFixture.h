@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace scantest {
@@ -41,6 +43,30 @@ protected:
         const qsizetype before = Windows().size();
         list->OpenDevForm();
         return Windows().size() > before ? Windows().last() : nullptr;
+    }
+
+    // A device window as the work area shows it just opened: at least its own minimum size (or the hint of
+    // its contents), whole inside the work area, and maximise and restore give the work area and back.
+    void ExpectUsableInWorkArea(QWidget* Window)
+    {
+        auto* sub = Window ? qobject_cast<QMdiSubWindow*>(Window->parentWidget()) : nullptr;
+        ASSERT_NE(sub, nullptr);
+        QMdiArea* area = Main()->MdiArea();
+        ASSERT_EQ(sub->mdiArea(), area);
+        QCoreApplication::processEvents();
+        const QSize least = sub->minimumSizeHint().expandedTo(sub->minimumSize()).expandedTo(QSize(400, 300));
+        const QRect opened = sub->geometry();
+        EXPECT_GE(opened.width(), least.width()) << opened.width();
+        EXPECT_GE(opened.height(), least.height()) << opened.height();
+        EXPECT_GE(Window->height(), Window->minimumSizeHint().height());
+        EXPECT_TRUE(area->viewport()->rect().contains(opened)) << opened.x() << ',' << opened.y() << ' '
+                                                               << opened.width() << 'x' << opened.height();
+        sub->showMaximized();
+        EXPECT_TRUE(WaitFor(3000, [&] { return sub->size() == area->viewport()->size(); }))
+            << sub->width() << 'x' << sub->height();
+        sub->showNormal();
+        EXPECT_TRUE(WaitFor(3000, [&] { return sub->geometry() == opened; }))
+            << sub->width() << 'x' << sub->height();
     }
 
     void KeepGrab(QWidget* Window, const QString& File)

@@ -14,10 +14,13 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace KVDevWindow {
 
@@ -141,16 +144,42 @@ void AskPasswordOnOpen(TKVPassword* Password, TTabSheet* Sheet)
 void RestoreSize(QWidget* Form, QSize Client, const TKV_ModBusMap* Store, const QString& Key)
 {
     // The work area sizes a new sub-window by its contents' hint, which a form of aligned controls does not
-    // give: the window comes back at its stored size, or at its initial client size inside the frame.
+    // give: the window comes back at its stored size, or at its initial client size inside the frame. The
+    // frame is taken from the sub-window's margins: while it is being shown the first time, its own size is
+    // not laid out yet.
     auto* sub = qobject_cast<QMdiSubWindow*>(Form->parentWidget());
     QWidget* host = sub ? static_cast<QWidget*>(sub) : Form;
-    QSize target = sub ? Client + (sub->size() - Form->size()) : Client;
+    const QMargins frame = sub ? sub->contentsMargins() : QMargins();
+    const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QSize target = Client.expandedTo(Form->minimumSize()) + border;
     if (Store) {
         const int w = Store->StorageIntValueDef(Key + QStringLiteral("Width"), -1);
         const int h = Store->StorageIntValueDef(Key + QStringLiteral("Height"), -1);
         if (w >= 200 && h >= 150 && w <= 10000 && h <= 10000) target = QSize(w, h);
     }
-    host->resize(target);
+    if (!sub) {
+        host->resize(target);
+        return;
+    }
+    target = target.expandedTo(Form->minimumSize() + border).expandedTo(sub->minimumSizeHint());
+    FitInWorkArea(sub, target);
+}
+
+void FitInWorkArea(QMdiSubWindow* Sub, QSize Size)
+{
+    // Never larger than the work area while it can hold the window's least size, and moved back inside it.
+    QMdiArea* area = Sub->mdiArea();
+    if (!area) {
+        Sub->resize(Size);
+        return;
+    }
+    const QSize room = area->viewport()->size();
+    const QSize least = Sub->minimumSizeHint().expandedTo(Sub->minimumSize());
+    if (room.isValid() && !room.isEmpty()) Size = Size.boundedTo(room).expandedTo(least);
+    Sub->resize(Size);
+    const int x = std::clamp(Sub->x(), 0, std::max(0, room.width() - Size.width()));
+    const int y = std::clamp(Sub->y(), 0, std::max(0, room.height() - Size.height()));
+    Sub->move(x, y);
 }
 
 void SaveSize(QWidget* Form, TKV_ModBusMap* Store, const QString& Key)

@@ -14,6 +14,7 @@ class IDevGlobalInfo;
 class IfrmMain;
 class QAction;
 class QEvent;
+class QMdiSubWindow;
 class QObject;
 class QToolBar;
 class QWidget;
@@ -68,8 +69,11 @@ bool ShowAccess(const TKVPassword* Password, TActionManager* Actions, QAction* B
 void AskPasswordOnOpen(TKVPassword* Password, TTabSheet* Sheet);
 
 // Form's host (its sub-window, else Form) at the size stored under Key ("Width", "Height") when that size
-// is sane, else at Client inside the host's frame.
+// is sane, else at Client (at least Form's minimum) inside the host's frame; a sub-window is never smaller
+// than its contents' least size and lies inside its work area.
 void RestoreSize(QWidget* Form, QSize Client, const TKV_ModBusMap* Store, const QString& Key);
+// Sub at Size, as far as its work area holds it and at least its least size, moved to lie inside the area.
+void FitInWorkArea(QMdiSubWindow* Sub, QSize Size);
 // The host's size into Store under Key, while Form shows.
 void SaveSize(QWidget* Form, TKV_ModBusMap* Store, const QString& Key);
 

@@ -197,6 +197,27 @@ TEST_F(KV61Y7, FromTheEmulatedListTheWindowShowsItsCaptionStatusAndTheFirstChann
     CloseWindow(again);
 }
 
+TEST_F(KV61Y7, FromTheEmulatedListTheWindowOpensInsideTheWorkAreaAtAUsableSizeAndMaximises)
+{
+    Main()->resize(1200, 800);
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    ExpectUsableInWorkArea(window);
+    // The tab bar and the first page whole.
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    EXPECT_TRUE(pgc->pgc->TabBar()->isVisible());
+    EXPECT_GT(pgc->pgc->ActivePage()->height(), 200);
+    // Closed at another size, it opens again at that size.
+    window->parentWidget()->resize(900, 600);
+    CloseWindow(window);
+    QPointer<QWidget> again = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->parentWidget()->size(), QSize(900, 600));
+    ExpectUsableInWorkArea(again);
+    CloseWindow(again);
+}
+
 TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndRestoredFromAFile)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
