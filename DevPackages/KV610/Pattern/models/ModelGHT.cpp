@@ -365,6 +365,7 @@ TKV610ModelTables TablesGHT()
     t.DF.Groups = 2;
     t.DF.TabCaption = 162;
     t.DF.InvVS = true;
+    t.DF.LabelIds = {166, 7, 167, 7};
     t.DF.Widths[0] = 60;
     t.DF.Widths[1] = 60;
     t.DF.Widths[2] = 80;

@@ -340,6 +340,8 @@ TKV610ModelTables TablesVS6(bool VS5)
     t.LedResetByControl = true;
     t.DF.Groups = 2;
     t.DF.TabCaption = 162;
+    // The W4 DF page: "Работа" and "Пуск", each over "Д.Ф.".
+    t.DF.LabelIds = {166, 7, 167, 7};
 
     t.Oscill = {
         {"DI",
