@@ -120,3 +120,22 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (16, 'Имена АЧР', 'UFLS names', 'Імена АЧР'),
     (18, 'Имена ЧАПВ', 'UFLS reclose names', 'Імена ЧАПВ');
 COMMIT;
+-- The relay dialogs' titles, copy label and item texts (group captions one part per box).
+BEGIN TRANSACTION;
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (40, 'Назначение на физ. реле KL!', 'Relay KL! assignments', 'Призначення на фіз. реле KL!'),
+    (67, 'Назначение лог. выходов KL!', 'KL! logic outputs', 'Призначення лог. виходів KL!'),
+    (70, 'Копировать в реле KL!', 'Copy to relay KL!', 'Копіювати в реле KL!'),
+    (2994, 'Пуск|Работа|Ускорение', 'Start|Operate|Acceleration', 'Пуск|Робота|Прискорення'),
+    (632, 'Блокировка|Ускорение', 'Block|Acceleration', 'Блокування|Прискорення'),
+    (645, 'Управление ВВ', 'Breaker control', 'Керування ВВ'),
+    (646, 'Отключение|Включение', 'Open|Close', 'Вимкнення|Увімкнення'),
+    (3012, 'Назначение по ТУ', 'By telecontrol', 'Призначення за ТК'),
+    (9000, 'НЦЭ', 'Coil circuit faults', 'НЦЕ'),
+    (9001, 'ВВ|ОР|ЛР', 'Breaker|Bypass|Line disconnector', 'ВВ|ОР|ЛР'),
+    (9002, 'Управление ОР', 'Bypass control', 'Керування ОР'),
+    (9003, 'Управление ЛР', 'Line disconnector control', 'Керування ЛР'),
+    (9004, 'Блокировки ДЗ/МТЗ', 'Distance/overcurrent blockings', 'Блокування ДЗ/МСЗ'),
+    (9005, 'Пуск по I|Чувствительность|ВМБ|По Umin', 'Current start|Sensitivity|Inrush blocking|By Umin', 'Пуск за I|Чутливість|ВМБ|За Umin'),
+    (9006, 'Комбинированные блокировки', 'Combined blockings', 'Комбіновані блокування');
+COMMIT;

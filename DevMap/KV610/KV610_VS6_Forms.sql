@@ -40,7 +40,7 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (641, 'Пуск|Работа|Работа с ускор.', 'Start|Operation|Accelerated operation', 'Пуск|Работа|Работа с ускор.'),
     (643, 'Работа НЦЭВО', 'NCEVO operation', 'Работа НЦЭВО'),
     (644, 'Логика', 'Logic', 'Логика'),
-    (646, 'Отключение|Включение', 'Open|Close', 'Отключение|Включение'),
+    (646, 'Отключение|Включение', 'Open|Close', 'Вимкнення|Увімкнення'),
     (647, 'Работа АПВ', 'AR operation', 'Работа АПВ'),
     (692, 'ВН', 'HV', 'ВН'),
     (693, 'СН', 'MV', 'СН'),
@@ -101,4 +101,13 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
 INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (620, 'Имена ТЗ', 'TZ names', 'Імена ТЗ'),
     (622, 'Имена ТЗНП', 'EF names', 'Імена ТЗНП');
+-- The logic-output dialog's items.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (67, 'Назначение лог. выходов KL!', 'KL! logic outputs', 'Призначення лог. виходів KL!'),
+    (632, 'Блокировка|Ускорение', 'Block|Acceleration', 'Блокування|Прискорення'),
+    (629, 'Блокировка', 'Block', 'Блокування'),
+    (630, 'Блокировка', 'Block', 'Блокування'),
+    (631, 'Блокировка', 'Block', 'Блокування'),
+    (637, 'Блокировка', 'Block', 'Блокування'),
+    (639, 'Блокировка', 'Block', 'Блокування');
 COMMIT;

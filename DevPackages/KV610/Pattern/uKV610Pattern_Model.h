@@ -372,6 +372,48 @@ inline QStringList LatinNames(std::initializer_list<const char*> List)
     return out;
 }
 
+// A relay-dialog item over the masks of Table by position: its caption (text Caption, or Literal), its
+// group captions (text Groups, one "|" part per box) and its boxes, each one or more masks.
+inline TKV610RelayItem RelayItemOf(const QStringList& Table, int Caption, const char* Literal, int Groups,
+                                   std::initializer_list<std::initializer_list<int>> Boxes)
+{
+    TKV610RelayItem i;
+    i.CaptionId = Caption;
+    i.Literal = Literal;
+    i.GroupCaptionId = Groups;
+    for (const auto& box : Boxes) {
+        QStringList masks;
+        for (int k : box) {
+            masks << Table.value(k);
+            if (!i.RegNames.contains(Table.value(k))) i.RegNames << Table.value(k);
+        }
+        i.Boxes << masks;
+    }
+    return i;
+}
+// One box of a logic-output item: the bits First to Last of the mask at position Mask of its table.
+struct TKV610BitRun
+{
+    int Mask;
+    int First;
+    int Last;
+};
+// A logic-output item over the bit masks of Table: caption text Caption, group captions text Groups.
+inline TKV610RelayItem LogicOutItemOf(const QStringList& Table, int Caption, int Groups,
+                                      std::initializer_list<TKV610BitRun> Boxes)
+{
+    TKV610RelayItem i;
+    i.CaptionId = Caption;
+    i.GroupCaptionId = Groups;
+    for (const TKV610BitRun& b : Boxes) {
+        const QString mask = Table.value(b.Mask);
+        if (!i.RegNames.contains(mask)) i.RegNames << mask;
+        i.Boxes << QStringList{b.First == b.Last ? mask + QStringLiteral("[%1]").arg(b.First)
+                                                 : mask + QStringLiteral("[%]|%1|%2").arg(b.First).arg(b.Last)};
+    }
+    return i;
+}
+
 // The record of model LNb.
 const TKV610PatternModel& ModelLNb();
 // The records of models W4 and W5 (W4 without the DO, DT and DN protections).

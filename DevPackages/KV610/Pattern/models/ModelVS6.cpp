@@ -501,22 +501,7 @@ void AddConfigVS6(TKV610PatternModel& m)
     // ---- end of relay and LED diagrams ----
     // The function lists: items by numbered texts over the model's masks, each box one or more masks of
     // the input's or relay's table (by position).
-    const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,
-                         std::initializer_list<std::initializer_list<int>> Boxes) {
-        TKV610RelayItem i;
-        i.CaptionId = Caption;
-        i.Literal = Literal;
-        i.GroupCaptionId = Groups;
-        for (const auto& box : Boxes) {
-            QStringList masks;
-            for (int k : box) {
-                masks << Table.value(k);
-                if (!i.RegNames.contains(Table.value(k))) i.RegNames << Table.value(k);
-            }
-            i.Boxes << masks;
-        }
-        return i;
-    };
+    const auto item = RelayItemOf;
     const QStringList& di = m.Appoint.DI;
     const auto input = [&di](int Caption, int Groups, std::initializer_list<int> Masks) {
         TKV610InputItem i{Caption, Groups, {}};
@@ -547,6 +532,16 @@ void AddConfigVS6(TKV610PatternModel& m)
     d.FunctionItems[9].Boxes.clear();
     for (int from = 1; from <= 34; from += 11)
         d.FunctionItems[9].Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    // The logic outputs: blocking (and acceleration) of each protection by its bits of the five masks.
+    const QStringList& lo = m.Appoint.KLLogicOut;
+    const auto out = [&lo](int Caption, int Groups, std::initializer_list<TKV610BitRun> Boxes) {
+        return LogicOutItemOf(lo, Caption, Groups, Boxes);
+    };
+    d.LogicOutItems = {out(618, 632, {{0, 0, 5}, {2, 0, 5}}), out(619, 632, {{0, 6, 7}, {2, 6, 7}}),
+                       out(621, 632, {{1, 0, 1}, {3, 0, 1}}), out(19, 632, {{1, 2, 3}, {3, 2, 3}}),
+                       out(623, 629, {{1, 4, 4}}),           out(625, 630, {{1, 5, 5}}),
+                       out(627, 631, {{1, 6, 6}}),           out(638, 639, {{1, 7, 7}}),
+                       out(636, 637, {{4, 0, 0}})};
     // Creation order.
     m.ConfigFrames = {
         ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
