@@ -2,6 +2,7 @@
 // initialisation, GOOSE erase, board settings files, the ICD, IID and SCD work, the GOOSE binary writer
 // and the 103/104 dialogs, with the settings-change watcher paused while their windows are open.
 #include "ufrmDevMain.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -120,6 +121,7 @@ void TfrmDevMain::DetectComInDevDone()
     mmIEC618501->SetVisible(goose);
     mmBIN->SetVisible(goose);
     mmEraseGooseTable->SetVisible(goose);
+    if (frmInfo) frmInfo->ComBoardDetected();
     RestoreInitialNoneAnswer();
 }
 
