@@ -283,6 +283,9 @@ struct TKV610OscPage
     int SpecCharAt = 0;
     bool ReportsConfigErrors = false;
     bool BitsHiFirst = false;
+    // With W4's rules: a bit item's bits each a value of its own, as the template declares them digital
+    // channels, in place of one value of its bits joined by "|".
+    bool BitsApart = false;
 };
 
 class TfrmSettingsChanel;

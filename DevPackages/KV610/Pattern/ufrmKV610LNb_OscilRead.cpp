@@ -392,7 +392,7 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
             line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
                                    KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
                                                                  Text(KV610LNbOscPage::cSampleSizeW4),
-                                                                 fModel.Osc.BitsHiFirst),
+                                                                 fModel.Osc.BitsHiFirst, fModel.Osc.BitsApart),
                                    fModel.Osc.Dropped, fModel.Osc.DroppedFromEnd)
                              : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
                                                             Text(KV610LNbOscPage::cSampleSizeW4));

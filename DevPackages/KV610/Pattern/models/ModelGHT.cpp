@@ -315,6 +315,8 @@ const TKV610PatternModel& ModelGHT()
         // low-range voltages left out of the data lines, six channels' calibration read.
         m.Osc.InWindow = true;
         m.Osc.W4Rules = true;
+        // The inputs' bits as the template's 44 digital channels.
+        m.Osc.BitsApart = true;
         m.Osc.RatioRegs = m.KTRegNames;
         m.Osc.Table = {{"If1", "tnOscil_K_I", "UST_ToAI_KT_KttF1"},
                        {"If2", "tnOscil_K_I", "UST_ToAI_KT_KttF2"},

@@ -415,6 +415,8 @@ const TKV610PatternModel& ModelJR()
         // low-range zero-sequence voltage left out of the data lines, the template under one key.
         m.Osc.InWindow = true;
         m.Osc.W4Rules = true;
+        // The inputs' bits as the template's 44 digital channels.
+        m.Osc.BitsApart = true;
         m.Osc.RatioRegs = m.KTRegNames;
         m.Osc.Table = {{"Ia", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"Ib", "tnOscil_K_I", "UST_ToAI_KT_KTT"},
                        {"Ic", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"3I0", "tnOscil_K_3I0", "UST_ToAI_KT_KTT0"},
