@@ -370,7 +370,7 @@ TKV610ModelTables TablesGHT()
         {1797, 1809, {"UST_DI!_LogUse_BLK_KPM"}},
         {17, 28, {"UST_DI!_LogUse_BLK_CAPV%|1|2"}},
         {636, 637, {"UST_DI!_LogUse_BLK_APV"}},
-        {29, 30, {"UST_DI!_BLTU"}},
+        {29, 9007, {"UST_DI!_BLTU"}},
     };
     t.LedPrefix = "UST_VD_VD!_ON_";
     const auto pw = [](int First, int Last) {
@@ -458,13 +458,13 @@ TKV610ModelTables TablesGHT()
         return TKV610BitItem{Caption, Boxes, {{B{"UST_LogFL_WAlg_PRs_Bs", First, Last}}}};
     };
     t.Alarm = {
-        {7, 1831, {{B{"UST_LogFL_WAlg_DFs", 0, 7}}}},
+        {7, 9009, {{B{"UST_LogFL_WAlg_DFs", 0, 7}}}},
         fl(1782, 1832, 0, 7),
         fl(1784, 1833, 8, 9),
-        fl(1786, 1834, 10, 11),
+        fl(1786, 9010, 10, 11),
         fl(1788, 1835, 12, 13),
         fl(1790, 1836, 14, 14),
-        fl(638, 656, 15, 16),
+        fl(638, 9008, 15, 16),
         fl(1792, 1837, 17, 18),
         fl(1794, 1838, 19, 20),
         fl(1797, 1839, 21, 21),

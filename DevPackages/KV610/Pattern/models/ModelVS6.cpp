@@ -512,7 +512,7 @@ void AddConfigVS6(TKV610PatternModel& m)
     m.Tables.InputItems = {input(623, 629, {6}),     input(625, 630, {7}),     input(627, 631, {8}),
                            input(618, 632, {2, 10}), input(619, 633, {3, 11}), input(621, 634, {4, 12}),
                            input(19, 635, {5, 13}),  input(636, 637, {14}),    input(638, 639, {9}),
-                           input(29, 30, {1})};
+                           input(29, 9100, {1})};
     // The LED frame's copy label and function buttons ("!" the LED).
     m.Tables.LedCopyLabel = 85;
     m.Tables.LedFunctionButton = 86;
@@ -521,12 +521,12 @@ void AddConfigVS6(TKV610PatternModel& m)
     d.FunctionTitleId = 40;
     d.LogicOutTitleId = 67;
     d.CopyLabelId = 70;
-    d.FunctionItems = {item(kl, 623, nullptr, 640, {{16}, {17}}),         item(kl, 625, nullptr, 640, {{18}, {19}}),
-                       item(kl, 627, nullptr, 640, {{20}, {21}}),         item(kl, 618, nullptr, 641, {{4}, {5}, {6}}),
+    d.FunctionItems = {item(kl, 623, nullptr, 9101, {{16}, {17}}),         item(kl, 625, nullptr, 9101, {{18}, {19}}),
+                       item(kl, 627, nullptr, 9101, {{20}, {21}}),         item(kl, 618, nullptr, 641, {{4}, {5}, {6}}),
                        item(kl, 619, nullptr, 641, {{7}, {8}, {9}}),      item(kl, 621, nullptr, 641, {{10}, {11}, {12}}),
                        item(kl, 19, nullptr, 641, {{13}, {14}, {15}}),    item(kl, 7, nullptr, 48, {{1}, {2}}),
                        item(kl, 642, nullptr, 643, {{3}}),                item(kl, 0, "DI", 49, {{0}}),
-                       item(kl, 638, nullptr, 640, {{22}, {23}}),         item(kl, 29, nullptr, 644, {{24}}),
+                       item(kl, 638, nullptr, 9101, {{22}, {23}}),         item(kl, 29, nullptr, 644, {{24}}),
                        item(kl, 645, nullptr, 646, {{26, 27}, {25, 28}}), item(kl, 636, nullptr, 647, {{29}})};
     // The inputs item: four boxes of eleven inputs.
     d.FunctionItems[9].Boxes.clear();

@@ -45,16 +45,17 @@ struct TDialogModel
     int LogicOutItems;
     TTick Function;
     TTick LogicOut;
+    const char* FirstGroups; // the group captions of the first function item
 };
 
 const TDialogModel cModels[] = {
     {"GHT", 561, ModelGHT, "KV610_GHT.db", 23, 1, {0, "UST_KL01_OnKL_AcceWP_DZMTZ8", -1, "0001"},
-     {0, "UST_KL01_LogUse_AcceP_Bs", 7, "8000"}},
+     {0, "UST_KL01_LogUse_AcceP_Bs", 7, "8000"}, "Пуск|Работа|Ускорение"},
     // The MTZ and frequency stages come after the family's 29 masks.
     {"JR", 562, ModelJR, "KV61_JR.db", 17, 11, {4, "UST_KL01_OnKL_PskProt_MTZ2", -1, "0001"},
-     {3, "UST_KL01_LogUse_blocking_B2", 6, "4000"}},
+     {3, "UST_KL01_LogUse_blocking_B2", 6, "4000"}, "Пуск|Работа|Ускорение"},
     {"VS6", 571, ModelVS6, "KV610_VS6.db", 14, 9, {3, "UST_KL1_OnKL_AcceWP_MTZ6", -1, "0001"},
-     {8, "UST_KL1_LogUse_blockingB3", 0, "0100"}},
+     {8, "UST_KL1_LogUse_blockingB3", 0, "0100"}, "Пуск|Работа"},
 };
 
 class KV610RelayDialogItems
@@ -132,6 +133,8 @@ TEST_P(KV610RelayDialogItems, EveryMaskOfTheRelayIsInAnItemWithItsCaptions)
         ASSERT_TRUE(ModelRelayList(fInfo, logic, title, captions, items, groups));
         EXPECT_TRUE(title.contains(u'!')) << title.toStdString();
         EXPECT_EQ(items.size(), logic ? m.LogicOutItems : m.FunctionItems);
+        // The model's own texts, not another model's under the same number.
+        if (!logic && !items.isEmpty()) EXPECT_EQ(groups.value(items[0].GroupKey), QString::fromUtf8(m.FirstGroups));
         QSet<QString> offered;
         for (int i = 0; i < items.size(); ++i) {
             EXPECT_FALSE(captions.value(i).isEmpty()) << i;
