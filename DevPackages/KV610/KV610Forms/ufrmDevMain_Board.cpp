@@ -92,6 +92,9 @@ void TfrmDevMain::DetectComInDev()
 {
     if (!fInfo) return;
     PrepareCreateChekComInDev();
+    // An emulated relay may have been given another type code since its check was made: a detection asked
+    // for again follows the code it pretends now.
+    if (fInfo->IsEmul() && fInfo->ComCheckInDev) delete fInfo->ComCheckInDev.data();
     fInfo->CreateChekComInDev();
     const QPointer<TfrmDevMain> self(this);
     if (fInfo->ComCheckInDev)

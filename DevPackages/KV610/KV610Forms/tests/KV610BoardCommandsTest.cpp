@@ -80,6 +80,16 @@ protected:
 
 class KV610BoardDetection : public KV610BoardCommands, public ::testing::WithParamInterface<TDetectCase>
 {
+protected:
+    // The menus and the GOOSE journal as the detection leaves them for the case's specification.
+    void ExpectDetected(TfrmKV610Test_Main& W)
+    {
+        EXPECT_EQ(W.mmEthernetSettings->Visible(), GetParam().Board);
+        EXPECT_EQ(W.mmIEC618501->Visible(), GetParam().Goose);
+        EXPECT_EQ(W.mmBIN->Visible(), GetParam().Goose);
+        EXPECT_EQ(W.mmEraseGooseTable->Visible(), GetParam().Goose);
+        EXPECT_EQ(GooseLogs(), GetParam().Board ? 1 : 0);
+    }
 };
 
 } // namespace
@@ -102,11 +112,7 @@ TEST_P(KV610BoardDetection, TheSpecificationDecidesTheMenusAndTheGooseJournal)
             ASSERT_TRUE(ProcessEventsUntil([&] { return w.mmEthernetSettings->Visible() || GooseLogs() > 0; }, 5000));
         }
         Idle();
-        EXPECT_EQ(w.mmEthernetSettings->Visible(), GetParam().Board);
-        EXPECT_EQ(w.mmIEC618501->Visible(), GetParam().Goose);
-        EXPECT_EQ(w.mmBIN->Visible(), GetParam().Goose);
-        EXPECT_EQ(w.mmEraseGooseTable->Visible(), GetParam().Goose);
-        EXPECT_EQ(GooseLogs(), GetParam().Board ? 1 : 0);
+        ExpectDetected(w);
         ASSERT_NE(w.IEC61850, nullptr);
         EXPECT_EQ(w.IEC61850->Info(), static_cast<IDevInfo*>(fInfo.get()));
         if (line) {
@@ -130,11 +136,7 @@ TEST_P(KV610BoardDetection, AnEmulatedWindowDetectsItsBoardWhenItShows)
     ASSERT_TRUE(ProcessEventsUntil([&] { return w.IEC61850 != nullptr; }, 5000));
     if (GetParam().Board) ASSERT_TRUE(ProcessEventsUntil([&] { return GooseLogs() > 0; }, 5000));
     Idle();
-    EXPECT_EQ(w.mmEthernetSettings->Visible(), GetParam().Board);
-    EXPECT_EQ(w.mmIEC618501->Visible(), GetParam().Goose);
-    EXPECT_EQ(w.mmBIN->Visible(), GetParam().Goose);
-    EXPECT_EQ(w.mmEraseGooseTable->Visible(), GetParam().Goose);
-    EXPECT_EQ(GooseLogs(), GetParam().Board ? 1 : 0);
+    ExpectDetected(w);
     auto* info = w.findChild<TfrmDevInfo*>();
     ASSERT_NE(info, nullptr);
     TStringGrid* rows = info->lstPoVer;
