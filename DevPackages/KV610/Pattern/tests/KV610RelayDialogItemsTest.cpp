@@ -20,7 +20,11 @@
 #include "uDM.h"
 #include "uKV610LNb_DevInfo.h"
 
+#include "SQLite.h"
+
+#include <QRegularExpression>
 #include <QSet>
+#include <memory>
 
 using namespace KV610Pattern;
 
@@ -153,6 +157,35 @@ TEST_P(KV610RelayDialogItems, EveryMaskOfTheRelayIsInAnItemWithItsCaptions)
             for (const QString& name : Expand(mask))
                 EXPECT_TRUE(offered.contains(TMBLib::DeleteBitFromRegName(name))) << name.toStdString();
     }
+}
+
+// What the relay page and its dialogs show of a relay reads as words: no caption of a relay's register, or
+// of a bit of its types, or of a protection's test-mode bit is a register name, "…: Mode", "Бит n" or
+// "Флаг n", in any language.
+TEST_P(KV610RelayDialogItems, TheRelaysRegistersAndBitsHaveCaptionsAnEngineerReads)
+{
+    static const QRegularExpression raw(QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*\b)|(: Mode\b)|(\bБит \d)|(\bФлаг \d))"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    const QString shown = QStringLiteral("(Name LIKE 'UST\\_KL%' ESCAPE '\\' OR Name LIKE '%\\_TestMode' ESCAPE '\\')");
+    const QStringList sql = {
+        QStringLiteral("SELECT Name, Ru, En, Ua FROM AddressMap WHERE ") + shown,
+        QStringLiteral("SELECT BinName || '[' || Count || ']', Ru, En, Ua FROM TypeBinary WHERE BinName IN "
+                       "(SELECT TypeName FROM AddressMap WHERE ValueType = 'bit' AND ") + shown + u')'};
+    QStringList unread;
+    int rows = 0;
+    TSQLiteConnection db;
+    db.Open(PatternModelCopy(fProg.path(), QLatin1String(GetParam()->DB)), TSQLiteConnection::TOpenMode::ReadOnly);
+    for (const QString& q : sql) {
+        TSQLiteStatement st(db, q);
+        for (; st.Step(); ++rows)
+            for (int c = 1; c <= 3; ++c) {
+                const QString text = st.Column(c).toString();
+                if (text.trimmed().isEmpty() || raw.match(text).hasMatch())
+                    unread << st.Column(0).toString() + u' ' + QString::number(c) + u' ' + text;
+            }
+    }
+    EXPECT_GT(rows, 40 * 50);
+    EXPECT_TRUE(unread.isEmpty()) << unread.size() << '\n' << unread.mid(0, 20).join(u'\n').toStdString();
 }
 
 // A box ticked in each dialog is written to the emulated relay and the dialog opened again reads it.
