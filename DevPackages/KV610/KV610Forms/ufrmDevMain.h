@@ -286,9 +286,12 @@ protected:
     std::unique_ptr<TDevModBusProxyExt> fDevExt;
     std::unique_ptr<TModbusClient> fDevExtClient; // the proxy's client on the device's line
 
-private:
+    // A menu item under Parent, its click (when given) through the exception guard; model windows add
+    // theirs so.
     TMenuItem* AddItem(TMenuItem* Parent, const QString& Name, const QString& Caption,
                        void (TfrmDevMain::*Handler)() = nullptr);
+
+private:
     void CreateMenu();
     void CreateBoardMenu();
     void DetectComInDevDone();

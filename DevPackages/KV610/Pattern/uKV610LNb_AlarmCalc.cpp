@@ -141,9 +141,9 @@ std::vector<TCalcField> CalculateValues(const TInput& In)
 
 QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber, int Size, int DateAt)
 {
-    if (Record.size() != Size || DateAt < 1 || DateAt + 8 > Size) return {};
+    if (Record.size() != RecordArrivalBytes(Size) || DateAt < 1 || DateAt + 8 > Size) return {};
     QByteArray line;
-    line.reserve(Size + 2);
+    line.reserve(Record.size() + 2);
     line.append(char((RecordNumber >> 8) & 0xFF));
     line.append(char(RecordNumber & 0xFF));
     line.append(Record.at(0));

@@ -43,12 +43,15 @@ TCmplxValue LineABValue(const TPhasor& A, const TPhasor& B);
 
 // The line of a device record, two bytes longer: record number (high byte first), code, the eight date
 // bytes the record keeps at DateAt, the bytes between code and date, the rest in place. LNb's record
-// is 100 bytes with the date at 13, W4's 72 and W5's 82 with the date at 11. A record of another length
-// than Size gives an empty line.
+// is 100 bytes with the date at 13, W4's 72 and W5's 82 with the date at 11. A record arrives as whole
+// registers: one of an odd Size comes with a pad byte, which stays last. A record of another length than
+// it arrives as gives an empty line.
 QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber, int Size = 100, int DateAt = 13);
 // "dd.mm.yyyy hh:nn:ss zzz" of the eight date bytes (year − 2000, month, day, hour, minute, second,
 // milliseconds high byte first); "Error" when they form no date.
 QString DateTimeText(const QByteArray& Bytes);
+// The bytes a record of Size bytes arrives as: its whole registers.
+constexpr int RecordArrivalBytes(int Size) { return 2 * ((Size + 1) / 2); }
 // The fault lay beyond the protected zone: the distance bytes read FF FE.
 bool OutOfZone(const QByteArray& LkzBytes);
 // A value in sign and magnitude ("f20U"): v = first byte × 256 + second; 8000 (decimal) reads "-", up to

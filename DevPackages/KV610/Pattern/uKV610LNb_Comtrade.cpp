@@ -9,8 +9,6 @@
 #include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
-
-#include <algorithm>
 #include <cmath>
 
 namespace KV610LNbComtrade {
@@ -150,6 +148,10 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
         out.push_back({QString::fromLatin1(c.Name), 0, 0, *k, -1});
     }
     for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (Table[i].KTFixed >= 0) {
+            out[i].KT = Table[i].KTFixed;
+            continue;
+        }
         if (!Table[i].KTReg) {
             out[i].KT = 0;
             continue;
@@ -160,9 +162,10 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
         out[i].KT = *kt;
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::optional<int> cf = Reg(QStringLiteral("CalibFactor_%1").arg(i + 1));
+        const int pair = Table[i].Calib > 0 ? Table[i].Calib : int(i + 1);
+        const std::optional<int> cf = Reg(QStringLiteral("CalibFactor_%1").arg(pair));
         if (!cf) throw Exception(QStringLiteral("CalibFactor reg not in DB"));
-        const std::optional<int> cz = Reg(QStringLiteral("CalibZiro_%1").arg(i + 1));
+        const std::optional<int> cz = Reg(QStringLiteral("CalibZiro_%1").arg(pair));
         if (!cz) throw Exception(QStringLiteral("CalibZiro reg not in DB"));
         out[i].CF = *cf;
         out[i].CZ = *cz;
@@ -227,6 +230,46 @@ QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped, const QList
     for (int p : positions)
         if (p >= 0 && p < Texts.size()) Texts.removeAt(p);
     return Texts.join(QLatin1Char(','));
+}
+
+namespace {
+const TMBRegTypeStructure* ItemNamed(const QList<TMBRegTypeStructure*>& Items, const char* Name)
+{
+    for (const TMBRegTypeStructure* item : Items)
+        if (item && item->Name() == QLatin1String(Name)) return item;
+    return nullptr;
+}
+} // namespace
+
+bool UsesComputedZeroSeq(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
+                         const TKV610ZeroSeqSource& Source)
+{
+    const TMBRegTypeStructure* flag = ItemNamed(Items, Source.Flag);
+    if (!flag) throw Exception(QStringLiteral("Structur type \"%1\" not found").arg(QLatin1String(Source.Flag)));
+    if (!dynamic_cast<const TMBRegTypeBin*>(flag->MBRegTypeItem))
+        throw Exception(QStringLiteral("Bin type %1 not found").arg(flag->RegTypeName));
+    if (flag->Offset < 0 || flag->Offset >= Sample.size()) return false;
+    return (std::uint8_t(Sample[flag->Offset]) >> Source.FlagBit) & 1;
+}
+
+int ApplyZeroSeqSource(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample, QStringList& Texts,
+                       const TKV610ZeroSeqSource& Source, const TZeroSeqScales& Scales,
+                       const std::function<void()>& Beep)
+{
+    if (!UsesComputedZeroSeq(Items, Sample, Source)) {
+        if (Source.ItemColumn < Texts.size()) Texts[Source.ItemColumn].clear();
+        if (Beep) Beep();
+        return Source.ItemColumn;
+    }
+    const TMBRegTypeStructure* item = ItemNamed(Items, Source.Item);
+    if (item && item->Offset >= 0 && item->Offset + 2 <= Sample.size() && Source.ItemColumn < Texts.size()) {
+        const auto raw = qFromLittleEndian<qint16>(reinterpret_cast<const uchar*>(Sample.constData()) + item->Offset);
+        if (raw != -32768 && Scales.AInput != 0) {
+            const double v = ((raw * Scales.AItem + Scales.BItem) - Scales.BInput) / Scales.AInput;
+            Texts[Source.ItemColumn] = QString::number(qint16(std::lrint(v)));
+        }
+    }
+    return Source.InputColumn;
 }
 
 int NeedRecords(int Lenght, int PointsPerCycle)

@@ -17,6 +17,7 @@
 
 class TMBRegTypeStructure;
 struct TKV610OscChannel;
+struct TKV610ZeroSeqSource;
 
 namespace KV610LNbComtrade {
 
@@ -103,6 +104,24 @@ QString CodedType(const QString& Type, const QString& Spec, int At);
 // FromEnd: positions counted from the end of the rendered line (1: the last) left out as well where they
 // stand after every position of Dropped; then a line too short to reach past Dropped is joined as it is.
 QString ItemSampleLine(QStringList Texts, const QList<int>& Dropped, const QList<int>& FromEnd = {});
+// The zero-sequence voltage's two sources of a sample (Y5). The scales of the computed item and of the
+// input (A = factor · K / 10000, B = K · (32767 − zero) · factor / 10000).
+struct TZeroSeqScales
+{
+    double AItem = 1, BItem = 0, AInput = 1, BInput = 0;
+};
+// Whether the sample takes the computed value: bit Source.FlagBit of the first byte of its flag item
+// (raises "Structur type "<flag>" not found" without the item, "Bin type <type> not found" without its bit
+// type); a sample too short for the flag does not.
+bool UsesComputedZeroSeq(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
+                         const TKV610ZeroSeqSource& Source);
+// Puts the source into the sample's texts and gives the column to leave out: with the computed value its
+// text in the input's scale (rounded half to even, a signed word; 00 80 stays "99999") and the input's
+// column; otherwise the computed column emptied, Beep called, and that column.
+int ApplyZeroSeqSource(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample, QStringList& Texts,
+                       const TKV610ZeroSeqSource& Source, const TZeroSeqScales& Scales,
+                       const std::function<void()>& Beep);
+
 // The data records of an oscillogram Lenght units of 5 ms long, PointsPerCycle samples a record, to the
 // nearest whole record.
 int NeedRecords(int Lenght, int PointsPerCycle);

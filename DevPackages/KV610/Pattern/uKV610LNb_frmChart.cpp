@@ -51,9 +51,10 @@ TfrmChart::TfrmChart(QObject* AOwner) : TKV610_frmChart(AOwner)
     SetName(QStringLiteral("frmChart"));
 }
 
-void TfrmChart::SetChannels(const std::vector<TKV610ChartChannel>& Channels)
+void TfrmChart::SetChannels(const std::vector<TKV610ChartChannel>& Channels, bool VoltagesOnly)
 {
     fChannels = Channels;
+    fVoltagesOnly = VoltagesOnly;
 }
 
 void TfrmChart::InitChannels(TKV610_RootInfo* Info)
@@ -62,7 +63,8 @@ void TfrmChart::InitChannels(TKV610_RootInfo* Info)
     const std::vector<TKV610ChartChannel>& channels = fChannels.empty() ? LNbChannels() : fChannels;
     fDevInfo = Info;
     InitKV610(Info);
-    frmRoundChart->btnResetU->SetVisible(false);
+    if (fVoltagesOnly) frmRoundChart->btnResetI->SetVisible(false);
+    else frmRoundChart->btnResetU->SetVisible(false);
     TFDConnection* con = Info->GetDevDBCon();
     QStringList angles;
     TStrings* names = DM->DBAutoFill->RegNameList();
@@ -80,11 +82,14 @@ void TfrmChart::InitChannels(TKV610_RootInfo* Info)
         if (C.Id > 0) return texts ? DB_KV610Forms->getLangValue(C.Id) : QString::number(C.Id);
         return QString::fromUtf8(C.Literal);
     };
-    const auto type = [](const QString& Parent) {
+    const auto type = [this](const QString& Parent) {
+        if (fVoltagesOnly) return ctU;
         return Parent == u"U" ? ctU : (Parent == u"Z" ? ctR : ctI);
     };
     QStringList parents;
     for (const TKV610ChartChannel& c : channels) {
+        // A leaf without a group stands at the top.
+        if (!c.Parent.IsSet()) continue;
         const QString parent = text(c.Parent);
         if (parents.contains(parent)) continue;
         parents << parent;
@@ -93,7 +98,7 @@ void TfrmChart::InitChannels(TKV610_RootInfo* Info)
     const QString uni = texts ? DB_KV610Forms->getLangValue(110) : QStringLiteral("-");
     int k = 0;
     for (const TKV610ChartChannel& c : channels) {
-        const QString parent = text(c.Parent);
+        const QString parent = c.Parent.IsSet() ? text(c.Parent) : QString();
         TChanelInfo* info = CreateClearChanelInfo();
         info->Name = c.Caption.IsSet() ? text(c.Caption) : (uni == u"-" ? QStringLiteral("Uni") : uni);
         info->ValueRegName = QString::fromLatin1(c.Value);
@@ -101,6 +106,18 @@ void TfrmChart::InitChannels(TKV610_RootInfo* Info)
         info->ChanelColor = RGB(c.Colour & 0xFF, (c.Colour >> 8) & 0xFF, (c.Colour >> 16) & 0xFF);
         info->ChanelType = type(parent);
         info->ValueOnly = true;
+        // A line value between two phasors: their registers as the leaves that carry them name them.
+        if (c.ArrowFrom && c.ArrowTo) {
+            const auto angleOf = [&](const char* Value) {
+                for (std::size_t i = 0; i < channels.size(); ++i)
+                    if (QByteArray(channels[i].Value) == Value) return angles.value(int(i));
+                return QString();
+            };
+            info->ArrowNameFromValue = QString::fromLatin1(c.ArrowFrom);
+            info->ArrowNameFromAngle = angleOf(c.ArrowFrom);
+            info->ArrowNameToValue = QString::fromLatin1(c.ArrowTo);
+            info->ArrowNameToAngle = angleOf(c.ArrowTo);
+        }
         AddChanel(info, parent, false);
     }
 }

@@ -21,7 +21,7 @@ public:
     explicit TfrmChart(QObject* AOwner = nullptr);
 
     // The leaves of the channel tree, set before the first binding; none: LNb's fourteen.
-    void SetChannels(const std::vector<TKV610ChartChannel>& Channels);
+    void SetChannels(const std::vector<TKV610ChartChannel>& Channels, bool VoltagesOnly = false);
     // Binds the chart to the device object's client and database and builds the channel tree (once): the
     // groups in the order their leaves first appear; the voltage reset stays hidden.
     void InitChannels(TKV610_RootInfo* Info);
@@ -30,6 +30,7 @@ public:
 private:
     QPointer<TKV610_RootInfo> fDevInfo;
     std::vector<TKV610ChartChannel> fChannels;
+    bool fVoltagesOnly = false;
 };
 
 } // namespace KV610Pattern

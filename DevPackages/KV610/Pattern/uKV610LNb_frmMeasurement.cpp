@@ -107,12 +107,13 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
                       [this](TFormDateTime* Sender) { OnDateTimeRead(Sender); });
     if (!meas.RemoteAndChart) return;
     frmTU = new TKV610LNb_frmTU(this);
-    frmTU->InitKV610(Info);
+    // Without the breaker its registers are not bound: hidden before the window takes its registers.
     if (!meas.TUBreaker) frmTU->HideBreaker();
+    frmTU->InitKV610(Info);
     if (meas.TURelaysByDevice) frmTU->SetDeviceRelays(std::max(Info->KLCount(), 0));
     if (!meas.Chart) return;
     frmChart = new TfrmChart(this);
-    frmChart->SetChannels(meas.ChartChannels);
+    frmChart->SetChannels(meas.ChartChannels, meas.ChartVoltagesOnly);
 }
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const

@@ -83,6 +83,10 @@ void TKV610LNb_frmTU::HideBreaker()
 {
     fBreaker = false;
     grpQ->SetVisible(false);
+    // A model without breaker commands need not have their registers (Y5): they are not bound either.
+    TStrings* names = DBAutoFill->RegNameList();
+    for (const QString& name : {cQOn, cQOff, cBreaker})
+        for (int i = names->IndexOf(name); i >= 0; i = names->IndexOf(name)) names->Delete(i);
 }
 
 void TKV610LNb_frmTU::SetDeviceRelays(int Count)

@@ -155,6 +155,10 @@ struct TKV610ChartChannel
     const char* Value;
     const char* Angle;
     unsigned Colour;
+    // A line value drawn as the arrow between two other leaves' phasors (their value registers), from
+    // ArrowFrom's tip to ArrowTo's, not from the centre (Y5); none: an arrow of its own.
+    const char* ArrowFrom = nullptr;
+    const char* ArrowTo = nullptr;
 };
 
 // The measurement page: whether a window of the shared W4 window class carries it (a model whose
@@ -197,8 +201,10 @@ struct TKV610MeasPage
     bool TUBreaker = true;
     // The status windows read their group at every refresh, also while an earlier read is out.
     bool ReadsWhilePending = false;
-    // The chart's leaves in tree order; empty: LNb's fourteen.
+    // The chart's leaves in tree order; empty: LNb's fourteen. ChartVoltagesOnly: the dial's current reset
+    // is hidden and its voltage reset shown (Y5); otherwise the voltage reset is hidden.
     std::vector<TKV610ChartChannel> ChartChannels;
+    bool ChartVoltagesOnly = false;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
@@ -220,13 +226,18 @@ struct TKV610LogPages
     bool EventBitsHiFirst = false;
     QStringList UserNames;
     // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
-    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
+    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT). An empty
+    // AlarmFastList: the codes name no acceleration field.
     QString AlarmFastList = QStringLiteral("lstAlarmLog_Fast_RegBit");
     QString AlarmStateList;
     // Flag bits counted from the first byte and wide text columns, as LNb (GHT); a record of another
     // length than AlarmRecordBytes reported and left out.
     bool AlarmFlagsFromFirstByte = false;
     bool AlarmSkipsShort = false;
+    // The code byte's bit 7 cleared before the record is put in order (Y5); above 0, a row whose code
+    // text lacks this numbered text gets "-" in its "Damage" field (Y5: 13, the earth-fault protection).
+    bool AlarmCodeBit7Cleared = false;
+    int AlarmDamageTextId = 0;
     // Literal texts in place of the family's: the out-of-range fault distance (AlarmCalc; empty: text
     // 1283), and the errors' prefix, "%1" the step that failed (empty: texts 100 and 1284).
     QString AlarmLkzOverText;
@@ -245,6 +256,28 @@ struct TKV610OscChannel
     const char* Name;
     const char* KType;
     const char* KTReg;
+    // The channel's calibration pair (0: its position + 1), and a fixed ratio (0 or above) in place of a
+    // ratio register (Y5: "1" for its current input).
+    int Calib = 0;
+    int KTFixed = -1;
+};
+
+// The zero-sequence voltage's two sources of a sample (Y5): bit FlagBit of the first byte of item Flag
+// set, the computed item Item, put in the scale of the input (pair InputPair, factor type InputKType)
+// from its own (pair ItemPair, ItemKType), stands in the line and the input's column InputColumn goes;
+// clear, the item's column ItemColumn goes and the system beeps.
+struct TKV610ZeroSeqSource
+{
+    bool On = false;
+    const char* Flag = "AI_Block_B6";
+    int FlagBit = 6;
+    const char* Item = "3U0_t";
+    int ItemPair = 5;
+    const char* ItemKType = "tnOscil_K_3U0_v1";
+    int InputPair = 4;
+    const char* InputKType = "tnOscil_K_U_v1";
+    int InputColumn = 5;
+    int ItemColumn = 6;
 };
 
 // The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
@@ -283,6 +316,7 @@ struct TKV610OscPage
     int SpecCharAt = 0;
     bool ReportsConfigErrors = false;
     bool BitsHiFirst = false;
+    TKV610ZeroSeqSource ZeroSeq;
     // With W4's rules: a bit item's bits each a value of its own, as the template declares them digital
     // channels, in place of one value of its bits joined by "|".
     bool BitsApart = false;

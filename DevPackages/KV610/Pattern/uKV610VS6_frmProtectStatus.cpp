@@ -13,6 +13,8 @@
 
 #include <QTableWidget>
 
+#include <iterator>
+
 namespace {
 const char* const cColumns[] = {"_Start", "_Work", "_Kvit"};
 }
@@ -21,6 +23,13 @@ TKV610VS6_frmProtectStatus::TKV610VS6_frmProtectStatus(const std::vector<TKV610P
     : TfrmProtectStatus(AOwner), fRows(Rows)
 {
     SetName(QStringLiteral("frmProtectStatus"));
+    // A model of more rows than the family's grid (Y5: 32) gets the rows it needs.
+    if (const int rows = int(fRows.size()) + 1; rows > grd->RowCount()) {
+        const int from = grd->RowCount();
+        grd->SetRowCount(rows);
+        for (int c = 1; c <= int(std::size(cColumns)); ++c)
+            for (int r = from; r < rows; ++r) grd->AddImageIdx(c, r, 0);
+    }
     const bool texts = DB_KV610_Connected();
     for (int r = 0; r < int(fRows.size()) && r + 1 < grd->RowCount(); ++r)
         grd->SetCells(0, r + 1, texts ? DB_KV610Forms->getLangValue(fRows[r].CaptionId)

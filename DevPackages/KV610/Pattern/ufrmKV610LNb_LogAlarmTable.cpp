@@ -97,7 +97,9 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     fClient = Info->GetClient();
     dm->Init(fClient, Info->GetMBTypeInfo(), Info->GetDevDBCon());
     const bool lnb = fModel.Log.AlarmCalc;
-    QStringList lists{fModel.Log.AlarmFastList};
+    // An empty fast list: the model's codes name no acceleration field.
+    QStringList lists;
+    if (!fModel.Log.AlarmFastList.isEmpty()) lists << fModel.Log.AlarmFastList;
     if (!fModel.Log.AlarmStateList.isEmpty()) lists << fModel.Log.AlarmStateList;
     if (lnb && !lists.contains(QStringLiteral("lstAlarmLog_OZ_RegBit"))) lists << QStringLiteral("lstAlarmLog_OZ_RegBit");
     LoadTableColumns(QStringLiteral("sAlarmLog"), QStringLiteral("sLog_Alg_Work"), lists, {}, {});
@@ -128,12 +130,15 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     };
     dm->OnBeforAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t RecordNumber, TBytes& Data) {
         const int size = int(Data.size());
+        // The code byte's bit 7 is no part of the code (Y5).
+        if (fModel.Log.AlarmCodeBit7Cleared && !Data.isEmpty()) Data[0] = char(std::uint8_t(Data[0]) & 0x7F);
         Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber, fModel.Log.AlarmRecordBytes, fModel.Log.AlarmDateAt);
         // A record the relay cut short is no journal entry.
         if (Data.isEmpty() && fModel.Log.AlarmSkipsShort)
             TfrmAppError::AddError(ErrorLine(QStringLiteral("OnBeforAddRecord"), KV610LNbAlarmPage::cWriteError,
-                                             size < fModel.Log.AlarmRecordBytes ? QStringLiteral("record too short")
-                                                                                 : QStringLiteral("record too long")));
+                                             size < KV610LNbAlarm::RecordArrivalBytes(fModel.Log.AlarmRecordBytes)
+                                                 ? QStringLiteral("record too short")
+                                                 : QStringLiteral("record too long")));
     };
     dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes& Data) {
         const int code = Data.size() > 2 ? std::uint8_t(Data[2]) : -1;
@@ -146,6 +151,7 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
             CompleteRowByFastList(code);
             CalculateRow();
         } else CompleteRowByFastList(code);
+        if (!Data.isEmpty() && fModel.Log.AlarmDamageTextId > 0) MarkDamage();
         if (fExpected < 0) return;
         PBInc();
         if (--fExpected == 0) Finish();
@@ -374,6 +380,7 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
                 if (state->AsString() == QLatin1String("1")) append(cModeMTZ);
                 else if (state->AsString() == QLatin1String("0")) append(cModeDZ);
             }
+        if (fModel.Log.AlarmFastList.isEmpty()) return;
         const QString listSql = QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = ?");
         if (!db || !db->ExecSQLScalar(listSql, {fModel.Log.AlarmFastList}).isValid())
             throw Exception(QStringLiteral("TypeList '%1' not assigned").arg(fModel.Log.AlarmFastList));
@@ -386,6 +393,24 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRowByFastList(int CodeValue)
         if (fast && fast->AsString() == QLatin1String("1")) append(cAccelerated);
     } catch (const Exception& e) {
         TfrmAppError::AddError(ErrorLine(QStringLiteral("OnAfterAddRecord"), cWriteError, e.Message()));
+    }
+}
+
+void TfrmKV610LNb_LogAlarmTable::MarkDamage()
+{
+    // The damage byte means something only for the codes whose text names the earth-fault protection.
+    TMBStructurDataSet* cds = dmLogAlarmTable()->mbCDS;
+    cds->Last();
+    const TField* code = cds->FindField(QStringLiteral("Code"));
+    TField* damage = cds->FindField(QStringLiteral("Damage"));
+    if (!code || !damage || code->AsString().contains(KV610LNbAlarmPage::Text(fModel.Log.AlarmDamageTextId))) return;
+    cds->Edit();
+    try {
+        damage->SetAsString(QStringLiteral("-"));
+        cds->Post();
+    } catch (const Exception& e) {
+        cds->Cancel();
+        TfrmAppError::AddError(ErrorLine(QStringLiteral("OnAfterAddRecord"), KV610LNbAlarmPage::cWriteError, e.Message()));
     }
 }
 

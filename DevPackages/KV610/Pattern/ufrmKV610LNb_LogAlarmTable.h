@@ -61,6 +61,8 @@ private:
     void CompleteRow(int Code);
     // W4 and W5: the acceleration bit that "lstAlarmLog_Fast_RegBit" names for the code.
     void CompleteRowByFastList(int Code);
+    // The "Damage" field of the last row: "-" unless the code text names the model's damage text.
+    void MarkDamage();
     // The user-defined name of stage code Code ("sLog_Alg_Work" names its register); empty without one.
     QString UserName(int Code) const;
     void CalculateRow();

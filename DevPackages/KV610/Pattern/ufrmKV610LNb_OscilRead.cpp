@@ -1,5 +1,8 @@
 #include "ufrmKV610LNb_OscilRead.h"
 
+#include <QApplication>
+#include <cmath>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
@@ -360,6 +363,7 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
     fDT = KV610LNbOscPage::StartOf(info, InfoOffset("StartTime", 4));
     fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
     fOscilID = InfoWord(info, "Index", 2);
+    if (fModel.Osc.ZeroSeq.On) LoadZeroSeqScales();
     fReadingData = true;
     pbWait->setRange(0, std::max(1, fNeedRecords * PointsPerCycle()));
     ProgBarStart();
@@ -389,13 +393,18 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
     if (fModel.Osc.W4Rules) {
         QString line;
         try {
-            line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
-                                   KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
-                                                                 Text(KV610LNbOscPage::cSampleSizeW4),
-                                                                 fModel.Osc.BitsHiFirst, fModel.Osc.BitsApart),
-                                   fModel.Osc.Dropped, fModel.Osc.DroppedFromEnd)
-                             : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
-                                                            Text(KV610LNbOscPage::cSampleSizeW4));
+            if (ByTable()) {
+                QStringList texts = KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
+                                                                  Text(KV610LNbOscPage::cSampleSizeW4),
+                                                                  fModel.Osc.BitsHiFirst, fModel.Osc.BitsApart);
+                QList<int> dropped = fModel.Osc.Dropped;
+                if (fModel.Osc.ZeroSeq.On)
+                    dropped << KV610LNbComtrade::ApplyZeroSeqSource(OscilRead->StructureDataAr, Data, texts,
+                                                                    fModel.Osc.ZeroSeq, fZeroSeq,
+                                                                    [] { QApplication::beep(); });
+                line = KV610LNbComtrade::ItemSampleLine(texts, dropped, fModel.Osc.DroppedFromEnd);
+            } else
+                line = KV610LNbComtrade::SampleLine(Data, fSampleItems, true, Text(KV610LNbOscPage::cSampleSizeW4));
         } catch (const Exception&) {
             // The samples cannot be written: the read-out ends here.
             fReadingData = false;
@@ -416,6 +425,33 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
     ProgBarReset();
     btnSave->SetEnabled(true);
     SaveConfigAndData();
+}
+
+void TfrmKV610LNb_OscilRead::LoadZeroSeqScales()
+{
+    const TKV610ZeroSeqSource& z = fModel.Osc.ZeroSeq;
+    TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
+    const auto multiplier = [db](const char* Name) {
+        const QVariant v = db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"),
+                                                  {QString::fromLatin1(Name)})
+                              : QVariant();
+        if (!v.isValid() || v.isNull()) throw Exception(QString::fromLatin1(Name) + QStringLiteral("not in DB"));
+        return v.toDouble();
+    };
+    const auto reg = [this](const QString& Name) {
+        TMBReg* r = dmSave->DBLetter->Regs()->GetItemByName(Name);
+        if (!r) throw Exception(QStringLiteral("Reg %1 not in DB").arg(Name));
+        return r->DataToValue().Int;
+    };
+    const auto scale = [&](int Pair, double K, double& A, double& B) {
+        const int factor = reg(QStringLiteral("CalibFactor_%1").arg(Pair));
+        const int zero = reg(QStringLiteral("CalibZiro_%1").arg(Pair));
+        A = factor * K / 10000;
+        B = K * (32767 - zero) * factor / 10000;
+    };
+    scale(z.ItemPair, multiplier(z.ItemKType), fZeroSeq.AItem, fZeroSeq.BItem);
+    scale(z.InputPair, multiplier(z.InputKType), fZeroSeq.AInput, fZeroSeq.BInput);
+    if (fZeroSeq.AInput == 0) throw Exception(QStringLiteral("CalibFactor_%1 is 0").arg(z.InputPair));
 }
 
 void TfrmKV610LNb_OscilRead::OnException()
@@ -563,8 +599,10 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     if (reports && !failure) {
         QStringList needed;
         for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i) {
-            if (fModel.Osc.Table[i].KTReg) needed << QString::fromLatin1(fModel.Osc.Table[i].KTReg);
-            needed << QStringLiteral("CalibFactor_%1").arg(i + 1) << QStringLiteral("CalibZiro_%1").arg(i + 1);
+            const TKV610OscChannel& c = fModel.Osc.Table[i];
+            if (c.KTReg && c.KTFixed < 0) needed << QString::fromLatin1(c.KTReg);
+            const int pair = c.Calib > 0 ? c.Calib : int(i + 1);
+            needed << QStringLiteral("CalibFactor_%1").arg(pair) << QStringLiteral("CalibZiro_%1").arg(pair);
         }
         for (const QString& name : needed)
             if (!failure && !reg(name)) failure = QStringLiteral("Reg %1 not in DB").arg(name);
@@ -572,7 +610,8 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     if (!failure) {
         std::vector<TKV610OscChannel> table;
         for (std::size_t i = 0; i < fModel.Osc.Table.size(); ++i)
-            table.push_back({fModel.Osc.Table[i].Name, types[i].constData(), fModel.Osc.Table[i].KTReg});
+            table.push_back({fModel.Osc.Table[i].Name, types[i].constData(), fModel.Osc.Table[i].KTReg,
+                             fModel.Osc.Table[i].Calib, fModel.Osc.Table[i].KTFixed});
         try {
             in.Channels = TableChannels(table, multiplier, reg);
         } catch (const Exception& e) {

@@ -73,6 +73,9 @@ private:
     std::optional<QStringList> ConfigOfTable();
     std::vector<std::pair<QString, QString>> UserNames() const;
     void WriteFiles(const std::optional<QStringList>& Config);
+    // The model's two zero-sequence sources (Y5): their scales from the calibration read for a save.
+    void LoadZeroSeqScales();
+    KV610LNbComtrade::TZeroSeqScales fZeroSeq;
 
     const TKV610PatternModel& fModel;
     std::vector<KV610LNbComtrade::TSampleItem> fSampleItems;

@@ -16,9 +16,13 @@ struct TWalkedModel
     const char* Name;   // as the emulated list shows it
     const char* Db;     // the shipped model database the relay simulator copies
     const char* Prefix; // of the pictures
+    // What differs: the braking characteristic among the measurement windows, the pages at least visited.
+    bool BrakingChart = true;
+    int MinVisited = 21;
 };
 const TWalkedModel cVS6{"KV610-VS6", "KV610_VS6.db", "kv610-vs6"};
 const TWalkedModel cVS5{"KV610-VS5", "KV610_VS5.db", "kv610-vs5"};
+const TWalkedModel cY5{"KV610-Y5", "KV610_Y5.db", "kv610-y5", false, 21};
 
 class KV610VS6WholeWindow : public KV610WholeWindowWalk, public testing::WithParamInterface<const TWalkedModel*>
 {
@@ -26,7 +30,7 @@ protected:
     void SetUp() override
     {
         KV610WholeWindowWalk::SetUp();
-        fMinVisited = 21;
+        fMinVisited = GetParam()->MinVisited;
         fAlarmCount = QStringLiteral("3");
         fEventCount = QStringLiteral("2");
         fOscCount = QStringLiteral("1");
@@ -54,10 +58,10 @@ protected:
     {
         WalkWindow(Window, QLatin1String(GetParam()->Prefix), Road);
         fMeasWindows.sort();
-        EXPECT_EQ(fMeasWindows,
-                  (QStringList{"frmBrakingChart", "frmChart", "frmDIStatus", "frmDateTime", "frmKLStatus",
-                               "frmProtectStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}))
-            << fMeasWindows.join(u' ').toStdString();
+        QStringList expected{"frmChart",         "frmDIStatus", "frmDateTime",      "frmKLStatus",
+                             "frmProtectStatus", "frmTU",       "frmTeleMesurment", "frmVDStatus"};
+        if (GetParam()->BrakingChart) expected.prepend(QStringLiteral("frmBrakingChart"));
+        EXPECT_EQ(fMeasWindows, expected) << fMeasWindows.join(u' ').toStdString();
         auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
         ASSERT_NE(main, nullptr);
         WalkConfigLists(main);
@@ -70,9 +74,11 @@ protected:
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Models, KV610VS6WholeWindow, testing::Values(&cVS6, &cVS5),
+INSTANTIATE_TEST_SUITE_P(Models, KV610VS6WholeWindow, testing::Values(&cVS6, &cVS5, &cY5),
                          [](const testing::TestParamInfo<const TWalkedModel*>& Info) {
-                             return Info.param == &cVS6 ? std::string("VS6") : std::string("VS5");
+                             return Info.param == &cVS6 ? std::string("VS6")
+                                    : Info.param == &cVS5 ? std::string("VS5")
+                                                          : std::string("Y5");
                          });
 
 TEST_P(KV610VS6WholeWindow, EveryPageFromTheEmulatedList)

@@ -7,6 +7,7 @@
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/uKV610VS6_Info.h"
 #include "KV610/Pattern/uKV610VS6_Settings.h"
+#include "KV610/Pattern/models/ModelSettingsFuncs.h"
 #include "KV610/Pattern/ufrmKV610VS6.h"
 #include "KV610/Pattern/uKV610VS5_Info.h"
 #include "KV610/Pattern/ufrmKV610VS5.h"
@@ -84,41 +85,6 @@ TKV610AppointTables MakeAppointVS6()
     return t;
 }
 
-QStringList VS6Masks(const char* Prefix, std::initializer_list<const char*> Endings)
-{
-    QStringList out;
-    for (const char* e : Endings)
-        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
-    return out;
-}
-
-// Bits From..To of one register, a mask each ("UST_GRP!_ToAI_APV_PuskZ_DFs[0]" ...).
-QStringList VS6Bits(const char* Name, int From, int To)
-{
-    QStringList out;
-    for (int b = From; b <= To; ++b)
-        out << QStringLiteral("%1[%2]").arg(QString::fromLatin1(Name)).arg(b);
-    return out;
-}
-
-template <class C, class P>
-TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
-{
-    TKV610SettingsFunc f;
-    f.Name = Name;
-    f.Stages = Stages;
-    f.ListCaptionId = ListId;
-    f.TabCaptionId = TabId;
-    f.Masks = std::move(Masks);
-    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
-        auto* c = new C(Owner);
-        c->SetMasks(M);
-        return c;
-    };
-    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
-    return f;
-}
-
 // The protection functions in list order. A function's mode is one list register ("Выведена", "Введена",
 // "Сигнализация"): it stands once on its page, not as bits; the test mode and the current blocking are
 // bit 0 of their flag registers.
@@ -149,17 +115,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsVS6()
     f.push_back(VS6Func<TChanel, TPage>(
         "OBR", 19, 168, 2,
         VS6Masks("UST_GRP!_ToAI_OBR%_", {"Mode", "FL[0]", "Isr", "I2I1", "T_Sr", "FL[1]", "T_VAU", "T_SrAU", "T_SrOU"})));
-    TKV610SettingsFunc df;
-    df.Name = "DF";
-    df.Stages = 8;
-    df.ListCaptionId = 7;
-    df.TabCaptionId = 162;
-    df.Masks = KV610Pattern::TfrmDFSettingsChanel::RegsName();
-    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
-        return new KV610Pattern::TfrmDFSettingsChanel(Owner);
-    };
-    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
-    f.push_back(std::move(df));
+    f.push_back(DFFunc());
     // APV and UROV: every start bit a mask of its own (the pages' boxes count them).
     QStringList apv = VS6Masks("UST_GRP!_ToAI_APV_", {"BlocI[0]", "Ibl"});
     apv << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_DFs", 0, 7) << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_PRs_B1", 0, 7)

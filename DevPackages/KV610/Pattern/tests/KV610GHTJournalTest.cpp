@@ -158,4 +158,30 @@ TEST_F(KV610GHTJournals, AnEmptyJournalStopsTheBarAtOnceAndRequestsNoRecords)
     EXPECT_TRUE(fAlarms->btnGet->Enabled());
 }
 
+// A model with an odd record length and no fast list: a record arrives as whole registers and keeps its
+// code text without an acceleration text or an error for the missing list.
+TEST_F(KV610GHTJournals, AnOddRecordLengthAndNoFastListKeepTheRecords)
+{
+    static const TKV610PatternModel model = [] {
+        TKV610PatternModel m = KV610Pattern::ModelGHT();
+        m.Log.AlarmRecordBytes = 99;
+        m.Log.AlarmFastList.clear();
+        return m;
+    }();
+    ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV610_GHT.db"), 561));
+    fMap = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
+    ASSERT_NO_FATAL_FAILURE(CreateRelay());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(model));
+    fAlarms->btnGet->Click();
+    ASSERT_TRUE(Idle());
+    ASSERT_NO_FATAL_FAILURE(Answer({Record(1, 1, 1), Record(2, 0, 0)}));
+    ASSERT_NO_FATAL_FAILURE(Answer({Record(1, 0, 0)}));
+    ASSERT_EQ(fAlarms->dmLogAlarmTable()->mbCDS->RecordCount(), 3);
+    EXPECT_EQ(Cell(0, "Code"), QStringLiteral("ДЗ/МТЗ 1 (Ввод 1)") + Text(1281));
+    EXPECT_EQ(Cell(0, "DateTime"), QStringLiteral("05.03.2024 10:20:30 456"));
+    const QString errors = frmAppError() ? frmAppError()->mm->Lines()->Text() : QString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("not assigned"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("record too"))) << errors.toStdString();
+}
+
 } // namespace

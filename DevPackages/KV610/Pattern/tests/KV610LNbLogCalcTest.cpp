@@ -118,6 +118,18 @@ TEST(KV610LNbAlarmCalc, RecordBytesDateAndZone)
         EXPECT_EQ(Alarm::RearrangeRecord(record.left(size), 3, size, 11).toHex(' '), expected.toHex(' '));
         EXPECT_TRUE(Alarm::RearrangeRecord(record.left(size - 2), 3, size, 11).isEmpty());
     }
+    // An odd length arrives as whole registers: 55 bytes as 56, 77 as 78, the pad byte staying last;
+    // the bare odd length is not what arrives.
+    for (const auto& [size, dateAt] : {std::pair{55, 3}, {77, 13}}) {
+        SCOPED_TRACE(size);
+        const QByteArray arrived = record.left(size + 1);
+        const QByteArray line = Alarm::RearrangeRecord(arrived, 1, size, dateAt);
+        ASSERT_EQ(line.size(), size + 3);
+        EXPECT_EQ(line.mid(3, 8), arrived.mid(dateAt, 8));
+        EXPECT_EQ(line.back(), arrived.back());
+        EXPECT_TRUE(Alarm::RearrangeRecord(record.left(size), 1, size, dateAt).isEmpty());
+        EXPECT_TRUE(Alarm::RearrangeRecord(record.left(size + 3), 1, size, dateAt).isEmpty());
+    }
 
     EXPECT_EQ(Alarm::DateTimeText(QByteArray::fromHex("180305 0A141E 002D")), "05.03.2024 10:20:30 045");
     for (const char* bad : {"180D05 0A141E 0000", "180305 180000 0000", "180305 0A141E 03E8", "1803"})
