@@ -32,6 +32,16 @@ CREATE TABLE LanguageStrings (
     En TEXT,
     Ua TEXT
 );
+-- The models' forms files share the numbers and add their texts "OR IGNORE": a number another file
+-- already gave another text would be dropped unseen and the model would show the other model's text.
+-- Such a row is kept here instead; the family's database check fails on any.
+CREATE TABLE LanguageStringsClash (id INTEGER, Ru TEXT, En TEXT, Ua TEXT);
+CREATE TRIGGER LanguageStringsClashes BEFORE INSERT ON LanguageStrings
+WHEN EXISTS (SELECT 1 FROM LanguageStrings s
+             WHERE s.id = NEW.id AND (s.Ru IS NOT NEW.Ru OR s.En IS NOT NEW.En OR s.Ua IS NOT NEW.Ua))
+BEGIN
+    INSERT INTO LanguageStringsClash (id, Ru, En, Ua) VALUES (NEW.id, NEW.Ru, NEW.En, NEW.Ua);
+END;
 INSERT INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (600, 'Значение', 'Value', 'Значення'),
     (3385, 'Открыть уставки из файла', 'Open settings file', 'Відкрити уставки з файлу'),

@@ -363,6 +363,49 @@ INSERT INTO GHTKLRegs VALUES
     (180, 'TPulse', 'num', 'tnT', 1, 'TPulse', 'TPulse', 'TPulse'),
     (181, 'TSRB', 'num', 'tnT', 1, 'TSRB', 'TSRB', 'TSRB'),
     (182, 'TOff', 'num', 'tnT', 1, 'TOff', 'TOff', 'TOff');
+-- The captions the relay page and its dialogs show: what each mask switches the relay on by, in words.
+WITH p(Pre, Ru, En, Ua) AS (VALUES
+    ('PskProt_', 'Пуск ', 'Start ', 'Пуск '), ('RabProt_', 'Работа ', 'Operate ', 'Робота '),
+    ('AcceWP_', 'Ускорение ', 'Acceleration ', 'Прискорення '),
+    ('BLK_PuskI_', 'Блок. пуска по I ', 'Current start blocking ', 'Блок. пуску за I '),
+    ('BLK_Sens_', 'Блок. чувствительности ', 'Sensitivity blocking ', 'Блок. чутливості '),
+    ('BLK_VMB_', 'ВМБ ', 'Inrush blocking ', 'ВМБ '),
+    ('BLK_PoUmin_', 'Блок. по Umin ', 'Umin blocking ', 'Блок. за Umin '),
+    ('BLK_Comb_', 'Комб. блок. ', 'Combined blocking ', 'Комб. блок. '))
+UPDATE GHTKLRegs SET
+    Ru = (SELECT p.Ru FROM p WHERE GHTKLRegs.Ru LIKE p.Pre || '%') || substr(Ru, length((SELECT p.Pre FROM p WHERE GHTKLRegs.Ru LIKE p.Pre || '%')) + 1),
+    En = (SELECT p.En FROM p WHERE GHTKLRegs.En LIKE p.Pre || '%') || substr(En, length((SELECT p.Pre FROM p WHERE GHTKLRegs.En LIKE p.Pre || '%')) + 1),
+    Ua = (SELECT p.Ua FROM p WHERE GHTKLRegs.Ua LIKE p.Pre || '%') || substr(Ua, length((SELECT p.Pre FROM p WHERE GHTKLRegs.Ua LIKE p.Pre || '%')) + 1)
+WHERE EXISTS (SELECT 1 FROM p WHERE GHTKLRegs.Ru LIKE p.Pre || '%');
+UPDATE GHTKLRegs SET Ru = 'Пуск Д.Ф. ' || substr(Suffix, 11), En = 'Start L.F. ' || substr(Suffix, 11),
+                     Ua = 'Пуск Д.Ф. ' || substr(Suffix, 11) WHERE Suffix LIKE 'OnKL_PskDF%';
+UPDATE GHTKLRegs SET Ru = 'Работа Д.Ф. ' || substr(Suffix, 11), En = 'Operate L.F. ' || substr(Suffix, 11),
+                     Ua = 'Робота Д.Ф. ' || substr(Suffix, 11) WHERE Suffix LIKE 'OnKL_RabDF%';
+WITH t(Suffix, Ru, En, Ua) AS (VALUES
+    ('OnKL_NCEVO', 'НЦЭВО', 'Breaker coil circuit fault', 'НЦЕВО'),
+    ('OnKL_NCEOR', 'НЦЭОР', 'Bypass coil circuit fault', 'НЦЕОР'),
+    ('OnKL_NCELR', 'НЦЭЛР', 'Line disconnector coil circuit fault', 'НЦЕЛР'),
+    ('OnKL_CS_ON', 'Команда включения', 'Close command', 'Команда ввімкнення'),
+    ('OnKL_CS_OFF', 'Команда отключения', 'Open command', 'Команда вимкнення'),
+    ('OnKL_CS_ErrOFF', 'Аварийное отключение', 'Fault trip', 'Аварійне вимкнення'),
+    ('OnKL_CS_RBM', 'РПВ', 'Breaker closed', 'РПВ'),
+    ('OnKL_CS_OnOR', 'Вкл. ОР', 'Bypass on', 'Увімк. ОР'),
+    ('OnKL_CS_OffOR', 'Откл. ОР', 'Bypass off', 'Вимк. ОР'),
+    ('OnKL_CS_OnLR', 'Вкл. ЛР', 'Line disconnector on', 'Увімк. ЛР'),
+    ('OnKL_CS_OffLR', 'Откл. ЛР', 'Line disconnector off', 'Вимк. ЛР'),
+    ('LOGIC', 'Логика', 'Logic', 'Логіка'),
+    ('LogUse_BLK_Bs', 'Блокировка', 'Blocking', 'Блокування'),
+    ('LogUse_AcceP_Bs', 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('OffKL_DI', 'Сброс по DI', 'Reset by DI', 'Скидання за DI'),
+    ('OffKL_DF', 'Сброс по Д.Ф.', 'Reset by L.F.', 'Скидання за Д.Ф.'),
+    ('MODE', 'Режим', 'Mode', 'Режим'),
+    ('TPulse', 'Длительность импульса', 'Pulse length', 'Тривалість імпульсу'),
+    ('TSRB', 'Задержка срабатывания', 'Pick-up delay', 'Затримка спрацювання'),
+    ('TOff', 'Задержка возврата', 'Drop-out delay', 'Затримка повернення'))
+UPDATE GHTKLRegs SET Ru = (SELECT t.Ru FROM t WHERE t.Suffix = GHTKLRegs.Suffix),
+                     En = (SELECT t.En FROM t WHERE t.Suffix = GHTKLRegs.Suffix),
+                     Ua = (SELECT t.Ua FROM t WHERE t.Suffix = GHTKLRegs.Suffix)
+WHERE Suffix IN (SELECT Suffix FROM t);
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40)
 SELECT printf('UST_KL%02d_%s', n.k, r.Suffix), 20480 + (n.k - 1) * 256 + r.Off, n.k, 3, 16, 2, r.Cnt, r.VT, r.TN, r.Ru, r.En, r.Ua
@@ -741,4 +784,16 @@ UPDATE RegData SET EmulData = CASE RegName
 WHERE RegName IN ('MEAS_DI02', 'MEAS_KL05', 'MEAS_VD03', 'TU_KL05', 'Meas_DateTime_YearMonth', 'Meas_DateTime_DayHour',
                   'Meas_DateTime_MinSec', 'MEAS_If1', 'MEAS_Uf1');
 UPDATE RegData SET EmulData = X'0008', DevUstData = X'0008' WHERE RegName = 'UST_VD_Colors';
+-- The relay's logic bits, named as the family's relays name them (the reset bits are the ones the relay
+-- page's reset items use).
+WITH t(k, Ru, En, Ua) AS (VALUES
+    (0, 'Логика', 'Logic', 'Логіка'), (1, 'Инверсия выхода', 'Output inversion', 'Інверсія виходу'),
+    (2, 'Управление по ТУ', 'Telecontrol', 'Керування за ТК'),
+    (3, 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    (4, 'Сброс по вкл. ВВ', 'Reset on breaker close', 'Скидання за ввімк. ВВ'),
+    (5, 'Сброс по откл. ВВ', 'Reset on breaker open', 'Скидання за вимк. ВВ'))
+UPDATE TypeBinary SET Ru = (SELECT t.Ru FROM t WHERE t.k = TypeBinary.Count),
+                      En = (SELECT t.En FROM t WHERE t.k = TypeBinary.Count),
+                      Ua = (SELECT t.Ua FROM t WHERE t.k = TypeBinary.Count)
+WHERE BinName = 'bfsLogicKL' AND Count BETWEEN 0 AND 5;
 COMMIT;

@@ -37,14 +37,17 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
 SELECT 'bfDIs', k, 'lstBit', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM b;
 
--- COMTRADE 1999 configuration templates of the oscillogram page, one per language (tokens in braces).
+-- COMTRADE 1999 configuration templates of the oscillogram page, one per language (tokens in braces):
+-- four analog channels and the 44 inputs as digital channels, normally open.
 INSERT INTO Storage (Section, "Key", Value)
+WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 44)
 SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l,
-       '{STATION} {DEVNAME},{SN},1999' || char(13, 10) || '4,4A,0D' || char(13, 10) ||
+       '{STATION} {DEVNAME},{SN},1999' || char(13, 10) || '48,4A,44D' || char(13, 10) ||
        '1,If1,,,A,{If1_A},{If1_B},0,-32767,32767,{If1_KT},1,S' || char(13, 10) ||
        '2,If2,,,A,{If2_A},{If2_B},0,-32767,32767,{If2_KT},1,S' || char(13, 10) ||
        '3,Uf1,,,V,{Uf1_A},{Uf1_B},0,-32767,32767,{Uf1_KT},1,S' || char(13, 10) ||
        '4,Ush,,,V,{Ush_A},{Ush_B},0,-32767,32767,{Ush_KT},1,S' || char(13, 10) ||
+       (SELECT group_concat(k || ',DI' || k || ',,,0', char(13, 10)) FROM (SELECT k FROM d ORDER BY k)) || char(13, 10) ||
        '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
        '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10)
 FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');

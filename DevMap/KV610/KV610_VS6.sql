@@ -64,9 +64,9 @@ INSERT INTO VS6Fn VALUES
     (5, 'TZ', 'ТЗ', 'TZ', 2), (6, 'TZNP', 'ТЗНП', 'EFO', 2), (7, 'OBR', 'ОБР', 'BC', 2), (8, 'APV', 'АПВ', 'AR', 0),
     (9, 'UROV', 'УРОВ', 'BF', 0), (10, 'HB', 'Блокировки', 'Blocking', 0);
 INSERT INTO VS6Reg VALUES
-    ('DO', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DO', 2, 'TestMode', 'bit', 'bfFlags', 'Тестовый режим', 'Test mode'),
+    ('DO', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DO', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DO', 3, 'Ido', 'num', 'tnI', 'Ток срабатывания', 'Operate current'), ('DO', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
-    ('DT', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DT', 2, 'TestMode', 'bit', 'bfFlags', 'Тестовый режим', 'Test mode'),
+    ('DT', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DT', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DT', 3, 'Idt0', 'num', 'tnI', 'Начальный ток срабатывания', 'Basic operate current'),
     ('DT', 4, 'Itorm', 'num', 'tnI', 'Ток начала торможения', 'Restraint start current'),
     ('DT', 5, 'It0', 'num', 'tnI', 'Ток торможения', 'Restraint current'), ('DT', 6, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
@@ -74,7 +74,7 @@ INSERT INTO VS6Reg VALUES
     ('DT', 8, 'Kt_vn', 'num', 'tnK', 'Коэффициент торможения ВН', 'HV restraint factor'),
     ('DT', 9, 'Kt_sn', 'num', 'tnK', 'Коэффициент торможения СН', 'MV restraint factor'),
     ('DT', 10, 'Kt_nn', 'num', 'tnK', 'Коэффициент торможения НН', 'LV restraint factor'),
-    ('DN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DN', 2, 'TestMode', 'bit', 'bfFlags', 'Тестовый режим', 'Test mode'),
+    ('DN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DN', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DN', 3, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'), ('DN', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
     ('MTZ', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('MTZ', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
     ('MTZ', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('MTZ', 4, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
@@ -217,7 +217,7 @@ FROM n, (SELECT Off - 1 AS Off, Suffix, 'list' AS vt, 'pstsOffONpONn' AS tn, Ru,
          UNION ALL SELECT 112, 'LogUse_blocking_B2', 'bit', 'bftProtectionsB2', 'Блокировка', 'Blocking'
          UNION ALL SELECT 113, 'LogUse_AcceP_B1', 'bit', 'bftProtectionsB1', 'Ускорение', 'Acceleration'
          UNION ALL SELECT 114, 'LogUse_AcceP_B2', 'bit', 'bftProtectionsB2', 'Ускорение', 'Acceleration'
-         UNION ALL SELECT 115, 'LogUse_blockingB3', 'bit', 'bfFlags', 'Блокировка АПВ', 'AR blocking'
+         UNION ALL SELECT 115, 'LogUse_blockingB3', 'bit', 'bfKLBlockAPV', 'Блокировка АПВ', 'AR blocking'
          UNION ALL SELECT 116, 'OffKL_DI', 'list', 'lstsOffDIs', 'Сброс от входа', 'Reset by input'
          UNION ALL SELECT 117, 'OffKL_DF', 'bit', 'bfDFs', 'Сброс от Д.Ф.', 'Reset by logic functions') AS r;
 
@@ -284,6 +284,9 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) SELECT 'lstsProt', Bit + 1, R
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 46)
 SELECT 'bfFlags', k, 'lstOffOn', 'Флаг ' || k, 'Flag ' || k, 'Прапор ' || k FROM b WHERE k <= 15
+-- One-bit registers by what their bit is: a protection's test mode, the relay's AR blocking.
+UNION ALL SELECT 'bfTestMode', 0, 'lstOffOn', 'Тестовый режим', 'Test mode', 'Тестовий режим'
+UNION ALL SELECT 'bfKLBlockAPV', 0, 'lstOffOn', 'АПВ', 'AR', 'АПВ'
 UNION ALL SELECT 'bfDFs', k, 'lstOffOn', 'Д.Ф.' || (k + 1), 'LF' || (k + 1), 'Д.Ф.' || (k + 1) FROM b WHERE k <= 7
 UNION ALL SELECT 'bfVDs', k, 'lstOffOn', 'VD' || (k + 1), 'VD' || (k + 1), 'VD' || (k + 1) FROM b WHERE k <= 15
 UNION ALL SELECT 'bfVV', k, 'lstOffOn', 'ВВ ' || (k + 1), 'Breaker ' || (k + 1), 'ВВ ' || (k + 1) FROM b WHERE k <= 7

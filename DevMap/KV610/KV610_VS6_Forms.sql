@@ -9,38 +9,38 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (623, 'ДО', 'DO', 'ДО'),
     (625, 'ДТ', 'DT', 'ДТ'),
     (627, 'ДН', 'DN', 'ДН'),
-    (618, 'МТЗ', 'MTZ', 'МТЗ'),
+    (618, 'МТЗ', 'Overcurrent', 'МСЗ'),
     (619, 'ТЗ', 'TZ', 'ТЗ'),
     (621, 'ТЗНП', 'TZNP', 'ТЗНП'),
-    (19, 'ОБР', 'OBR', 'ОБР'),
-    (7, 'Д.Ф.', 'LF', 'Д.Ф.'),
-    (636, 'АПВ', 'APV', 'АПВ'),
-    (638, 'УРОВ', 'UROV', 'УРОВ'),
+    (19, 'ОБР', 'Broken conductor', 'ОБР'),
+    (7, 'Д.Ф.', 'L.F.', 'Д.Ф.'),
+    (636, 'АПВ', 'Auto-reclose', 'АПВ'),
+    (638, 'УРОВ', 'Breaker failure', 'ПРВВ'),
     (731, 'Блокировки', 'Blocking', 'Блокировки'),
-    (732, 'МТЗ !', 'MTZ !', 'МТЗ !'),
+    (732, 'МТЗ !', 'OC !', 'МСЗ !'),
     (733, 'ТЗ !', 'TZ !', 'ТЗ !'),
     (735, 'ТЗНП !', 'TZNP !', 'ТЗНП !'),
-    (168, 'ОБР !', 'OBR !', 'ОБР !'),
-    (162, 'Д.Ф. !', 'LF !', 'Д.Ф. !'),
+    (168, 'ОБР !', 'BC !', 'ОБР !'),
+    (162, 'Д.Ф. !', 'L.F. !', 'Д.Ф. !'),
     (734, 'Код спецификации короче 8 символов: пороги ТЗ не выбраны',
      'Specification code shorter than 8 characters: TZ thresholds not chosen',
      'Код спецификации короче 8 символов: пороги ТЗ не выбраны'),
-    (1294, 'Недопустимое значение режима', 'Invalid mode value', 'Недопустимое значение режима');
+    (1294, 'Недопустимое значение режима', 'Invalid mode value', 'Неприпустиме значення режиму');
 
 -- The measurement page's texts: protection status rows, the chart's sides and phasors, and the captions
 -- of the configuration lists.
 INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
-    (30, 'Блокировка ТУ', 'TC blocking', 'Блокировка ТУ'),
+    (9100, 'Блокировка ТУ', 'Telecontrol blocking', 'Блокування ТК'),
     (49, 'DI1-11|DI12-22|DI23-33|DI34-44', 'DI1-11|DI12-22|DI23-33|DI34-44', 'DI1-11|DI12-22|DI23-33|DI34-44'),
-    (86, 'Назначение на VD!', 'Assignment to VD!', 'Призначення на VD!'),
+    (86, 'Назначение на VD!', 'VD! assignments', 'Призначення на VD!'),
     (633, 'Блокировка ТЗ|Ускорение ТЗ', 'TZ blocking|TZ acceleration', 'Блокировка ТЗ|Ускорение ТЗ'),
     (634, 'Блокировка ТЗНП|Ускорение ТЗНП', 'EF blocking|EF acceleration', 'Блокировка ТЗНП|Ускорение ТЗНП'),
     (635, 'Блокировка I2max|Ускорение I2max', 'I2max blocking|I2max acceleration', 'Блокировка I2max|Ускорение I2max'),
-    (640, 'Пуск|Работа', 'Start|Operation', 'Пуск|Работа'),
+    (9101, 'Пуск|Работа', 'Start|Operation', 'Пуск|Робота'),
     (641, 'Пуск|Работа|Работа с ускор.', 'Start|Operation|Accelerated operation', 'Пуск|Работа|Работа с ускор.'),
     (643, 'Работа НЦЭВО', 'NCEVO operation', 'Работа НЦЭВО'),
     (644, 'Логика', 'Logic', 'Логика'),
-    (646, 'Отключение|Включение', 'Open|Close', 'Отключение|Включение'),
+    (646, 'Отключение|Включение', 'Open|Close', 'Вимкнення|Увімкнення'),
     (647, 'Работа АПВ', 'AR operation', 'Работа АПВ'),
     (692, 'ВН', 'HV', 'ВН'),
     (693, 'СН', 'MV', 'СН'),
@@ -101,4 +101,13 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
 INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (620, 'Имена ТЗ', 'TZ names', 'Імена ТЗ'),
     (622, 'Имена ТЗНП', 'EF names', 'Імена ТЗНП');
+-- The logic-output dialog's items.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (67, 'Назначение лог. выходов KL!', 'KL! logic outputs', 'Призначення лог. виходів KL!'),
+    (632, 'Блокировка|Ускорение', 'Block|Acceleration', 'Блокування|Прискорення'),
+    (629, 'Блокировка', 'Block', 'Блокування'),
+    (630, 'Блокировка', 'Block', 'Блокування'),
+    (631, 'Блокировка', 'Block', 'Блокування'),
+    (637, 'Блокировка', 'Block', 'Блокування'),
+    (639, 'Блокировка', 'Block', 'Блокування');
 COMMIT;

@@ -122,7 +122,7 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40)
 SELECT printf('UST_KL%d_%s', n.k, r.Suffix), 8192 + 128 * (n.k - 1) + r.Off, n.k, 3, 16, 2, 1, r.vt, r.tn,
        printf('KL%d: %s', n.k, r.Ru), printf('KL%d: %s', n.k, r.En), printf('KL%d: %s', n.k, r.Ru)
-FROM n, (SELECT 118 AS Off, 'MODE' AS Suffix, 'list' AS vt, 'lstKLMode' AS tn, 'Режим' AS Ru, 'Mode' AS En
+FROM n, (SELECT 118 AS Off, 'MODE' AS Suffix, 'list' AS vt, 'lstKLMode' AS tn, 'Режим' AS Ru, 'Operating mode' AS En
          UNION ALL SELECT 119, 'TPulse', 'num', 'tnT', 'Длительность импульса', 'Pulse length'
          UNION ALL SELECT 120, 'TSRB', 'num', 'tnT', 'Задержка срабатывания', 'Pick-up delay'
          UNION ALL SELECT 121, 'TOff', 'num', 'tnT', 'Задержка возврата', 'Drop-out delay') AS r;

@@ -500,7 +500,50 @@ UPDATE AddressMap SET Ru = CASE substr(Name, 15)
         WHEN 'CS_ErrOFF' THEN 'Аварийное отключение' WHEN 'CS_RBM' THEN 'РПВ' WHEN 'NCEVO' THEN 'НЦЭВО'
         WHEN 'RabProt_KC' THEN 'КС' WHEN 'RabProt_KCKON' THEN 'КС КОН' ELSE Ru END
 WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
-UPDATE AddressMap SET Ua = Ru WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+UPDATE AddressMap SET Ua = replace(replace(replace(replace(replace(replace(replace(replace(replace(Ru,
+        'Работа', 'Робота'), 'Ускорение', 'Прискорення'), 'Команда включения', 'Команда ввімкнення'),
+        'Команда отключения', 'Команда вимкнення'), 'Аварийное отключение', 'Аварійне вимкнення'), 'НЦЭВО', 'НЦЕВО'),
+        'УРОВ', 'ПРВВ'), 'МТЗ', 'МСЗ'), 'КС КОН', 'КС КІН')
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*';
+-- In English: the box, the function and its stage; the breaker commands and the circuits' faults.
+WITH m(x) AS (SELECT DISTINCT substr(Name, 15) FROM AddressMap WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*'),
+     k(x, Box, Rest) AS (
+         SELECT x, CASE WHEN x GLOB 'PskProt_*' THEN 'Start ' WHEN x GLOB 'RabProt_*' THEN 'Operate '
+                        WHEN x GLOB 'AcceWP_*' THEN 'Acceleration ' WHEN x GLOB 'PskDF*' THEN 'Start '
+                        WHEN x GLOB 'RabDF*' THEN 'Operate ' END,
+                CASE WHEN x GLOB 'PskProt_*' OR x GLOB 'RabProt_*' THEN substr(x, 9) WHEN x GLOB 'AcceWP_*' THEN substr(x, 8)
+                     WHEN x GLOB 'PskDF*' OR x GLOB 'RabDF*' THEN 'DF' || substr(x, 6) END
+         FROM m),
+     e(x, En) AS (
+         SELECT x, Box || CASE rtrim(Rest, '0123456789')
+                              WHEN 'OZ' THEN 'OC' WHEN 'ZNZ' THEN 'EF' WHEN 'OBR' THEN 'BC' WHEN 'ZN' THEN 'UV/OV'
+                              WHEN 'UROV' THEN 'BF' WHEN 'BNN' THEN 'VTS' WHEN 'ACHR' THEN 'UFLS' WHEN 'APV' THEN 'AR'
+                              WHEN 'CAPV' THEN 'UFLS reclose' WHEN 'MTZ' THEN 'Overcurrent' WHEN 'ZC' THEN 'Frequency'
+                              WHEN 'retZC' THEN 'Frequency' WHEN 'DF' THEN 'L.F.' WHEN 'KC' THEN 'SC' WHEN 'KCKON' THEN 'SC END'
+                              ELSE NULL END
+                    || ' ' || substr(Rest, length(rtrim(Rest, '0123456789')) + 1)
+         FROM k WHERE Box IS NOT NULL
+         UNION ALL VALUES ('CS_ON', 'Close command'), ('CS_OFF', 'Open command'), ('CS_ErrOFF', 'Fault trip'),
+                          ('CS_RBM', 'Breaker closed'), ('NCEVO', 'Breaker coil circuit fault'))
+UPDATE AddressMap SET En = (SELECT rtrim(e.En) FROM e WHERE e.x = substr(AddressMap.Name, 15))
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*' AND substr(Name, 15) IN (SELECT x FROM e WHERE En IS NOT NULL);
+UPDATE AddressMap SET En = CASE substr(Name, 15) WHEN 'RabProt_KC' THEN 'SC' WHEN 'RabProt_KCKON' THEN 'SC END'
+                                                 ELSE substr(Name, 15) END
+WHERE Name GLOB 'UST_KL[0-9][0-9]_OnKL_*' AND (substr(Name, 15) GLOB 'DI[0-9]*' OR substr(Name, 15) GLOB 'RabProt_KC*');
+WITH t(x, Ru, En, Ua) AS (VALUES
+    ('LogUse_blocking_B1', 'Блокировка, слово 1', 'Blocking, word 1', 'Блокування, слово 1'),
+    ('LogUse_blocking_B2', 'Блокировка, слово 2', 'Blocking, word 2', 'Блокування, слово 2'),
+    ('LogUse_blocking_B3', 'Блокировка, слово 3', 'Blocking, word 3', 'Блокування, слово 3'),
+    ('LogUse_blocking_B4', 'Блокировка, слово 4', 'Blocking, word 4', 'Блокування, слово 4'),
+    ('LogUse_AcceP_B1', 'Ускорение, слово 1', 'Acceleration, word 1', 'Прискорення, слово 1'),
+    ('LogUse_AcceP_B2', 'Ускорение, слово 2', 'Acceleration, word 2', 'Прискорення, слово 2'),
+    ('LogUse_AcceP_B3', 'Ускорение, слово 3', 'Acceleration, word 3', 'Прискорення, слово 3'),
+    ('OffKL_DI', 'Сброс по DI', 'Reset by DI', 'Скидання за DI'),
+    ('OffKL_DF', 'Сброс по Д.Ф.', 'Reset by L.F.', 'Скидання за Д.Ф.'))
+UPDATE AddressMap SET Ru = (SELECT t.Ru FROM t WHERE t.x = substr(AddressMap.Name, 10)),
+                      En = (SELECT t.En FROM t WHERE t.x = substr(AddressMap.Name, 10)),
+                      Ua = (SELECT t.Ua FROM t WHERE t.x = substr(AddressMap.Name, 10))
+WHERE Name GLOB 'UST_KL[0-9][0-9]_*' AND substr(Name, 10) IN (SELECT x FROM t);
 
 -- The measurement page: input, relay and LED states (0/1) from 0x400, 0x430 and 0x460, the relay commands
 -- from 0x470 and the other commands from 0x4A0 (written one at a time), the breaker position word, the

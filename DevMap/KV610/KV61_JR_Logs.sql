@@ -111,15 +111,18 @@ INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeNam
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
 SELECT 'bfDIs', k, 'lstBit', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM b;
--- The COMTRADE 1999 configuration template of the oscillogram page (tokens in braces).
+-- The COMTRADE 1999 configuration template of the oscillogram page (tokens in braces): ten analog
+-- channels and the 44 inputs as digital channels, normally open.
 INSERT INTO Storage (Section, "Key", Value)
-WITH c(n, x, ph, u) AS (VALUES (1, 'Ia', 'A', 'A'), (2, 'Ib', 'B', 'A'), (3, 'Ic', 'C', 'A'), (4, '3I0', 'N', 'A'),
+WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 44),
+     c(n, x, ph, u) AS (VALUES (1, 'Ia', 'A', 'A'), (2, 'Ib', 'B', 'A'), (3, 'Ic', 'C', 'A'), (4, '3I0', 'N', 'A'),
                                (5, 'Ua', 'A', 'V'), (6, 'Ub', 'B', 'V'), (7, 'Uc', 'C', 'V'), (8, '3U0', 'N', 'V'),
                                (9, 'Uni', '', 'V'), (10, 'Ucx', '', 'V'))
 SELECT 'frmGetOscil', 'ComTradeConfigFile',
-       '{STATION} {DEVNAME},{SN},1999' || char(13, 10) || '10,10A,0D' || char(13, 10) ||
+       '{STATION} {DEVNAME},{SN},1999' || char(13, 10) || '54,10A,44D' || char(13, 10) ||
        (SELECT group_concat(n || ',' || x || ',' || ph || ',,' || u || ',{' || x || '_A},{' || x || '_B},0,-32767,32767,{' ||
                             x || '_KT},1,S', char(13, 10)) FROM (SELECT * FROM c ORDER BY n)) || char(13, 10) ||
+       (SELECT group_concat(k || ',DI' || k || ',,,0', char(13, 10)) FROM (SELECT k FROM d ORDER BY k)) || char(13, 10) ||
        '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
        '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10);
 

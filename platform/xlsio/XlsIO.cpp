@@ -63,6 +63,14 @@ QString NumberText(double Value)
     return QString::number(Value, 'g', 15);
 }
 
+std::vector<double> ColWidthsIn256ths(std::initializer_list<int> Widths)
+{
+    std::vector<double> out;
+    for (const int w : Widths)
+        out.push_back(w / 256.0);
+    return out;
+}
+
 std::vector<TNamedSheet> ReadAllSheets(const QString& FileName)
 {
     QFile f(FileName);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // Spreadsheet files as tables of texts: the reader and writer behind the export grid.
@@ -61,6 +62,9 @@ struct TNamedSheet
     // default. Not read back by ReadAllSheets.
     std::vector<double> ColWidths;
 };
+
+// Column widths counted in 1/256 of a character (the unit of the older workbook formats), in characters.
+std::vector<double> ColWidthsIn256ths(std::initializer_list<int> Widths);
 
 // Every sheet of an .xlsx or .xls file with its name, in workbook order (cell values only).
 std::vector<TNamedSheet> ReadAllSheets(const QString& FileName);

@@ -155,6 +155,11 @@ void TfrmDevMain::AfterConstruction()
     SetNameAndCaptionMask();
     UpdateCaption();
     FillStatusBar();
+    // With no line there is no answer to judge the flag by: the status bar says enough.
+    if (!InitFlagSet() && (fInfo->IsEmul() || (fInfo->Client && fInfo->Client->Active() != 0))) {
+        fInitFlagBoxDue = true;
+        ReportInitFlagWhenShown();
+    }
     if (fInfo->IsEmul()) AddEmulMenuItems();
     fInfo->SetDevRootCtl(this);
 }
@@ -356,14 +361,30 @@ void TfrmDevMain::FillStatusBar()
     sb->Panel(1)->SetText(
         QString(fsbSerialCaption).replace(QStringLiteral("{Serial}"), text([this] { return fInfo->Serial(); })));
     sb->Panel(2)->SetText(QString(fsbDevPOVerCaption).replace(QStringLiteral("{CPU}"), fInfo->POVer.CPU_AsString()));
-    TMBReg* flag = fInfo->DBLetter->Regs()->GetItemByName(KV610::cRegInitFlag);
+    sb->Panel(3)->SetText(InitFlagSet() ? QString() : QStringLiteral("Fatal error"));
+}
+
+bool TfrmDevMain::InitFlagSet() const
+{
+    TMBReg* flag = fInfo && fInfo->DBLetter ? fInfo->DBLetter->Regs()->GetItemByName(KV610::cRegInitFlag) : nullptr;
     const TBytes data = flag ? flag->DataAr() : TBytes();
-    if (!data.isEmpty() && std::uint8_t(data[0]) == 0x81) {
-        sb->Panel(3)->SetText(QString());
-        return;
-    }
-    sb->Panel(3)->SetText(QStringLiteral("Fatal error"));
-    TDialogUtils::ShowErrorDialog(QStringLiteral("Error"), QStringLiteral("Init flag not set"));
+    return !data.isEmpty() && std::uint8_t(data[0]) == 0x81;
+}
+
+void TfrmDevMain::ReportInitFlagWhenShown()
+{
+    // The box is modal: it comes from the event loop once the window is whole and shown, never from inside
+    // a read's handler or the window's construction.
+    const QPointer<TfrmDevMain> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || !self->fInitFlagBoxDue || self->fClosed || !self->isVisible() || !self->fConstructed) return;
+            self->fInitFlagBoxDue = false;
+            self->fInitFlagReported = true;
+            TDialogUtils::ShowErrorDialog(QStringLiteral("Error"), QStringLiteral("Init flag not set"));
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmDevMain::OnInfoAllLetterRegsResive(QObject* Sender)
@@ -373,6 +394,13 @@ void TfrmDevMain::OnInfoAllLetterRegsResive(QObject* Sender)
         OnAfterFirstVerPoResive(Sender);
     }
     FillStatusBar();
+    if (InitFlagSet()) {
+        fInitFlagReported = false;
+        fInitFlagBoxDue = false;
+    } else if (!fInitFlagReported && !fInitFlagBoxDue) {
+        fInitFlagBoxDue = true;
+        ReportInitFlagWhenShown();
+    }
 }
 
 // --- frames ---
@@ -420,6 +448,7 @@ void TfrmDevMain::showEvent(QShowEvent* e)
 {
     TForm::showEvent(e);
     AfterConstruction();
+    if (fInitFlagBoxDue) ReportInitFlagWhenShown();
     if (fShown) return;
     fShown = true;
     Guarded([this] { FormShow(); });

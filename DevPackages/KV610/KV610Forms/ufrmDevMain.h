@@ -129,7 +129,11 @@ public:
 
     // Replaces "{DevName}" in the captions of every main-menu item and its children.
     void InitMainMenu(const QString& DevCaption);
+    // The type code, serial number and versions; "Fatal error" in the last panel while the relay's init flag
+    // is not set. Never a box: the window may still be under construction.
     virtual void FillStatusBar();
+    // Whether byte 0 of the init flag register holds 0x81.
+    bool InitFlagSet() const;
     void UpdateCaption();
 
     // --- window life ---
@@ -329,6 +333,10 @@ private:
     QString fsbSpecCaption, fsbSerialCaption, fsbDevPOVerCaption;
     int fSepMenuItemCount = 1;
     bool fFirstPOVer = false;
+    // A read of the relay found its init flag not set: told once the window shows, once per such spell.
+    void ReportInitFlagWhenShown();
+    bool fInitFlagBoxDue = false;
+    bool fInitFlagReported = false;
     bool fConstructed = false;
     bool fShown = false;
     bool fClosed = false;

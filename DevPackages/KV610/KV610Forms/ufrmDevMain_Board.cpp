@@ -2,6 +2,7 @@
 // initialisation, GOOSE erase, board settings files, the ICD, IID and SCD work, the GOOSE binary writer
 // and the 103/104 dialogs, with the settings-change watcher paused while their windows are open.
 #include "ufrmDevMain.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -91,6 +92,9 @@ void TfrmDevMain::DetectComInDev()
 {
     if (!fInfo) return;
     PrepareCreateChekComInDev();
+    // An emulated relay may have been given another type code since its check was made: a detection asked
+    // for again follows the code it pretends now.
+    if (fInfo->IsEmul() && fInfo->ComCheckInDev) delete fInfo->ComCheckInDev.data();
     fInfo->CreateChekComInDev();
     const QPointer<TfrmDevMain> self(this);
     if (fInfo->ComCheckInDev)
@@ -120,6 +124,7 @@ void TfrmDevMain::DetectComInDevDone()
     mmIEC618501->SetVisible(goose);
     mmBIN->SetVisible(goose);
     mmEraseGooseTable->SetVisible(goose);
+    if (frmInfo) frmInfo->ComBoardDetected();
     RestoreInitialNoneAnswer();
 }
 

@@ -149,12 +149,11 @@ void TfrmDevMain::Show_Old_Or_New_ComModule_Menus()
 {
     if (!fInfo) return;
     if (fInfo->IsEmul()) {
-        // An emulated relay stands for both: the board for the board pages, the module's stored images.
-        // Its board check is made by the board detection, once the type code the emulation pretends to
-        // have is settled (a check made now would keep the code of the window's opening).
+        // An emulated relay stands for both: the board its type code names, detected now for the code the
+        // window opens with (a code assigned later closes the window, and the next opening detects it),
+        // and the module's stored images.
+        DetectComInDev();
         AddComModuleMenuItem();
-        // Its IEC commands work on what the emulated relay pretends; "Detect Com in Dev" reads the board.
-        CreateIEC61850();
         return;
     }
     if (!fDevExt) return;

@@ -174,7 +174,7 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
 }
 
 QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
-                        const QString& AnalogLengthError, bool BitsHiFirst)
+                        const QString& AnalogLengthError, bool BitsHiFirst, bool BitsApart)
 {
     QStringList texts;
     for (const TMBRegTypeStructure* item : Items) {
@@ -185,7 +185,12 @@ QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArr
             const auto* bin = dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem);
             if (!bin || bin->Name().isEmpty())
                 throw Exception(QStringLiteral("Structur type info not assigned. Type name: ") + item->RegTypeName);
-            texts << bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), BitsHiFirst);
+            const QString bits =
+                bin->DataToString(part, QStringLiteral("|"), QStringLiteral("1"), QStringLiteral("0"), BitsHiFirst);
+            if (BitsApart)
+                texts << bits.split(u'|');
+            else
+                texts << bits;
         } else if ((item->Name() == QLatin1String("dwNumber") || item->Name() == QLatin1String("dwTime")) &&
                    part.size() == 4) {
             texts << QString::number(qFromLittleEndian<quint32>(b));

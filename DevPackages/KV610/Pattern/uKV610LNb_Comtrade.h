@@ -92,9 +92,10 @@ std::vector<TChannel> TableChannels(const std::vector<TKV610OscChannel>& Table,
 // "dwTime" the four bytes as a little-endian unsigned number; an "fAI" item the signed little-endian
 // word, 00 80 written 99999 (AnalogLengthError unless it is 2 bytes); any other item as its type shows it.
 // An item reaching past the sample gets the bytes that are there.
-// BitsHiFirst: a bit item's bits from its last byte.
+// BitsHiFirst: a bit item's bits from its last byte. BitsApart: each bit a value of its own, in place of
+// one value of the bits joined by "|".
 QStringList SampleItems(const QList<TMBRegTypeStructure*>& Items, const QByteArray& Sample,
-                        const QString& AnalogLengthError, bool BitsHiFirst = false);
+                        const QString& AnalogLengthError, bool BitsHiFirst = false, bool BitsApart = false);
 // A factor type whose name holds "#": the "#" replaced by the character at At (from 1) of the device's
 // type code; empty when the code has no printable character there. A name without "#" as it is.
 QString CodedType(const QString& Type, const QString& Spec, int At);

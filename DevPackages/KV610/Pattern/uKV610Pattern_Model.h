@@ -326,6 +326,9 @@ struct TKV610OscPage
     bool ReportsConfigErrors = false;
     bool BitsHiFirst = false;
     TKV610ZeroSeqSource ZeroSeq;
+    // With W4's rules: a bit item's bits each a value of its own, as the template declares them digital
+    // channels, in place of one value of its bits joined by "|".
+    bool BitsApart = false;
 };
 
 class TfrmSettingsChanel;
@@ -413,6 +416,48 @@ inline QStringList LatinNames(std::initializer_list<const char*> List)
     for (const char* n : List)
         out << QString::fromLatin1(n);
     return out;
+}
+
+// A relay-dialog item over the masks of Table by position: its caption (text Caption, or Literal), its
+// group captions (text Groups, one "|" part per box) and its boxes, each one or more masks.
+inline TKV610RelayItem RelayItemOf(const QStringList& Table, int Caption, const char* Literal, int Groups,
+                                   std::initializer_list<std::initializer_list<int>> Boxes)
+{
+    TKV610RelayItem i;
+    i.CaptionId = Caption;
+    i.Literal = Literal;
+    i.GroupCaptionId = Groups;
+    for (const auto& box : Boxes) {
+        QStringList masks;
+        for (int k : box) {
+            masks << Table.value(k);
+            if (!i.RegNames.contains(Table.value(k))) i.RegNames << Table.value(k);
+        }
+        i.Boxes << masks;
+    }
+    return i;
+}
+// One box of a logic-output item: the bits First to Last of the mask at position Mask of its table.
+struct TKV610BitRun
+{
+    int Mask;
+    int First;
+    int Last;
+};
+// A logic-output item over the bit masks of Table: caption text Caption, group captions text Groups.
+inline TKV610RelayItem LogicOutItemOf(const QStringList& Table, int Caption, int Groups,
+                                      std::initializer_list<TKV610BitRun> Boxes)
+{
+    TKV610RelayItem i;
+    i.CaptionId = Caption;
+    i.GroupCaptionId = Groups;
+    for (const TKV610BitRun& b : Boxes) {
+        const QString mask = Table.value(b.Mask);
+        if (!i.RegNames.contains(mask)) i.RegNames << mask;
+        i.Boxes << QStringList{b.First == b.Last ? mask + QStringLiteral("[%1]").arg(b.First)
+                                                 : mask + QStringLiteral("[%]|%1|%2").arg(b.First).arg(b.Last)};
+    }
+    return i;
 }
 
 // The record of model LNb.

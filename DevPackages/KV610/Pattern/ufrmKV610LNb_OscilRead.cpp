@@ -396,7 +396,7 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
             if (ByTable()) {
                 QStringList texts = KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
                                                                   Text(KV610LNbOscPage::cSampleSizeW4),
-                                                                  fModel.Osc.BitsHiFirst);
+                                                                  fModel.Osc.BitsHiFirst, fModel.Osc.BitsApart);
                 QList<int> dropped = fModel.Osc.Dropped;
                 if (fModel.Osc.ZeroSeq.On)
                     dropped << KV610LNbComtrade::ApplyZeroSeqSource(OscilRead->StructureDataAr, Data, texts,

@@ -5,9 +5,11 @@ Reads <name>.cfg line by line and <name>.dat, checks the structure the 1999 revi
 what it found as JSON, for the caller to compare with what it expects. Any violation ends the script with
 exit status 1 and a message on stderr. Standard library only.
 
-Usage: comtrade_check.py [--cfg-only] <name>.cfg [encoding]
+Usage: comtrade_check.py <name>.cfg [encoding]
 
---cfg-only checks the configuration file alone, for data files whose lines carry fields of their own.
+The data file must be as the configuration declares it: one line per sample, numbered on by one, the
+declared count of values per line and digital values 0 or 1. Time stamps that go back and analog values
+outside their channel's range (99999 marks a missing one) are listed under "problems" for the caller.
 """
 
 import json
@@ -76,7 +78,7 @@ def read_cfg(path, encoding):
         pos += 1
         return lines[pos - 1], f"{path}:{pos} ({what})"
 
-    cfg = {}
+    cfg = {"problems": []}
     line, where = next_line("station line")
     fields = line.split(",")
     if len(fields) != 3:
@@ -167,14 +169,26 @@ def read_dat(path, cfg):
     if len(lines) != endsamp:
         raise CfgError(f"{path}: {len(lines)} lines, endsamp says {endsamp}")
     samples = []
+    problems = cfg["problems"]
+    last_stamp = None
     for i, line in enumerate(lines):
         where = f"{path}:{i + 1}"
         fields = line.split(",")
         if len(fields) != 2 + analog + digital:
             fail(where, f"{2 + analog + digital} values expected, {len(fields)} found")
         number = parse_int(fields[0], where)
+        # Numbered on from the first line, as the relay counts its samples.
+        if number < 0 or (samples and number != samples[-1][0] + 1):
+            fail(where, f"sample number {number} does not follow {samples[-1][0] if samples else 'the start'}")
         stamp = parse_int(fields[1], where)
+        if stamp < 0 or (last_stamp is not None and stamp < last_stamp):
+            problems.append(f"{where}: time stamp {stamp} before the one of the sample before ({last_stamp})")
+        last_stamp = stamp
         values = [parse_int(f, where) for f in fields[2:2 + analog]]
+        for channel, value in zip(cfg["analog"], values):
+            # 99999 marks a missing value in an ASCII file.
+            if value != 99999 and not channel["min"] <= value <= channel["max"]:
+                problems.append(f"{where}: {channel['name']}: {value} outside {channel['min']}..{channel['max']}")
         bits = [parse_int(f, where) for f in fields[2 + analog:]]
         if any(b not in (0, 1) for b in bits):
             fail(where, "a digital value other than 0 or 1")
@@ -183,8 +197,6 @@ def read_dat(path, cfg):
 
 
 def main(argv):
-    cfg_only = "--cfg-only" in argv[1:]
-    argv = [a for a in argv if a != "--cfg-only"]
     if len(argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -193,9 +205,6 @@ def main(argv):
     dat_path = re.sub(r"\.cfg$", ".dat", cfg_path, flags=re.IGNORECASE)
     try:
         cfg = read_cfg(cfg_path, encoding)
-        if cfg_only:
-            json.dump(cfg, sys.stdout, ensure_ascii=False)
-            return 0
         samples = read_dat(dat_path, cfg)
     except (CfgError, OSError, UnicodeDecodeError) as e:
         print(e, file=sys.stderr)

@@ -39,8 +39,8 @@ QJsonObject GHTOscScenario(const char* Index = "0005")
         const int n = i + 1;
         s[0] = char(n & 0xFF);
         s[1] = char(n >> 8);
-        s[4] = char((n * 833) & 0xFF);
-        s[5] = char((n * 833) >> 8);
+        // The time stamp in microseconds, all four bytes of it.
+        for (int b = 0; b < 4; ++b) s[4 + b] = char((n * 833) >> (8 * b));
         s.replace(8, 12, QByteArray::fromHex("6400 0080 FF7F 0100 0200 0300"));
         s[20] = char(0x05); // DI1 and DI3
     });
@@ -106,22 +106,28 @@ TEST_F(KV610GHTOscillograms, TheOscillogramIsListedAndSavedAsAComtradePair)
     QList<QByteArray> lines = dat.readAll().split('\n');
     ASSERT_EQ(lines.size(), 121);
     EXPECT_TRUE(lines.takeLast().isEmpty());
-    for (const QByteArray& l : lines)
-        ASSERT_EQ(l.trimmed().split(',').size(), 7) << l.toStdString();
     const QList<QByteArray> fields = lines.first().trimmed().split(',');
+    // Four analog values, then the 44 inputs each a digital value.
+    ASSERT_EQ(fields.size(), 2 + 4 + 44);
     EXPECT_EQ(fields.mid(0, 6), (QList<QByteArray>{"1", "833", "100", "99999", "32767", "1"}));
-    EXPECT_EQ(fields[6].split('|').size(), 44);
-    EXPECT_TRUE(fields[6].startsWith("1|0|1|0")) << fields[6].toStdString();
+    EXPECT_EQ(fields.mid(6, 4), (QList<QByteArray>{"1", "0", "1", "0"}));
     EXPECT_TRUE(lines.last().startsWith("120,")) << lines.last().toStdString();
 
+    // Both files as the reader finds them: every line of the data as the configuration declares it.
     QProcess check;
     check.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), QStringLiteral("--cfg-only"),
-                 dir.filePath(QStringLiteral("ght.cfg")), QStringLiteral("cp866")});
+                {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), dir.filePath(QStringLiteral("ght.cfg")),
+                 QStringLiteral("cp866")});
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     const QJsonObject cfg = QJsonDocument::fromJson(check.readAllStandardOutput()).object();
     EXPECT_EQ(cfg.value("analog").toArray().size(), 4);
+    EXPECT_EQ(cfg.value("digital").toArray().size(), 44);
+    EXPECT_EQ(cfg.value("digital").toArray().first().toObject().value("name").toString(), QStringLiteral("DI1"));
+    EXPECT_EQ(cfg.value("samples").toArray().size(), 120);
+    // Time stamps that never go back and every analog value within its channel's range.
+    EXPECT_TRUE(cfg.value("problems").toArray().isEmpty())
+        << QJsonDocument(cfg.value("problems").toArray()).toJson().toStdString();
     EXPECT_EQ(cfg.value("rates").toArray().last().toArray().last().toInt(), 120);
     EXPECT_EQ(cfg.value("start").toString(), QStringLiteral("15/12/2026,09:30:04.623000"));
     EXPECT_EQ(cfg.value("trigger").toString(), QStringLiteral("15/12/2026,09:30:05.123000"));

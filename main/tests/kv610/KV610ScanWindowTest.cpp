@@ -839,6 +839,10 @@ TEST_F(KV610Emulation, TheInformationTabShowsTheCommunicationBoardsVersions)
     info->SetVirtualSpec(QLatin1String(kBoardCode));
     ASSERT_TRUE(WaitFor(5000, [&] { return info->Spec() == QLatin1String(kBoardCode); })) << info->Spec().toStdString();
 
+    // The window detected the board of the code it opened with; asked again, it detects the new code's.
+    auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+    ASSERT_NE(window, nullptr);
+    window->mnuDetectComInDev->Click();
     ShowTab(fPgc->tsInfo);
     auto* devInfo = fWindow->findChild<TfrmDevInfo*>();
     ASSERT_NE(devInfo, nullptr);

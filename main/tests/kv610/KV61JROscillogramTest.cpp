@@ -41,8 +41,8 @@ QJsonObject JROscScenario()
         const int n = i + 1;
         s[0] = char(n & 0xFF);
         s[1] = char(n >> 8);
-        s[4] = char((n * 833) & 0xFF);
-        s[5] = char((n * 833) >> 8);
+        // The time stamp in microseconds, all four bytes of it.
+        for (int b = 0; b < 4; ++b) s[4 + b] = char((n * 833) >> (8 * b));
         // Ia 100, Ib 00 80, Ic 32767, 3I0 1 ... Ucx 11; the low-range 3U0 (the ninth item) 9.
         s.replace(8, 22, QByteArray::fromHex("6400 0080 FF7F 0100 0200 0300 0400 0500 0900 0A00 0B00"));
         s[30] = char(0x05); // DI1 and DI3
@@ -103,22 +103,28 @@ TEST_F(KV61JROscillograms, TheOscillogramIsListedAndSavedAsAComtradePairOfTenCha
     QList<QByteArray> lines = dat.readAll().split('\n');
     ASSERT_EQ(lines.size(), 121);
     EXPECT_TRUE(lines.takeLast().isEmpty());
-    for (const QByteArray& l : lines)
-        ASSERT_EQ(l.trimmed().split(',').size(), 13) << l.toStdString();
     const QList<QByteArray> fields = lines.first().trimmed().split(',');
-    // The low-range 3U0 is left out: Uni and Ucx follow 3U0.
+    // The low-range 3U0 is left out: Uni and Ucx follow 3U0; the 44 inputs each a digital value.
+    ASSERT_EQ(fields.size(), 2 + 10 + 44);
     EXPECT_EQ(fields.mid(0, 12), (QList<QByteArray>{"1", "833", "100", "99999", "32767", "1", "2", "3", "4", "5",
                                                      "10", "11"}));
-    EXPECT_TRUE(fields[12].startsWith("1|0|1|0")) << fields[12].toStdString();
+    EXPECT_EQ(fields.mid(12, 4), (QList<QByteArray>{"1", "0", "1", "0"}));
 
+    // Both files as the reader finds them: every line of the data as the configuration declares it.
     QProcess check;
     check.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), QStringLiteral("--cfg-only"),
-                 dir.filePath(QStringLiteral("jr.cfg")), QStringLiteral("cp866")});
+                {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), dir.filePath(QStringLiteral("jr.cfg")),
+                 QStringLiteral("cp866")});
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     const QJsonObject cfg = QJsonDocument::fromJson(check.readAllStandardOutput()).object();
     EXPECT_EQ(cfg.value("analog").toArray().size(), 10);
+    EXPECT_EQ(cfg.value("digital").toArray().size(), 44);
+    EXPECT_EQ(cfg.value("digital").toArray().last().toObject().value("name").toString(), QStringLiteral("DI44"));
+    EXPECT_EQ(cfg.value("samples").toArray().size(), 120);
+    // Time stamps that never go back and every analog value within its channel's range.
+    EXPECT_TRUE(cfg.value("problems").toArray().isEmpty())
+        << QJsonDocument(cfg.value("problems").toArray()).toJson().toStdString();
     EXPECT_EQ(cfg.value("rates").toArray().last().toArray().last().toInt(), 120);
     EXPECT_EQ(cfg.value("start").toString(), QStringLiteral("15/12/2026,09:30:04.623000"));
     EXPECT_EQ(cfg.value("analog").toArray().first().toObject().value("primary").toDouble(), 200);

@@ -137,7 +137,8 @@ TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
     }
     WaitFor(500, [] { return false; });
     KeepGrab(window, QStringLiteral("kv61-jr-kl-emul.png"));
-    // The first relay's assignment dialog: its title and the family's fifteen items over the model's masks.
+    // The first relay's assignment dialog: its title and the model's seventeen items over its masks, the
+    // MTZ and frequency stages among them.
     auto* assign = config->findChild<TButton*>(QStringLiteral("btnKLSettings"));
     ASSERT_NE(assign, nullptr);
     QString title;
@@ -150,10 +151,12 @@ TEST_F(KV61JRProgram, TheListTabsFromTheEmulatedListHoldTheModelsItems)
         Dialog->Close();
     });
     assign->Click();
-    EXPECT_EQ(title, QStringLiteral("Назначение на реле KL1"));
-    EXPECT_EQ(items.size(), 15) << items.join(u'|').toStdString();
+    EXPECT_EQ(title, QStringLiteral("Назначение на физ. реле KL1"));
+    EXPECT_EQ(items.size(), 17) << items.join(u'|').toStdString();
     EXPECT_EQ(items.value(0), QStringLiteral("ОЗ"));
-    EXPECT_EQ(items.value(13), QStringLiteral("Дискретные входы"));
+    EXPECT_EQ(items.value(4), QStringLiteral("МТЗ"));
+    EXPECT_EQ(items.value(5), QStringLiteral("ЗЧ"));
+    EXPECT_EQ(items.value(15), QStringLiteral("DI"));
     ShowConfigTab(config, QStringLiteral("Конфиг. осциллографа"));
     KeepGrab(window, QStringLiteral("kv61-jr-lists-emul.png"));
     ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);

@@ -28,7 +28,7 @@
 namespace ufrmKV61_LogEventTable_impl {
 
 // Column widths of an export in the workbook's units (1/256 of a character).
-constexpr int cExportWidths[] = {18000, 12000, 6000, 3000, 3000};
+constexpr std::initializer_list<int> cExportWidths = {18000, 12000, 6000, 3000, 3000};
 
 } // namespace ufrmKV61_LogEventTable_impl
 
@@ -116,9 +116,7 @@ void TfrmKV61_LogEventTable::SortTree()
 void TfrmKV61_LogEventTable::TreeToWorkBook(xlsio::TNamedSheet& Sheet, int StartRow, TAdvTreeView* TreeView)
 {
     using namespace ufrmKV61_LogEventTable_impl;
-    Sheet.ColWidths.clear();
-    for (const int width : cExportWidths)
-        Sheet.ColWidths.push_back(width / 256.0);
+    Sheet.ColWidths = xlsio::ColWidthsIn256ths(cExportWidths);
     int r = StartRow - 1; // the sheet counts rows from 0
     for (int i = 0; i < TreeView->TopCount(); ++i) {
         const TAdvTreeViewNode* top = TreeView->TopNode(i);

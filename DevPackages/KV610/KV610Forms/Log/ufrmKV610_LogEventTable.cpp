@@ -169,6 +169,8 @@ void TfrmKV610_LogEventTable::ToExcel(const QString& FileName)
         added.Data.Set(i, 0, headers.Strings(i));
     TreeToWorkBook(added.Data, headers.Count() > 0 ? headers.Count() + 2 : 1, tree);
     if (added.Data.Rows == 0) added.Data.Resize(1, 1);
+    // Columns 1-5 in the workbook's units (1/256 of a character), as the KV61 family's event page has them.
+    added.ColWidths = xlsio::ColWidthsIn256ths({18000, 12000, 6000, 3000, 3000});
 
     std::vector<xlsio::TNamedSheet> sheets;
     QString target = FileName;

@@ -239,6 +239,12 @@ void TfrmDevInfo::InitComCaptions()
     lstPoVer->SetCells(0, 8, caption(QStringLiteral("COM_VerPO_BootLoad")));
 }
 
+void TfrmDevInfo::ComBoardDetected()
+{
+    InitComCaptions();
+    SetComRows();
+}
+
 void TfrmDevInfo::SetValueIntoVersionTable(const QString& KeyOrNum, const QString& Value)
 {
     bool isNumber = false;

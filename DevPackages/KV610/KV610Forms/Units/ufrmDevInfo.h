@@ -53,6 +53,8 @@ public:
     // that is no pair "a|b".
     void DBLetterReadAllRegs(TMBLetter* Sender);
     void InitComCaptions();
+    // The board check has its answer: rows 7 and 8 take its keys and values.
+    void ComBoardDetected();
     // A row by number, or by key (added when absent).
     void SetValueIntoVersionTable(const QString& KeyOrNum, const QString& Value);
 

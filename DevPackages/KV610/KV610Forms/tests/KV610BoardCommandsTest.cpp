@@ -3,6 +3,8 @@
 #include "IidFixture.h"
 
 #include "ExternalTools.h"
+#include "Grids.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "FileDialogs.h"
 #include "TestWait.h"
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
@@ -78,6 +80,16 @@ protected:
 
 class KV610BoardDetection : public KV610BoardCommands, public ::testing::WithParamInterface<TDetectCase>
 {
+protected:
+    // The menus and the GOOSE journal as the detection leaves them for the case's specification.
+    void ExpectDetected(TfrmKV610Test_Main& W)
+    {
+        EXPECT_EQ(W.mmEthernetSettings->Visible(), GetParam().Board);
+        EXPECT_EQ(W.mmIEC618501->Visible(), GetParam().Goose);
+        EXPECT_EQ(W.mmBIN->Visible(), GetParam().Goose);
+        EXPECT_EQ(W.mmEraseGooseTable->Visible(), GetParam().Goose);
+        EXPECT_EQ(GooseLogs(), GetParam().Board ? 1 : 0);
+    }
 };
 
 } // namespace
@@ -100,11 +112,7 @@ TEST_P(KV610BoardDetection, TheSpecificationDecidesTheMenusAndTheGooseJournal)
             ASSERT_TRUE(ProcessEventsUntil([&] { return w.mmEthernetSettings->Visible() || GooseLogs() > 0; }, 5000));
         }
         Idle();
-        EXPECT_EQ(w.mmEthernetSettings->Visible(), GetParam().Board);
-        EXPECT_EQ(w.mmIEC618501->Visible(), GetParam().Goose);
-        EXPECT_EQ(w.mmBIN->Visible(), GetParam().Goose);
-        EXPECT_EQ(w.mmEraseGooseTable->Visible(), GetParam().Goose);
-        EXPECT_EQ(GooseLogs(), GetParam().Board ? 1 : 0);
+        ExpectDetected(w);
         ASSERT_NE(w.IEC61850, nullptr);
         EXPECT_EQ(w.IEC61850->Info(), static_cast<IDevInfo*>(fInfo.get()));
         if (line) {
@@ -116,6 +124,29 @@ TEST_P(KV610BoardDetection, TheSpecificationDecidesTheMenusAndTheGooseJournal)
                     EXPECT_FALSE(f.startsWith("05 43 50 00 00")) << f.toStdString();
         }
     }
+}
+
+// An emulated window runs the detection itself when it shows, for the type code it opens with: the menus,
+// the GOOSE journal and the board's rows of the information page follow the specification.
+TEST_P(KV610BoardDetection, AnEmulatedWindowDetectsItsBoardWhenItShows)
+{
+    StartWith(GetParam().InfoCod, false);
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.FormShow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return w.IEC61850 != nullptr; }, 5000));
+    if (GetParam().Board) ASSERT_TRUE(ProcessEventsUntil([&] { return GooseLogs() > 0; }, 5000));
+    Idle();
+    ExpectDetected(w);
+    auto* info = w.findChild<TfrmDevInfo*>();
+    ASSERT_NE(info, nullptr);
+    TStringGrid* rows = info->lstPoVer;
+    ASSERT_GE(rows->RowCount(), 9);
+    EXPECT_NE(rows->Cells(0, 7), QStringLiteral("-"));
+    EXPECT_NE(rows->Cells(0, 8), QStringLiteral("-"));
+    if (GetParam().Board)
+        EXPECT_FALSE(rows->Cells(1, 7).isEmpty());
+    else
+        EXPECT_EQ(rows->Cells(1, 7), QStringLiteral("Нет платы"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Specifications, KV610BoardDetection,

@@ -364,6 +364,8 @@ TEST_F(KV610ComModuleEmul, TheSettingsItemAsksThePasswordThenOpensTheModuleDialo
 {
     TfrmKV610Test_Main& w = Open();
     ASSERT_NE(w.mnuComModuleSettings, nullptr);
+    // The opening's reads (the board detection's among them) are through before the click.
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 10000));
     TScopedRecordingMessageBoxes boxes;
     bool asked = false;
     WhenModal<TfrmPassword>([&asked](TfrmPassword* f) {

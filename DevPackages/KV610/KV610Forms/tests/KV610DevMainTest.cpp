@@ -245,9 +245,39 @@ TEST_F(KV610DevMain, AnInitFlagWithoutItsBitIsAFatalError)
     TScopedRecordingMessageBoxes boxes;
     TfrmKV610Test_Main& w = *OpenEmulated();
     EXPECT_EQ(PanelText(w, 3), QStringLiteral("Fatal error"));
-    ASSERT_FALSE(boxes.Requests().empty());
+    // Told once the window shows, not while it is built.
+    EXPECT_TRUE(boxes.Requests().empty());
+    TKV610DevMainHost host;
+    Application()->SetMainWindow(&host);
+    host.Area->addSubWindow(&w)->show();
+    w.show();
+    host.show();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Requests().empty(); }, 3000));
     EXPECT_EQ(boxes.Requests().front().Caption, QStringLiteral("Error"));
     EXPECT_EQ(boxes.Requests().front().Text, QStringLiteral("Init flag not set"));
+    host.Area->removeSubWindow(&w);
+    Application()->SetMainWindow(nullptr);
+}
+
+TEST_F(KV610DevMain, AWindowBuiltWithNoConnectionOpensWithNoBoxAndTheStateInItsStatusBar)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TKV610Test_DevInfo descriptor(false);
+    descriptor.ModBusMap = fMap.get();
+    fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(1)));
+    TKV610DevMainHost host;
+    Application()->SetMainWindow(&host);
+    auto* window = new TfrmKV610Test_Main(nullptr, fInfo.get());
+    fWindow = window;
+    host.Area->addSubWindow(window)->show();
+    window->show();
+    host.show();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return PanelText(*window, 3) == QStringLiteral("Fatal error"); }, 3000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.Requests().empty()) << boxes.Requests().front().Text.toStdString();
+    host.Area->removeSubWindow(window);
+    Application()->SetMainWindow(nullptr);
 }
 
 TEST_F(KV610DevMain, PlacementIsRestoredOnlyFromAWholeRecordAndSavedAtClose)

@@ -67,6 +67,7 @@ const char* const cDumpBook = "import sys, openpyxl\n"
                               "wb = openpyxl.load_workbook(sys.argv[1])\n"
                               "for ws in wb.worksheets:\n"
                               "    print('sheet ' + ws.title)\n"
+                              "    print('widths ' + ' '.join('%.1f' % ws.column_dimensions[c].width for c in 'ABCDE'))\n"
                               "    for row in ws.iter_rows():\n"
                               "        text = '|'.join('' if c.value is None else str(c.value) for c in row)\n"
                               "        if text.strip('|'): print(str(row[0].row) + ':' + text.rstrip('|'))\n";
@@ -177,7 +178,8 @@ TEST_F(KV610JournalPages, TheTreeIsExportedToANewSheetOfTheWorkbook)
     EXPECT_EQ(opened, QStringList({file}));
     const QStringList book = Book(file);
     // Header lines, an empty row, then each event and its rows with an empty row after it.
-    EXPECT_EQ(book, QStringList({"sheet Журнал событий", "1:KV610-Test", "2:Фидер 12",
+    // Columns 1-5 at 18000, 12000, 6000, 3000 and 3000 of 1/256 of a character.
+    EXPECT_EQ(book, QStringList({"sheet Журнал событий", "widths 70.3 46.9 23.4 11.7 11.7", "1:KV610-Test", "2:Фидер 12",
                                  "4:001. (14.03.24 12:00:00) - Изменение уставки", "5:|Группа 1",
                                  "6:||Параметр|До|После", "7:||МТЗ I|500|600",
                                  "9:002. (14.03.24 12:00:01) - Вход DI1"}))

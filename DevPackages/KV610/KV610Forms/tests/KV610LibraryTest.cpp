@@ -7,6 +7,10 @@
 #include "uLanguage.h"
 #include "uProgSettings.h"
 
+#include "SQLite.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 TEST(KV610GlobalVars, FlagsAreSetAndReadAcrossThreads)
@@ -121,4 +125,37 @@ TEST_F(KV610FormsDatabase, ShippedFileHoldsTheMainWindowsStatusTexts)
     EXPECT_EQ(TLang::LangReadStr("KV610", "frmMain", "EmulCaption", "Caption", ProgLanguage,
                                  DB_KV610Forms->DBCon, true, {}),
               "@DevName - (Емуляція)");
+}
+
+// No model's forms file gives a text number another file already holds another text for: every
+// "INSERT OR IGNORE" of the built database kept its row. A clashing row added later is recorded.
+TEST(KV610FormsTexts, NoModelsTextShadowsAnothersUnderTheSameNumber)
+{
+    const auto clashes = [](const QString& Path) {
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT id, Ru, En, Ua FROM LanguageStringsClash ORDER BY id"));
+        QStringList rows;
+        while (st.Step())
+            rows << QStringLiteral("%1 %2|%3|%4").arg(st.Column(0).toString(), st.Column(1).toString(),
+                                                    st.Column(2).toString(), st.Column(3).toString());
+        return rows;
+    };
+    const QStringList built = clashes(QStringLiteral(KV610_FORMS_DB));
+    EXPECT_TRUE(built.isEmpty()) << built.join('\n').toStdString();
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("KV610Forms.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KV610_FORMS_DB), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        TSQLiteConnection db;
+        db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
+        for (const char* sql : {"INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES (166, 'Работа', 'Operate', 'Робота')",
+                                "INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES (166, 'Пуск', 'Start', 'Пуск')"}) {
+            TSQLiteStatement st(db, QString::fromUtf8(sql));
+            st.Step();
+        }
+    }
+    EXPECT_EQ(clashes(copy), QStringList{QStringLiteral("166 Пуск|Start|Пуск")});
 }

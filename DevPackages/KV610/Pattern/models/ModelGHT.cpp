@@ -208,6 +208,44 @@ std::vector<TKV610SettingsFunc> MakeSettingsGHT()
     return f;
 }
 
+// The relay dialogs by numbered texts over the model's own masks (positions in the switch-on and
+// logic-output tables above): one item per function, every mask of both tables in an item.
+TKV610RelayDialogs MakeRelayDialogsGHT(const TKV610AppointTables& Appoint)
+{
+    TKV610RelayDialogs d;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    d.CopyLabelId = 70;
+    const QStringList& k = Appoint.KLToOn;
+    const auto item = [&k](int Caption, int Groups, std::initializer_list<std::initializer_list<int>> Boxes) {
+        return RelayItemOf(k, Caption, nullptr, Groups, Boxes);
+    };
+    d.FunctionItems = {
+        item(1782, 2994, {{6}, {16}, {30}}), item(1784, 1812, {{7}, {17}}), item(1786, 1813, {{8}, {18}}),
+        item(1788, 1814, {{9}, {19}, {15}}), item(1790, 48, {{10}, {20}}),  item(638, 48, {{11}, {21}}),
+        item(1792, 1816, {{12}, {22}}),      item(1794, 1817, {{13}, {23}}), item(1797, 1818, {{14}, {24}}),
+        item(1800, 1819, {{25}}),            item(636, 985, {{26}}),         item(21, 1820, {{27}}),
+        item(15, 1821, {{28}}),              item(17, 1822, {{29}}),         item(7, 48, {{4}, {5}}),
+        // The control-circuit faults of the breaker, bypass and line disconnector.
+        item(9000, 9001, {{1}, {2}, {3}}),
+        // Each switching device: open (and fault trip), close (and the breaker's closed position).
+        item(645, 646, {{32, 33}, {31, 34}}), item(9002, 646, {{36}, {35}}), item(9003, 646, {{38}, {37}}),
+        // The distance/overcurrent stages' blockings, by kind, and the combined blockings.
+        item(9004, 9005, {{39}, {40}, {41}, {42}}),
+        item(9006, 1804, {{43, 44, 45, 46, 47, 48, 49, 50, 51, 52}}),
+        RelayItemOf(k, 0, "DI", 49, {{0}}),
+        item(29, 3012, {{53}}),
+    };
+    // The inputs item: four boxes of eleven inputs.
+    TKV610RelayItem& di = d.FunctionItems[d.FunctionItems.size() - 2];
+    di.Boxes.clear();
+    for (int from = 1; from <= 34; from += 11)
+        di.Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    // Blocking and acceleration of the eight distance/overcurrent stages.
+    d.LogicOutItems = {LogicOutItemOf(Appoint.KLLogicOut, 1782, 632, {{0, 0, 7}, {1, 0, 7}})};
+    return d;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelGHT()
@@ -221,6 +259,7 @@ const TKV610PatternModel& ModelGHT()
         m.KTRegNames = LatinNames({"UST_ToAI_KT_KttF1", "UST_ToAI_KT_KttF2", "UST_ToAI_KT_KtnF1", "UST_ToAI_KT_KtnSh"});
         m.Appoint = MakeAppointGHT();
         m.Tables = TablesGHT();
+        m.RelayDialogs = MakeRelayDialogsGHT(m.Appoint);
         m.ConfigTabs = {
             {"tsBasic", "Общие настройки"},
             {"tsKL", "Выходы KL"},
@@ -276,6 +315,8 @@ const TKV610PatternModel& ModelGHT()
         // low-range voltages left out of the data lines, six channels' calibration read.
         m.Osc.InWindow = true;
         m.Osc.W4Rules = true;
+        // The inputs' bits as the template's 44 digital channels.
+        m.Osc.BitsApart = true;
         m.Osc.RatioRegs = m.KTRegNames;
         m.Osc.Table = {{"If1", "tnOscil_K_I", "UST_ToAI_KT_KttF1"},
                        {"If2", "tnOscil_K_I", "UST_ToAI_KT_KttF2"},
@@ -329,7 +370,7 @@ TKV610ModelTables TablesGHT()
         {1797, 1809, {"UST_DI!_LogUse_BLK_KPM"}},
         {17, 28, {"UST_DI!_LogUse_BLK_CAPV%|1|2"}},
         {636, 637, {"UST_DI!_LogUse_BLK_APV"}},
-        {29, 30, {"UST_DI!_BLTU"}},
+        {29, 9007, {"UST_DI!_BLTU"}},
     };
     t.LedPrefix = "UST_VD_VD!_ON_";
     const auto pw = [](int First, int Last) {
@@ -365,6 +406,7 @@ TKV610ModelTables TablesGHT()
     t.DF.Groups = 2;
     t.DF.TabCaption = 162;
     t.DF.InvVS = true;
+    t.DF.LabelIds = {166, 7, 167, 7};
     t.DF.Widths[0] = 60;
     t.DF.Widths[1] = 60;
     t.DF.Widths[2] = 80;
@@ -416,13 +458,13 @@ TKV610ModelTables TablesGHT()
         return TKV610BitItem{Caption, Boxes, {{B{"UST_LogFL_WAlg_PRs_Bs", First, Last}}}};
     };
     t.Alarm = {
-        {7, 1831, {{B{"UST_LogFL_WAlg_DFs", 0, 7}}}},
+        {7, 9009, {{B{"UST_LogFL_WAlg_DFs", 0, 7}}}},
         fl(1782, 1832, 0, 7),
         fl(1784, 1833, 8, 9),
-        fl(1786, 1834, 10, 11),
+        fl(1786, 9010, 10, 11),
         fl(1788, 1835, 12, 13),
         fl(1790, 1836, 14, 14),
-        fl(638, 656, 15, 16),
+        fl(638, 9008, 15, 16),
         fl(1792, 1837, 17, 18),
         fl(1794, 1838, 19, 20),
         fl(1797, 1839, 21, 21),

@@ -265,6 +265,45 @@ std::vector<TKV610SettingsFunc> MakeSettingsJR()
     return f;
 }
 
+// The relay dialogs by numbered texts over the model's own masks (positions in the switch-on and
+// logic-output tables above): one item per function, every mask of both tables in an item, the MTZ and
+// frequency stages among them.
+TKV610RelayDialogs MakeRelayDialogsJR(const TKV610AppointTables& Appoint)
+{
+    TKV610RelayDialogs d;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    const QStringList& k = Appoint.KLToOn;
+    const auto item = [&k](int Caption, int Groups, std::initializer_list<std::initializer_list<int>> Boxes) {
+        return RelayItemOf(k, Caption, nullptr, Groups, Boxes);
+    };
+    d.FunctionItems = {
+        item(9050, 2994, {{3}, {4}, {5}}),    item(13, 2994, {{6}, {7}, {8}}),   item(19, 2994, {{9}, {10}, {11}}),
+        item(1786, 2994, {{12}, {13}, {14}}), item(618, 2994, {{29}, {30}, {31}}), item(2969, 2994, {{32}, {33}, {34}}),
+        item(638, 48, {{15}, {16}}),          item(21, 1365, {{17}}),            item(15, 166, {{18}}),
+        item(636, 985, {{19}}),               item(17, 166, {{20}}),             item(9051, 166, {{27, 28}}),
+        item(7, 48, {{1}, {2}}),              item(642, 166, {{26}}),            item(645, 646, {{23, 24}, {22, 25}}),
+        RelayItemOf(k, 0, "DI", 49, {{0}}),   item(29, 3012, {{21}}),
+    };
+    // The inputs item: four boxes of eleven inputs.
+    TKV610RelayItem& di = d.FunctionItems[d.FunctionItems.size() - 2];
+    di.Boxes.clear();
+    for (int from = 1; from <= 34; from += 11)
+        di.Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    // Blocking by the four masks, acceleration by the first three, bit by bit as the masks' types name them.
+    const QStringList& o = Appoint.KLLogicOut;
+    const auto out = [&o](int Caption, int Groups, std::initializer_list<TKV610BitRun> Boxes) {
+        return LogicOutItemOf(o, Caption, Groups, Boxes);
+    };
+    d.LogicOutItems = {out(9050, 632, {{0, 0, 7}, {4, 0, 7}}), out(13, 632, {{1, 0, 3}, {5, 0, 3}}),
+                       out(618, 632, {{1, 4, 5}, {5, 4, 5}}),  out(2969, 632, {{1, 6, 7}, {5, 6, 7}}),
+                       out(19, 632, {{2, 0, 1}, {6, 0, 1}}),   out(1786, 632, {{2, 2, 3}, {6, 2, 3}}),
+                       out(638, 637, {{2, 4, 5}}),             out(9052, 637, {{2, 6, 7}}),
+                       out(636, 637, {{3, 0, 1}}),             out(17, 637, {{3, 2, 3}}),
+                       out(9051, 637, {{3, 4, 5}})};
+    return d;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelJR()
@@ -352,6 +391,8 @@ const TKV610PatternModel& ModelJR()
         // low-range zero-sequence voltage left out of the data lines, the template under one key.
         m.Osc.InWindow = true;
         m.Osc.W4Rules = true;
+        // The inputs' bits as the template's 44 digital channels.
+        m.Osc.BitsApart = true;
         m.Osc.RatioRegs = m.KTRegNames;
         m.Osc.Table = {{"Ia", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"Ib", "tnOscil_K_I", "UST_ToAI_KT_KTT"},
                        {"Ic", "tnOscil_K_I", "UST_ToAI_KT_KTT"},    {"3I0", "tnOscil_K_3I0", "UST_ToAI_KT_KTT0"},
@@ -367,6 +408,7 @@ const TKV610PatternModel& ModelJR()
                           {154, QStringLiteral("Неправильная длинна масива аналоговых данных")}};
         m.SettingsFuncs = MakeSettingsJR();
         m.Tables = TablesJR();
+        m.RelayDialogs = MakeRelayDialogsJR(m.Appoint);
         // The relay tab: the family's relay frame over the switch-on masks above (their first 29 in the
         // family's order), its timing diagrams with W4's numbered texts.
         m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;

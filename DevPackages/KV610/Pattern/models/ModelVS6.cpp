@@ -296,6 +296,8 @@ TKV610ModelTables TablesVS6(bool VS5)
     t.LedResetByControl = true;
     t.DF.Groups = 2;
     t.DF.TabCaption = 162;
+    // The W4 DF page: "Работа" and "Пуск", each over "Д.Ф.".
+    t.DF.LabelIds = {166, 7, 167, 7};
 
     t.Oscill = {
         {"DI",
@@ -455,22 +457,7 @@ void AddConfigVS6(TKV610PatternModel& m)
     // ---- end of relay and LED diagrams ----
     // The function lists: items by numbered texts over the model's masks, each box one or more masks of
     // the input's or relay's table (by position).
-    const auto item = [](const QStringList& Table, int Caption, const char* Literal, int Groups,
-                         std::initializer_list<std::initializer_list<int>> Boxes) {
-        TKV610RelayItem i;
-        i.CaptionId = Caption;
-        i.Literal = Literal;
-        i.GroupCaptionId = Groups;
-        for (const auto& box : Boxes) {
-            QStringList masks;
-            for (int k : box) {
-                masks << Table.value(k);
-                if (!i.RegNames.contains(Table.value(k))) i.RegNames << Table.value(k);
-            }
-            i.Boxes << masks;
-        }
-        return i;
-    };
+    const auto item = RelayItemOf;
     const QStringList& di = m.Appoint.DI;
     const auto input = [&di](int Caption, int Groups, std::initializer_list<int> Masks) {
         TKV610InputItem i{Caption, Groups, {}};
@@ -481,7 +468,7 @@ void AddConfigVS6(TKV610PatternModel& m)
     m.Tables.InputItems = {input(623, 629, {6}),     input(625, 630, {7}),     input(627, 631, {8}),
                            input(618, 632, {2, 10}), input(619, 633, {3, 11}), input(621, 634, {4, 12}),
                            input(19, 635, {5, 13}),  input(636, 637, {14}),    input(638, 639, {9}),
-                           input(29, 30, {1})};
+                           input(29, 9100, {1})};
     // The LED frame's copy label and function buttons ("!" the LED).
     m.Tables.LedCopyLabel = 85;
     m.Tables.LedFunctionButton = 86;
@@ -490,17 +477,27 @@ void AddConfigVS6(TKV610PatternModel& m)
     d.FunctionTitleId = 40;
     d.LogicOutTitleId = 67;
     d.CopyLabelId = 70;
-    d.FunctionItems = {item(kl, 623, nullptr, 640, {{16}, {17}}),         item(kl, 625, nullptr, 640, {{18}, {19}}),
-                       item(kl, 627, nullptr, 640, {{20}, {21}}),         item(kl, 618, nullptr, 641, {{4}, {5}, {6}}),
+    d.FunctionItems = {item(kl, 623, nullptr, 9101, {{16}, {17}}),         item(kl, 625, nullptr, 9101, {{18}, {19}}),
+                       item(kl, 627, nullptr, 9101, {{20}, {21}}),         item(kl, 618, nullptr, 641, {{4}, {5}, {6}}),
                        item(kl, 619, nullptr, 641, {{7}, {8}, {9}}),      item(kl, 621, nullptr, 641, {{10}, {11}, {12}}),
                        item(kl, 19, nullptr, 641, {{13}, {14}, {15}}),    item(kl, 7, nullptr, 48, {{1}, {2}}),
                        item(kl, 642, nullptr, 643, {{3}}),                item(kl, 0, "DI", 49, {{0}}),
-                       item(kl, 638, nullptr, 640, {{22}, {23}}),         item(kl, 29, nullptr, 644, {{24}}),
+                       item(kl, 638, nullptr, 9101, {{22}, {23}}),         item(kl, 29, nullptr, 644, {{24}}),
                        item(kl, 645, nullptr, 646, {{26, 27}, {25, 28}}), item(kl, 636, nullptr, 647, {{29}})};
     // The inputs item: four boxes of eleven inputs.
     d.FunctionItems[9].Boxes.clear();
     for (int from = 1; from <= 34; from += 11)
         d.FunctionItems[9].Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|%2|2").arg(from).arg(from + 10)};
+    // The logic outputs: blocking (and acceleration) of each protection by its bits of the five masks.
+    const QStringList& lo = m.Appoint.KLLogicOut;
+    const auto out = [&lo](int Caption, int Groups, std::initializer_list<TKV610BitRun> Boxes) {
+        return LogicOutItemOf(lo, Caption, Groups, Boxes);
+    };
+    d.LogicOutItems = {out(618, 632, {{0, 0, 5}, {2, 0, 5}}), out(619, 632, {{0, 6, 7}, {2, 6, 7}}),
+                       out(621, 632, {{1, 0, 1}, {3, 0, 1}}), out(19, 632, {{1, 2, 3}, {3, 2, 3}}),
+                       out(623, 629, {{1, 4, 4}}),           out(625, 630, {{1, 5, 5}}),
+                       out(627, 631, {{1, 6, 6}}),           out(638, 639, {{1, 7, 7}}),
+                       out(636, 637, {{4, 0, 0}})};
     // Creation order.
     m.ConfigFrames = {
         ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),

@@ -762,6 +762,19 @@ TEST_F(KV610FurtherModels, DFChannelsTakeTheModelsGroupsAndCaptions)
     EXPECT_EQ(page.CaptionAr, (QStringList{"Работа", "Д.Ф.", "Пуск", "Д.Ф."}));
 }
 
+// The models with the W4 DF page name its two output labels as W4 does: text 166 over text 7, text 167
+// over text 7.
+TEST_F(KV610FurtherModels, TheDFOutputLabelsAreTheW4PagesTexts)
+{
+    StartProgram();
+    for (const TKV610PatternModel* m : {&ModelW4(), &ModelGHT(), &ModelVS6(), &ModelVS5()}) {
+        TfrmDFSettingsPage page;
+        page.Table = &m->Tables.DF;
+        page.Init(nullptr);
+        EXPECT_EQ(page.CaptionAr, (QStringList{"#166", "#7", "#167", "#7"})) << m->Name.toStdString();
+    }
+}
+
 // Each model's lists over the small database, side by side, for the record.
 TEST_F(KV610FurtherModels, EachModelsListsArePictured)
 {

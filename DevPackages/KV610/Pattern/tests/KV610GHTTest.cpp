@@ -321,7 +321,7 @@ TEST_F(KV610GHT, ARelayListsWhatSwitchesItAndWhatItsLogicOutputsFeed)
     const TCase cases[] = {
         {"switched by an input", {{"UST_KL01_OnKL_DI01", "0001"}}, false, 1, {"DI01 Вкл."}},
         {"DF input of the active group", {{"UST_GRP01_DF2_VS10", "0003"}}, false, 3, {"Д.Ф. 02: Вход 10 прямо."}},
-        {"logic output, bit 0", {{"UST_KL02_LogUse_BLK_Bs", "0100"}}, true, 2, {"Блок. Bs ДЗ/МТЗ 1"}},
+        {"logic output, bit 0", {{"UST_KL02_LogUse_BLK_Bs", "0100"}}, true, 2, {"Блокировка ДЗ/МТЗ 1"}},
         {"nothing assigned", {}, true, 4, {cGHTNone}},
         {"nothing switches it", {}, false, 40, {cGHTNone}},
     };
