@@ -21,6 +21,7 @@
 #include "FileDialogs.h"
 #include "TEncoding.h"
 #include "TKVGrid.h"
+#include "TKVRegLable.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include <QProcess>
 #include <QTemporaryDir>
