@@ -355,15 +355,10 @@ TEST_F(KV610LNaProgram, OverTheLineTheClockIsWrittenAndTheOscillogramSavedAsACom
     check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VORNA_KV610_COMTRADE_CHECK),
                                                      dir.filePath(QStringLiteral("osc.cfg")), QStringLiteral("cp866")});
     ASSERT_TRUE(check.waitForFinished(30000));
-    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString()
-                                   << check.readAllStandardOutput().toStdString();
+    const QByteArray checked = check.readAllStandardOutput();
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString() << checked.toStdString();
     // The ratios of the placeholders: CT 200 for the currents, 3U0 VT 500, VT 1000 for Uad.
-    QProcess cfgOnly;
-    cfgOnly.start(QStringLiteral("/usr/bin/python3"),
-                  {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), QStringLiteral("--cfg-only"),
-                   dir.filePath(QStringLiteral("osc.cfg")), QStringLiteral("cp866")});
-    ASSERT_TRUE(cfgOnly.waitForFinished(30000));
-    const QJsonArray analog = QJsonDocument::fromJson(cfgOnly.readAllStandardOutput()).object().value("analog").toArray();
+    const QJsonArray analog = QJsonDocument::fromJson(checked).object().value("analog").toArray();
     ASSERT_EQ(analog.size(), 8);
     EXPECT_EQ(analog[0].toObject().value("primary").toDouble(), 200);
     EXPECT_EQ(analog[3].toObject().value("primary").toDouble(), 500);
