@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '20', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '21', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -59,6 +59,63 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610Forms', 'TfrmDevMain', 'mmDefaultUstToDev', 'Caption', 'Записать заводские уставки в {DevName}',
      'Write factory settings to {DevName}', 'Записати заводські уставки до {DevName}'),
     ('KV610Forms', 'TfrmDevMain', 'mmConfigurator', 'Caption', 'Конфигуратор', 'Configurator', 'Конфігуратор');
+
+-- The rest of the KV610 main window's menus: the device menu's files, the configurator's and the
+-- communication board's items.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmDevMain', 'mnuExportUstToPC', 'Caption', 'Экспортировать уставки',
+     'Export settings', 'Експортувати уставки'),
+    ('KV610Forms', 'TfrmDevMain', 'mnuExportAsXLS', 'Caption', 'В Excel файл...',
+     'To an Excel file...', 'У файл Excel...'),
+    ('KV610Forms', 'TfrmDevMain', 'mnuImportUstFromPC', 'Caption', 'Импортировать уставки',
+     'Import settings', 'Імпортувати уставки'),
+    ('KV610Forms', 'TfrmDevMain', 'mnuImportFromXLS', 'Caption', 'Из Excel файла...',
+     'From an Excel file...', 'З файлу Excel...'),
+    ('KV610Forms', 'TfrmDevMain', 'mmSaveUstAsDefault', 'Caption', 'Сохранить уставки {DevName} как заводские',
+     'Save the settings of {DevName} as factory settings', 'Зберегти уставки {DevName} як заводські'),
+    ('KV610Forms', 'TfrmDevMain', 'mmDevDataToEmul', 'Caption', 'Записать уставки {DevName} в эмулированое устр.',
+     'Write the settings of {DevName} to the emulated device', 'Записати уставки {DevName} до емульованого пристр.'),
+    ('KV610Forms', 'TfrmDevMain', 'mmClear', 'Caption', 'Очистка', 'Erase', 'Очищення'),
+    ('KV610Forms', 'TfrmDevMain', 'mmClearLogEvent', 'Caption', 'Стереть ЖС', 'Erase the event log', 'Стерти ЖП'),
+    ('KV610Forms', 'TfrmDevMain', 'mmClearLogAlarm', 'Caption', 'Стереть ЖА', 'Erase the fault log', 'Стерти ЖА'),
+    ('KV610Forms', 'TfrmDevMain', 'mmClearOscil', 'Caption', 'Стереть осцилограммы',
+     'Erase the disturbance records', 'Стерти осцилограми'),
+    ('KV610Forms', 'TfrmDevMain', 'mmClearCtrlSizeAndPos', 'Caption', 'Стереть размеры и положения',
+     'Erase the sizes and positions', 'Стерти розміри та положення'),
+    ('KV610Forms', 'TfrmDevMain', 'mmCkearAll', 'Caption', 'Стереть все', 'Erase all', 'Стерти все'),
+    ('KV610Forms', 'TfrmDevMain', 'mmMemoryTest', 'Caption', 'Тест памяти', 'Memory test', 'Тест пам''яті'),
+    ('KV610Forms', 'TfrmDevMain', 'mnuEnableDiagramEdit', 'Caption', 'Разрешить редактировать схемы',
+     'Allow editing the schemes', 'Дозволити редагувати схеми'),
+    ('KV610Forms', 'TfrmDevMain', 'mmEthernetSettings', 'Caption', 'Com плата', 'COM board', 'COM плата'),
+    ('KV610Forms', 'TfrmDevMain', 'mmDezUdivu', 'Caption', 'Настройки COM платы',
+     'COM board settings', 'Налаштування COM плати'),
+    ('KV610Forms', 'TfrmDevMain', 'mmBIN', 'Caption', 'Записать GOOSE файл',
+     'Write the GOOSE file', 'Записати файл GOOSE'),
+    ('KV610Forms', 'TfrmDevMain', 'mmCOMInit', 'Caption', 'Инициализация COM платы',
+     'COM board initialisation', 'Ініціалізація COM плати'),
+    ('KV610Forms', 'TfrmDevMain', 'mmEraseGooseTable', 'Caption', 'Стереть таблицу Goose',
+     'Erase the GOOSE table', 'Стерти таблицю GOOSE'),
+    ('KV610Forms', 'TfrmDevMain', 'mmSaveCOMToPC', 'Caption', 'Сохранить настройки COM платы на ПК',
+     'Save the COM board settings to the PC', 'Зберегти налаштування COM плати на ПК'),
+    ('KV610Forms', 'TfrmDevMain', 'mmLoadCOMFromPC', 'Caption', 'Записать настройки COM платы с ПК',
+     'Write the COM board settings from the PC', 'Записати налаштування COM плати з ПК'),
+    ('KV610Forms', 'TfrmDevMain', 'mmicd', 'Caption', 'Экспорт .icd файл',
+     'Export the .icd file', 'Експорт файлу .icd'),
+    ('KV610Forms', 'TfrmDevMain', 'mmscd', 'Caption', 'Импорт .scd файла',
+     'Import an .scd file', 'Імпорт файлу .scd'),
+    ('KV610Forms', 'TfrmDevMain', 'mmIEC61850IIDFileGen', 'Caption', 'Экспорт .iid файла',
+     'Export the .iid file', 'Експорт файлу .iid'),
+    ('KV610Forms', 'TfrmDevMain', 'mmEraseGooseLog', 'Caption', 'Стереть журнал Goose',
+     'Erase the GOOSE log', 'Стерти журнал GOOSE'),
+    ('KV610Forms', 'TfrmDevMain', 'mmPr_103_104', 'Caption', 'Протокол 103/104',
+     'Protocol 103/104', 'Протокол 103/104'),
+    ('KV610Forms', 'TfrmDevMain', 'mmPr_103_104_tblAIGen', 'Caption', 'Генерировать таблицу AI',
+     'Generate the AI table', 'Згенерувати таблицю AI'),
+    ('KV610Forms', 'TfrmDevMain', 'mm103Ident', 'Caption', 'Идентификация', 'Identification', 'Ідентифікація'),
+    ('KV610Forms', 'TfrmDevMain', 'mnuAssignSpecValue', 'Caption', 'Назначить спецификацию ...',
+     'Assign the specification...', 'Призначити специфікацію ...'),
+    ('KV610Forms', 'TfrmDevMain', 'mnuAssignVerPOCPUValue', 'Caption', 'Назначить версию ПО CPU ...',
+     'Assign the CPU software version...', 'Призначити версію ПЗ CPU ...');
 
 -- The device-version line of the information page (%s: the last two characters of the device ident).
 INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES

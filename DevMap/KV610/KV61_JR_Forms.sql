@@ -10,4 +10,8 @@ WHERE DevName = 'KV610-LNb' AND FormName IN ('TfrmConfigVV', 'TfrmConfigVV_KC');
 INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
 SELECT 'KV61-JR', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
 WHERE DevName = 'KV610-LNb' AND (FormName LIKE 'TfrmKL%' OR FormName LIKE 'TfrmLogicOut%');
+-- The event journal's tree: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV61-JR', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
 COMMIT;
