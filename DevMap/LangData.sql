@@ -434,7 +434,10 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
 
 -- The column titles of the event log's record list.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES ('Событие', 0, 0, 'Подія', 'Event'), ('Запуск', 0, 0, 'Запуск', 'Start'),
-    ('U max = %.1f В', 0, 0, 'U max = %.1f В', 'U max = %.1f V');
+    ('U max = %.1f В', 0, 0, 'U max = %.1f В', 'U max = %.1f V'), ('Максимум:', 0, 0, 'Максимум:', 'Maximum:'),
+    ('Ток срабатывания', 0, 0, 'Струм спрацювання', 'Pick-up current'),
+    ('Время срабатывания', 0, 0, 'Час спрацювання', 'Operate time'),
+    ('ДЗ/МТЗ', 0, 0, 'ДЗ/МСЗ', 'DZ/OC');
 
 -- The fixed texts the windows of the KV61, KV610 and KV24 families build in Russian: their pages' captions,
 -- tab and button titles, the items of the settings' value lists, the words numbered names are made of.

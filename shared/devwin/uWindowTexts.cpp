@@ -92,6 +92,20 @@ QString Lookup(TTranslator& T, const QString& Text, const QString& Lang)
         if (translated != stem.trimmed())
             return QString(stem).replace(stem.trimmed(), translated) + m.captured(2);
     }
+    // Texts made of parts ("Записей: 2. Максимум: 100", "ДО: Ток срабатывания"): each part on its own.
+    for (const QString& separator : {QStringLiteral(". "), QStringLiteral(": ")}) {
+        if (!Text.contains(separator)) continue;
+        QStringList parts = Text.split(separator);
+        bool changed = false;
+        for (QString& part : parts) {
+            const QString trimmed = part.trimmed();
+            const QString translated = trimmed.isEmpty() ? trimmed : Lookup(T, trimmed, Lang);
+            if (translated == trimmed) continue;
+            part.replace(trimmed, translated);
+            changed = true;
+        }
+        if (changed) return parts.join(separator);
+    }
     return Text;
 }
 
