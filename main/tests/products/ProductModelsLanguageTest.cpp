@@ -294,8 +294,10 @@ struct TPendingModel
     const char* Langs;
 };
 const TPendingModel cModelsWithTextsStillToTranslate[] = {
-    {"KV61G-RK6-TZO", "En Ua"}, {"KV61-VS5", "En"},  {"KV61-E5P", "En Ua"},
-    {"KV610-VS6", "Ua"},        {"KV610-VS5", "Ua"},
+    {"KV61G-RK6-TZO", "En Ua"},
+    {"KV61-E5P", "En Ua"},
+    {"KV610-VS6", "Ua"},
+    {"KV610-VS5", "Ua"},
 };
 
 bool StillToTranslate(const QString& Model, const QString& Lang)
