@@ -296,8 +296,6 @@ struct TPendingModel
 const TPendingModel cModelsWithTextsStillToTranslate[] = {
     {"KV61G-RK6-TZO", "En Ua"},
     {"KV61-E5P", "En Ua"},
-    {"KV610-VS6", "Ua"},
-    {"KV610-VS5", "Ua"},
 };
 
 bool StillToTranslate(const QString& Model, const QString& Lang)
