@@ -900,6 +900,33 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
     (304, 1, 'KV61-E58', 'TFRMKV61_E58');
 COMMIT;
 
+-- The KV61 and KV24 windows' device menu ("~Name": the relay's name) and their status bar.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', 'MenuItems', 'mmSaveUstToPC', 'Caption', 'string', 'Сохранить настройки ~Name на ПК',
+     'Save the settings of ~Name to the PC', 'Зберегти налаштування ~Name на ПК'),
+    ('KV61Forms', 'MenuItems', 'mmLoadUstFromPC', 'Caption', 'string', 'Загрузить настройки из ПК на ~Name',
+     'Load the settings from the PC to ~Name', 'Завантажити налаштування з ПК на ~Name'),
+    ('KV61Forms', 'MenuItems', 'mmLoadUstToKV24SQ', 'Caption', 'string', 'Загрузить настройки из ПК на ~Name',
+     'Load the settings from the PC to ~Name', 'Завантажити налаштування з ПК на ~Name'),
+    ('KV61Forms', 'MenuItems', 'mmSaveConfigToPC', 'Caption', 'string', 'Сохранить конфиг. ~Name на ПК',
+     'Save the configuration of ~Name to the PC', 'Зберегти конфіг. ~Name на ПК'),
+    ('KV61Forms', 'MenuItems', 'mmSaveAllToPC', 'Caption', 'string', 'Сохранить все из ~Name на ПК',
+     'Save everything of ~Name to the PC', 'Зберегти все з ~Name на ПК'),
+    ('KV61Forms', 'MenuItems', 'mmLoadAllFromPC', 'Caption', 'string', 'Загрузить все из ПК на ~Name',
+     'Load everything from the PC to ~Name', 'Завантажити все з ПК на ~Name'),
+    ('KV61Forms', 'MenuItems', 'mmDefaultUstToDev', 'Caption', 'string', 'Записать заводские уставки в ~Name',
+     'Write the factory settings to ~Name', 'Записати заводські уставки до ~Name'),
+    ('KV24-SQ', 'MenuItems', 'mmSaveUstToPC', 'Caption', 'string', 'Сохранить уставки ~Name на ПК',
+     'Save the settings of ~Name to the PC', 'Зберегти уставки ~Name на ПК'),
+    ('KV24-SQ', 'MenuItems', 'mmLoadUstFromPC', 'Caption', 'string', 'Загрузить уставки из ПК на ~Name',
+     'Load the settings from the PC to ~Name', 'Завантажити уставки з ПК на ~Name'),
+    ('KV61Forms', 'TfrmKV61', 'sbSpecCaption', 'Value', 'string', 'Спецификация: {Spec}',
+     'Specification: {Spec}', 'Специфікація: {Spec}'),
+    ('KV61Forms', 'TfrmKV61', 'sbSerialCaption', 'Value', 'string', 'Серийный №: {Serial}',
+     'Serial No.: {Serial}', 'Серійний №: {Serial}'),
+    ('KV61Forms', 'TfrmKV61', 'sbDevPOVerCaption', 'Value', 'string', 'Версия ПО CPU: {CPU}',
+     'CPU software version: {CPU}', 'Версія ПЗ CPU: {CPU}');
+
 -- The work data page of the KV61RT device window: the load log's start time.
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'LogLoad', 'DataReady', 'string',

@@ -27,6 +27,7 @@
 #include "uSplashForm.h"
 #include "uTextViewer.h"
 #include "uVirtualList.h"
+#include "uWindowTexts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -528,6 +529,8 @@ QWidget* TfrmMain::AddDevForm(QWidget* Form)
     sub->setWindowTitle(Form->windowTitle());
     sub->show();
     Form->show();
+    // The texts the window's family builds in Russian, in the program's language, on every page it shows.
+    WindowTexts::Follow(Form);
     return Form;
 }
 

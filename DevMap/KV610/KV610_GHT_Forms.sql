@@ -119,6 +119,10 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (22, 'Имя БНН', 'VTS name', 'Імя БНН'),
     (16, 'Имена АЧР', 'UFLS names', 'Імена АЧР'),
     (18, 'Имена ЧАПВ', 'UFLS reclose names', 'Імена ЧАПВ');
+-- The event journal's tree of KV610-GHT: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV610-GHT', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
 COMMIT;
 -- The relay dialogs' titles, copy label and item texts (group captions one part per box).
 BEGIN TRANSACTION;

@@ -57,13 +57,13 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
 -- The settings of one group in register order; Stage 0 is a register of no stage, Func the DF function.
 CREATE TEMP TABLE VS6Ust (Ord INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Func INTEGER, vt TEXT, tn TEXT,
                           Ru TEXT, En TEXT, Ua TEXT);
-CREATE TEMP TABLE VS6Fn (Ord INTEGER, Fn TEXT, Ru TEXT, En TEXT, Stages INTEGER);
-CREATE TEMP TABLE VS6Reg (Fn TEXT, Ord INTEGER, Reg TEXT, vt TEXT, tn TEXT, Ru TEXT, En TEXT);
-INSERT INTO VS6Fn VALUES
+CREATE TEMP TABLE VS6Fn (Ord INTEGER, Fn TEXT, Ru TEXT, En TEXT, Stages INTEGER, Ua TEXT);
+CREATE TEMP TABLE VS6Reg (Fn TEXT, Ord INTEGER, Reg TEXT, vt TEXT, tn TEXT, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO VS6Fn (Ord, Fn, Ru, En, Stages) VALUES
     (1, 'DO', 'ДО', 'DO', 0), (2, 'DT', 'ДТ', 'DT', 0), (3, 'DN', 'ДН', 'DN', 0), (4, 'MTZ', 'МТЗ', 'OC', 6),
     (5, 'TZ', 'ТЗ', 'TZ', 2), (6, 'TZNP', 'ТЗНП', 'EFO', 2), (7, 'OBR', 'ОБР', 'BC', 2), (8, 'APV', 'АПВ', 'AR', 0),
     (9, 'UROV', 'УРОВ', 'BF', 0), (10, 'HB', 'Блокировки', 'Blocking', 0);
-INSERT INTO VS6Reg VALUES
+INSERT INTO VS6Reg (Fn, Ord, Reg, vt, tn, Ru, En) VALUES
     ('DO', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DO', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DO', 3, 'Ido', 'num', 'tnI', 'Ток срабатывания', 'Operate current'), ('DO', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
     ('DT', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DT', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
@@ -119,19 +119,37 @@ INSERT INTO VS6Reg VALUES
 INSERT INTO VS6Reg
 SELECT 'HB', 2 * s.k - 1 + t.k, (CASE t.k WHEN 0 THEN 'P' ELSE 'T' END) || s.g, CASE t.k WHEN 0 THEN 'num' ELSE 'num' END,
        CASE t.k WHEN 0 THEN 'tnK' ELSE 'tnT' END,
-       (CASE t.k WHEN 0 THEN 'Порог ' ELSE 'Время ' END) || s.ru, (CASE t.k WHEN 0 THEN 'Threshold ' ELSE 'Time ' END) || s.en
+       (CASE t.k WHEN 0 THEN 'Порог ' ELSE 'Время ' END) || s.ru, (CASE t.k WHEN 0 THEN 'Threshold ' ELSE 'Time ' END) || s.en,
+       (CASE t.k WHEN 0 THEN 'Поріг ' ELSE 'Час ' END) || s.ru
 FROM (SELECT 1 AS k, '2gHig' AS g, '2 гарм. ВН' AS ru, '2nd harm. HV' AS en UNION ALL SELECT 2, '2gMid', '2 гарм. СН', '2nd harm. MV'
       UNION ALL SELECT 3, '2gLow', '2 гарм. НН', '2nd harm. LV' UNION ALL SELECT 4, '2gIn1', '2 гарм. In1', '2nd harm. In1'
       UNION ALL SELECT 5, '2gIn2', '2 гарм. In2', '2nd harm. In2' UNION ALL SELECT 6, '2g3IoHig', '2 гарм. 3Io ВН', '2nd harm. 3Io HV'
       UNION ALL SELECT 7, '2g3IoMid', '2 гарм. 3Io СН', '2nd harm. 3Io MV' UNION ALL SELECT 8, '2gIdif', '2 гарм. Iдиф', '2nd harm. Idiff'
       UNION ALL SELECT 9, '5gIdif', '5 гарм. Iдиф', '5th harm. Idiff') AS s,
      (SELECT 0 AS k UNION ALL SELECT 1) AS t;
+-- The Ukrainian names of the functions and of their settings.
+UPDATE VS6Fn SET Ua = CASE Fn WHEN 'MTZ' THEN 'МСЗ' WHEN 'UROV' THEN 'ПРВВ'
+                              WHEN 'HB' THEN 'Блокування' ELSE Ru END;
+UPDATE VS6Reg SET Ua = (SELECT w.column2 FROM (VALUES
+    ('Режим', 'Режим'), ('Тестовый режим', 'Тестовий режим'), ('Ток срабатывания', 'Струм спрацювання'),
+    ('Время срабатывания', 'Час спрацювання'), ('Начальный ток срабатывания', 'Початковий струм спрацювання'),
+    ('Ток начала торможения', 'Струм початку гальмування'), ('Ток торможения', 'Струм гальмування'),
+    ('Коэффициент торможения', 'Коефіцієнт гальмування'), ('Коэффициент торможения ВН', 'Коефіцієнт гальмування ВН'),
+    ('Коэффициент торможения СН', 'Коефіцієнт гальмування СН'), ('Коэффициент торможения НН', 'Коефіцієнт гальмування НН'),
+    ('Флаги', 'Прапори'), ('Время ввода ускорения', 'Час введення прискорення'),
+    ('Время автоматического ускорения', 'Час автоматичного прискорення'),
+    ('Время оперативного ускорения', 'Час оперативного прискорення'),
+    ('Ток срабатывания (верхний)', 'Струм спрацювання (верхній)'), ('Ток срабатывания (нижний)', 'Струм спрацювання (нижній)'),
+    ('Отношение I2/I1', 'Відношення I2/I1'), ('Блокировка по току', 'Блокування за струмом'),
+    ('Ток блокировки', 'Струм блокування'), ('Пуск от Д.Ф.', 'Пуск від Д.Ф.'), ('Пуск от защит', 'Пуск від захистів'),
+    ('Время готовности', 'Час готовності'), ('Время 1 цикла', 'Час 1 циклу'), ('Время 2 цикла', 'Час 2 циклу')) AS w
+    WHERE w.column1 = VS6Reg.Ru) WHERE Ua IS NULL;
 INSERT INTO VS6Ust (Name, Func, vt, tn, Ru, En, Ua)
 WITH RECURSIVE st(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM st WHERE k < 6)
 SELECT 'ToAI_' || f.Fn || CASE WHEN f.Stages > 0 THEN st.k ELSE '' END || '_' || r.Reg, -1, r.vt, r.tn,
        f.Ru || CASE WHEN f.Stages > 0 THEN st.k ELSE '' END || ': ' || r.Ru,
        f.En || CASE WHEN f.Stages > 0 THEN st.k ELSE '' END || ': ' || r.En,
-       f.Ru || CASE WHEN f.Stages > 0 THEN st.k ELSE '' END || ': ' || r.Ru
+       f.Ua || CASE WHEN f.Stages > 0 THEN st.k ELSE '' END || ': ' || coalesce(r.Ua, r.Ru)
 FROM VS6Fn AS f JOIN VS6Reg AS r ON r.Fn = f.Fn JOIN st ON (f.Stages = 0 AND st.k = 0) OR (st.k BETWEEN 1 AND f.Stages)
 ORDER BY f.Ord, st.k, r.Ord;
 INSERT INTO VS6Ust (Name, Func, vt, tn, Ru, En, Ua)

@@ -110,4 +110,12 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (631, 'Блокировка', 'Block', 'Блокування'),
     (637, 'Блокировка', 'Block', 'Блокування'),
     (639, 'Блокировка', 'Block', 'Блокування');
+-- The event journal's tree of KV610-VS6: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV610-VS6', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
+-- The event journal's tree of KV610-VS5: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV610-VS5', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
 COMMIT;

@@ -41,4 +41,8 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (9050, 'ОЗ', 'OC', 'ОЗ'),
     (9051, 'КС', 'SC', 'КС'),
     (9052, 'БНН/АЧР', 'VTS/UFLS', 'БНН/АЧР');
+-- The event journal's tree: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV61-JR', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
 COMMIT;

@@ -101,7 +101,8 @@ COMMIT;
 
 -- Shown by the log pages for a record without a valid date.
 BEGIN;
-INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты');
+INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты'),
+    ('Messages.En', 'NoDateTime', 'No date'), ('Messages.Ua', 'NoDateTime', 'Немає дати');
 COMMIT;
 
 -- The settings workbook of the KV61RT and KV61G windows: its columns in sheet order (one name a line) and their
@@ -122,4 +123,10 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Export', 'DeviceInfo',
      'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial' || char(13, 10) ||
      'Подстанция|$Station' || char(13, 10) || 'Присоединение|$Link');
+-- The measurement window of the KV61RT windows: its title and its tool-bar buttons.
+INSERT INTO CtlCaptions (Key, Item, Ru, En, Ua) VALUES
+    ('Caption', 'frmMeasChView', 'Телеизмерения', 'Measurements', 'Телевимірювання'),
+    ('Caption', 'actPrimary', 'Первичные', 'Primary', 'Первинні'),
+    ('Caption', 'actSecond', 'Вторичные', 'Secondary', 'Вторинні'),
+    ('Caption', 'actView', 'Видимость', 'Visibility', 'Видимість');
 COMMIT;

@@ -191,7 +191,44 @@ INSERT INTO tblTypeBinary (Name, BitName, ListName, BitNumber, CaptionName) VALU
     ('tbEvKLs', 'KL4', 'lsLogBit', 3, 'capRes');
 
 INSERT INTO tblStorage (Section, Key, Value) VALUES
+    -- The type-code table of the KV61G information page in English and Ukrainian (the Russian one is the
+    -- model's own).
+    ('DevInfoSpec', 'Spec.En', '[CodeNames]
+0=Code
+1=Application
+2=Rated current
+3=Input voltage
+7=Reserve
+[Code1]
+1=Feeder
+2=Transformer
+[Code2]
+1=1 A
+5=5 A
+[Code3]
+1=24 V
+2=220 V
+'),
+    ('DevInfoSpec', 'Spec.Ua', '[CodeNames]
+0=Код
+1=Виконання
+2=Номінальний струм
+3=Вик. входів
+7=Резерв
+[Code1]
+1=Фідерне
+2=Трансформаторне
+[Code2]
+1=1 А
+5=5 А
+[Code3]
+1=24 В
+2=220 В
+'),
     ('LogFailsPage', 'ListHeader', '№|Время|Авария'),
+    ('LogEventsPage', 'ListHeader', '№|Время|Событие'),
+    ('LogLoadsPage', 'ListHeader', '№|Время'),
+    ('LogOscilPage', 'ListHeader', '№|Время|Пуск'),
     ('LogFailsPage', 'RecList', '36|170|150'),
     ('LogPage', 'ExtraBtnVisible', '0'),
     ('EventPage', 'ExtraData',

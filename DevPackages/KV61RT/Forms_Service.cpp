@@ -142,7 +142,7 @@ void TKV61RT_MainForm::InsertCommands()
         root->Add(item);
         fMenus.insert(item->objectName(), item);
     }
-    mmMain->addMenu(root->SubMenu());
+    mmMain->addAction(root->Action());
 }
 
 bool TKV61RT_MainForm::WMSysCommand(int Command)

@@ -171,6 +171,8 @@ void TfrmMeasChView::ShowSecretCommands(bool AVisible)
 void TfrmMeasChView::LoadActionCaptions()
 {
     if (!fMap || !fMap->DBGlobal()) return;
+    fMap->DBGlobal()->LoadCtlCaption(this, QStringLiteral("Caption"), QStringLiteral("frmMeasChView"),
+                                     "Caption");
     for (TToolButton* b : {actPrimary, actSecond, actView})
         if (b->Visible()) fMap->DBGlobal()->LoadCtlCaption(b, QStringLiteral("Caption"), {}, "Caption");
 }

@@ -32,8 +32,9 @@ QMenuBar* CreateMenuBar(TForm* Form, const QString& BarName, const std::vector<T
             item->Add(make(sub));
         return item;
     };
+    // The bar shows the items' own actions, so that a caption set later (its translation) shows there too.
     for (const TMenuDef& def : Defs)
-        bar->addMenu(make(def)->SubMenu());
+        bar->addAction(make(def)->Action());
     pnlMenu->SetHeight(bar->sizeHint().height());
     return bar;
 }

@@ -27,6 +27,14 @@ namespace uSpecDecode_impl {
 
 constexpr int cDefColWidth = 300;
 const QString cTableKey = QStringLiteral("DevInfoSpec\\Spec.Ru");
+
+// The table in the program's language where the database has one, else the Russian table; it is read
+// and saved under the same key.
+QString TableKey(const TKV61RT_Dev_Map* Map)
+{
+    const QString key = QStringLiteral("DevInfoSpec\\Spec.") + ProgLanguage.Ident;
+    return Map && !Map->GetStorageStrValue(key).isEmpty() ? key : cTableKey;
+}
 const QString cColWidthsKey = QStringLiteral("DevInfoSpec\\ColWidths");
 
 // "|" in the table stands for a line break in the cells.
@@ -211,7 +219,7 @@ void TfrmKV61RT_SpecDecode::DecodeTypeCode()
     if (!fMap) return;
     const QString suffix =
         fMap->GetStorageStrValue(QStringLiteral("DevInfoSpec\\Error.") + ProgLanguage.Ident);
-    const QString table = fMap->GetStorageStrValue(uSpecDecode_impl::cTableKey);
+    const QString table = fMap->GetStorageStrValue(uSpecDecode_impl::TableKey(fMap));
     SpecList->SetText(table);
     SpecIniFile->SetText(table);
     fRowCount = 0;
@@ -346,7 +354,7 @@ void TfrmKV61RT_SpecDecode::StoreTable()
     if (!fMap || !fMap->DBDev()) return;
     TStringList text;
     SpecIniFile->GetStrings(text);
-    fMap->DBDev()->SetStorageStrValue(uSpecDecode_impl::cTableKey, text.Text());
+    fMap->DBDev()->SetStorageStrValue(uSpecDecode_impl::TableKey(fMap), text.Text());
 }
 
 void TfrmKV61RT_SpecDecode::SaveGridCells()

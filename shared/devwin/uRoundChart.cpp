@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "StdCtrls.h"
 #include "uBasicLib.h"
+#include "uWindowTexts.h"
 
 #include <QLineF>
 #include <QPaintEvent>
@@ -230,7 +231,8 @@ void TRoundChart::SetMaxRoundValue(QChar Letter, double X)
             a.Minimum = -1.05 * q->Max;
             a.Maximum = 1.05 * q->Max;
         }
-    q->Label->SetCaption(Format(q->Rule.LabelFormat, {q->Max}));
+    // The format in the program's language: its unit is written in Russian.
+    q->Label->SetCaption(Format(WindowTexts::Translate(q->Rule.LabelFormat), {q->Max}));
     PlaceLabel(*q);
     cht->update();
 }

@@ -114,8 +114,10 @@ void TfrmKV61_DevMain::UpdateDeviceMenuItems()
 
 void TfrmKV61_DevMain::LoadMenuCaptions()
 {
-    if (KVLib && KVLib->Lang())
-        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("MenuItems"), this);
+    if (!KVLib || !KVLib->Lang()) return;
+    KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("MenuItems"), this);
+    // A model that words an item of the family otherwise has rows of its own.
+    if (fInfo) KVLib->Lang()->LangLoadFormCaptions(fInfo->DevIdentName(), QStringLiteral("MenuItems"), this);
 }
 
 void TfrmKV61_DevMain::AddConfigMenuItems()

@@ -179,7 +179,11 @@ TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo, const TKV61RK5Window
     TKVImages::AddResImgsToImageList(ilMainMenu, {QStringLiteral("ImgSave"), QStringLiteral("ImgOpen")}, clWhite);
     actmgr->SetImages(ilToolBar);
 
-    if (KV61RK5_ModBusMap && KV61RK5_ModBusMap->Lang) KV61RK5_ModBusMap->Lang->LangLoadFormClassCaptions(this);
+    // The texts of the model's window: its key, not the class name, which is still this class's while a
+    // sister model's window is being built on it.
+    if (KV61RK5_ModBusMap && KV61RK5_ModBusMap->Lang)
+        TLang::LangLoadFormCaptions(QString(), FormKey(), this, ProgLanguage,
+                                    KV61RK5_ModBusMap->Lang->DBConnection(), false);
     ApplyDeviceNameToMenu();
     AddConfigMenuItems();
     fSpecCaption = ModelText(FormKey(), QStringLiteral("sb"), QStringLiteral("SpecCaption"));

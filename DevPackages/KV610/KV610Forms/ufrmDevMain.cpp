@@ -100,12 +100,11 @@ TfrmDevMain::TfrmDevMain(QObject* AOwner, QObject* DevInfoObject) : TForm(AOwner
     if (KVLib && KVLib->Lang()) KVLib->Lang()->LangLoadFormCaptions(fInfo->DevIdentName(), Name(), this);
     if (TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
         DB_KV610Forms->Lang->LangLoadFormCaptions(KV610::cFormsDevName, cFormName, this);
-    LoadMenuCaptions(mmKV610);
-    for (TMenuItem* item : {mmKV610, mmLoadUstToKV610, mmSaveUstToPC, mmDefaultUstToDev}) {
-        QString caption = item->Caption();
-        const int at = caption.indexOf(QStringLiteral("{DevName}"));
-        if (at >= 0) item->SetCaption(caption.replace(at, 9, fInfo->DeviceName()));
-    }
+    // Every menu of the window, the configurator's and the board's too, in the program's language, with
+    // the relay's name put in.
+    for (int i = 0; i < mm->Items()->Count(); ++i)
+        LoadMenuCaptions(mm->Items()->Items(i));
+    InitMainMenu(fInfo->DeviceName());
     fInfo->CreateKVPasword();
     if (fInfo->KVPassword)
         fInfo->KVPassword->OnPasswordChange = TNotifyEvent(this, &TfrmDevMain::OnAfterPasswordChange);

@@ -3,6 +3,7 @@
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uDBAutoFill.h"
+#include "uWindowTexts.h"
 
 namespace KV610Pattern {
 
@@ -27,7 +28,13 @@ void TfrmConfigBasic::AfterFillRegs()
 {
     // Every editor but the flag bit shows its register's range and step in its caption.
     QStringList names = Names();
-    for (int i = 0; i + 1 < names.size(); ++i) names[i] += QStringLiteral("{от @min до @max, с шагом @step}");
+    // The range's words in the program's language; the pattern is written in Russian.
+    using WindowTexts::Translate;
+    const QString range = u'{' + Translate(QStringLiteral("от")) + QStringLiteral(" @min ") +
+                          Translate(QStringLiteral("до")) + QStringLiteral(" @max, ") +
+                          Translate(QStringLiteral("с шагом")) + QStringLiteral(" @step}");
+    for (int i = 0; i + 1 < names.size(); ++i)
+        names[i] += range;
     SetNames(names);
 }
 

@@ -8,6 +8,7 @@
 #include "StdCtrls.h"
 #include "TMemIniFile.h"
 #include "TStrings.h"
+#include "uKVLib.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -61,8 +62,11 @@ void TfrmKV61G_DevInfo::DecodeTypeCode()
 {
     fList->setRowCount(0);
     if (!fMap || !fDev || !fDev->Info()) return;
-    const TSpecRows rows = DecodeSpec(fMap->GetStorageStrValue(QStringLiteral("DevInfoSpec\\Spec.Ru")),
-                                      fDev->Info()->Basic()->Spec());
+    // The table in the program's language, the Russian one where the database has none for it.
+    const QString lang = KVLib ? KVLib->LangIdent() : QStringLiteral("Ru");
+    QString table = fMap->GetStorageStrValue(QStringLiteral("DevInfoSpec\\Spec.") + lang);
+    if (table.isEmpty()) table = fMap->GetStorageStrValue(QStringLiteral("DevInfoSpec\\Spec.Ru"));
+    const TSpecRows rows = DecodeSpec(table, fDev->Info()->Basic()->Spec());
     fList->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         fList->setItem(r, 0, new QTableWidgetItem(rows[r].first));

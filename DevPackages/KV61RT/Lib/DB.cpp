@@ -332,14 +332,18 @@ int TKV61RT_Lib_DB::WriteArrayDataBySteps(const QString& ClusterName, const QStr
 
 QString TKV61RT_Lib_DB::CaptionColumnSQL() const
 {
-    if (fCaptionRule.LangRows || fLangIdent == QLatin1String("Ru"))
-        return QStringLiteral("tblCaptions.Value as Caption,");
-    if (!LangIdent::IsWellFormed(fLangIdent) ||
-        !DBUtils::IsTableColumn(fCon, QStringLiteral("tblCaptions"), fLangIdent))
-        throw TKV61RT_Exception(this,
-                                QStringLiteral("Column '%1' not in table 'tblCaptions'").arg(fLangIdent));
-    return QStringLiteral("tblCaptions.") + LangIdent::QuotedColumn(fLangIdent) +
-           QStringLiteral(" as Caption,");
+    // With a row per language the Russian rows are joined; their captions still come in the program's
+    // language from the language's column where the table has one (the shared tables do).
+    const QString lang = fCaptionRule.LangRows ? ProgLanguage.Ident : fLangIdent;
+    if (lang == QLatin1String("Ru")) return QStringLiteral("tblCaptions.Value as Caption,");
+    const bool column =
+        LangIdent::IsWellFormed(lang) && DBUtils::IsTableColumn(fCon, QStringLiteral("tblCaptions"), lang);
+    if (!column && fCaptionRule.LangRows) return QStringLiteral("tblCaptions.Value as Caption,");
+    if (!column)
+        throw TKV61RT_Exception(this, QStringLiteral("Column '%1' not in table 'tblCaptions'").arg(lang));
+    // A caption without a text in the language shows the Russian one, never an empty row.
+    return QStringLiteral("coalesce(nullif(tblCaptions.") + LangIdent::QuotedColumn(lang) +
+           QStringLiteral(", ''), tblCaptions.Value) as Caption,");
 }
 
 QString TKV61RT_Lib_DB::CaptionLangSQL() const

@@ -215,9 +215,14 @@ void TfrmKV61RT_Log::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
     if (!fMap->Emul() && !fMap->DevExt()) fMap->CreateDevExt();
     fDevExt = fMap->DevExt();
     fParser->BuildTree(this, fMap->DBDev()->Connection(), ClusterName, ProgLanguage.Ident);
-    if (fMap->GetDevDBGlobal())
-        fNoDateTimeStr =
-            fMap->GetDevDBGlobal()->GetStorageStrValue(QStringLiteral("Messages.Ru\\NoDateTime"));
+    if (fMap->GetDevDBGlobal()) {
+        // The text in the program's language, the Russian one where the database has none for it.
+        fNoDateTimeStr = fMap->GetDevDBGlobal()->GetStorageStrValue(
+            QStringLiteral("Messages.") + ProgLanguage.Ident + QStringLiteral("\\NoDateTime"));
+        if (fNoDateTimeStr.isEmpty())
+            fNoDateTimeStr =
+                fMap->GetDevDBGlobal()->GetStorageStrValue(QStringLiteral("Messages.Ru\\NoDateTime"));
+    }
     const bool extra = fMap->DBDev()->GetStorageIntValue(QStringLiteral("LogPage\\ExtraBtnVisible")) != 0;
     sbnOrderItems->SetVisible(extra);
     sbnResetOrder->SetVisible(extra);
@@ -226,6 +231,7 @@ void TfrmKV61RT_Log::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
     AssignRecSize();
     btnGet->SetCaption(CommonLangValue(QStringLiteral("Прочитать")));
     btnSave->SetCaption(CommonLangValue(QStringLiteral("Экспорт...")));
+    sbnVisibility->SetCaption(CommonLangValue(QStringLiteral("Видимость")));
     sbnResetOrder->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("ResetOrderHint")));
     sbnOrderItems->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("OrderItemsHint")));
     sbnVisibility->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("VisibilityHint")));

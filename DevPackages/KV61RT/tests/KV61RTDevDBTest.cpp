@@ -56,12 +56,14 @@ TEST_F(KV61RTDBFolders, GlobalControlAndMeasurementCaptions)
     std::unique_ptr<KV61RT::TKV61RT_Dev_DB_Global> db(KV61RT::NewKV61RTDB<KV61RT::TKV61RT_Dev_DB_Global>());
     db->InitDB(GlobalDB());
     int index = 0;
+    // The shipped table holds the measurement window's captions; a new caption takes the next key.
     EXPECT_FALSE(db->FindCtlCaptionIndex("Form", "btn", index));
-    EXPECT_EQ(index, 1);
+    const int next = index;
+    EXPECT_EQ(next, 5);
     db->AddCtlCaption("Form", "btnAll", "Ru", "Вкл\\sвсе");
     QString caption;
     ASSERT_TRUE(db->FindCtlCaption("FORM", "BTNALL", "Ru", &caption, &index));
-    EXPECT_EQ(index, 1);
+    EXPECT_EQ(index, next);
     EXPECT_EQ(caption, "Вкл\\sвсе");
 
     const QString saved = ProgLanguage.Ident;

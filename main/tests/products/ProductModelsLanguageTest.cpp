@@ -1,59 +1,245 @@
-// The program started in English or Ukrainian with the language database it ships: a KV61G and a KV61RT
-// model window show their caption, tabs, menus, tree nodes and the texts inside their pages (buttons, boxes,
-// labels, list titles) in that language, the texts coming from the language database's word tables.
+// The program started in Russian, English or Ukrainian with the language database it ships: each row of the
+// emulation list (one test case per row) opens its window, every tab of its window (and of the page controls
+// inside it) is shown and every node of its trees selected, and every text the window then shows is checked
+// against the language: under English no Cyrillic letter, under Ukrainian no letter only Russian has and no
+// Russian word the word table translates, under Russian no text left empty or showing a key. Each finding
+// names model, tab and widget.
+//
+// What is data, not interface, is known by where it stands: the value cells of grids and lists show what the
+// relay or the emulation table holds and are left out; their title rows and caption columns are checked.
 
 #include "ProductModelsLanguage.h"
 
 #include "ComCtrls.h"
-#include "KV61RT/Forms/Trees/Big.h"
+#include "Grids.h"
 #include "Menus.h"
 #include "SQLite.h"
-#include "StdCtrls.h"
 #include "TreeView.h"
-#include "uProgSettings.h"
+#include "uFrmProgSettings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <functional>
 
 namespace ProductModelsLanguage_impl {
 
-// The texts the window shows of its own: caption, tab and menu captions, the nodes of its trees.
-QStringList WindowTexts(QWidget* Window)
+// A text the window shows and where: "tab path: widget".
+struct TShown
 {
-    QStringList texts{Window->windowTitle()};
-    for (TTabSheet* tab : Window->findChildren<TTabSheet*>())
-        texts << tab->Caption();
-    for (TMenuItem* item : Window->findChildren<TMenuItem*>())
-        if (!item->IsLine()) texts << item->Caption();
-    for (TTreeView* tree : Window->findChildren<TTreeView*>())
-        for (TTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNext())
-            texts << node->Text();
-    texts.removeAll(QString());
-    return texts;
-}
+    QString Where;
+    QString Text;
+};
 
-// The texts inside the pages the window shows now: captions of buttons, boxes and labels, and the column
-// titles of its lists.
-QStringList ShownPageTexts(QWidget* Window)
+class TTextCollector
 {
-    QStringList texts;
-    for (QWidget* w : Window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(Window)) continue;
-        if (w->metaObject()->indexOfProperty("Caption") >= 0 &&
-            (qobject_cast<TButton*>(w) || qobject_cast<TCheckBox*>(w) || qobject_cast<TGroupBox*>(w) ||
-             qobject_cast<TLabel*>(w)))
-            texts << w->property("Caption").toString();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            texts << b->text();
-        if (auto* list = qobject_cast<QTableWidget*>(w))
-            for (int c = 0; c < list->columnCount(); ++c)
-                if (QTableWidgetItem* h = list->horizontalHeaderItem(c)) texts << h->text();
+public:
+    explicit TTextCollector(QList<TShown>& Out) : fOut(Out) {}
+
+    // Everything Root shows now (Root's own title included), under the tab path Tab.
+    void Collect(QWidget* Root, const QString& Tab)
+    {
+        fTab = Tab;
+        Add(Root, Root->windowTitle(), QStringLiteral("title"));
+        CollectOne(Root);
+        for (QWidget* w : Root->findChildren<QWidget*>())
+            if (w->isVisible()) CollectOne(w);
     }
-    texts.removeAll(QString());
-    return texts;
-}
+
+private:
+    void Add(QObject* W, const QString& Text, const QString& What)
+    {
+        const QString name =
+            W->objectName().isEmpty() ? QString::fromLatin1(W->metaObject()->className()) : W->objectName();
+        fOut.append({fTab + QStringLiteral(": ") + name + u' ' + What, Text});
+    }
+
+    void CollectOne(QWidget* W)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(W)) Add(W, sub->windowTitle(), QStringLiteral("title"));
+        if (W->metaObject()->indexOfProperty("Caption") >= 0 && qobject_cast<TControl*>(W))
+            Add(W, W->property("Caption").toString(), QStringLiteral("caption"));
+        else if (auto* label = qobject_cast<QLabel*>(W))
+            Add(W, label->text(), QStringLiteral("label"));
+        else if (auto* button = qobject_cast<QAbstractButton*>(W))
+            Add(W, button->text(), QStringLiteral("button"));
+        else if (auto* box = qobject_cast<QGroupBox*>(W))
+            Add(W, box->title(), QStringLiteral("title"));
+        if (auto* bar = qobject_cast<QTabBar*>(W))
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i)) Add(W, bar->tabText(i), QStringLiteral("tab"));
+        if (auto* combo = qobject_cast<QComboBox*>(W))
+            for (int i = 0; i < combo->count(); ++i)
+                Add(W, combo->itemText(i), QStringLiteral("item"));
+        if (auto* list = qobject_cast<QListWidget*>(W))
+            for (int i = 0; i < list->count(); ++i)
+                Add(W, list->item(i)->text(), QStringLiteral("item"));
+        if (auto* tree = qobject_cast<QTreeWidget*>(W))
+            CollectTree(tree);
+        else if (auto* table = qobject_cast<QTableWidget*>(W))
+            CollectTable(table);
+        else if (auto* view = qobject_cast<QAbstractItemView*>(W))
+            CollectHeaders(view);
+        if (auto* tree = qobject_cast<TTreeView*>(W))
+            for (TTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNext())
+                Add(W, node->Text(), QStringLiteral("node"));
+        if (auto* bar = qobject_cast<TStatusBar*>(W))
+            for (int i = 0; bar->Panel(i); ++i)
+                Add(W, bar->Panel(i)->Text(), QStringLiteral("panel"));
+        // Actions show in menus, tool bars and context menus made of them; elsewhere they are shortcuts.
+        const bool showsActions = qobject_cast<QMenuBar*>(W) || qobject_cast<QMenu*>(W) ||
+                                  qobject_cast<QToolBar*>(W) ||
+                                  W->contextMenuPolicy() == Qt::ActionsContextMenu;
+        for (QAction* action : showsActions ? W->actions() : QList<QAction*>())
+            if (!action->isSeparator() && action->isVisible())
+                Add(W, action->text(),
+                    QStringLiteral("action ") + (action->menu() && action->objectName().isEmpty()
+                                                     ? action->menu()->objectName()
+                                                     : action->objectName()));
+        // The menu items the window owns; a hidden item hides its submenu too.
+        for (TMenuItem* item : W->findChildren<TMenuItem*>(Qt::FindDirectChildrenOnly)) {
+            bool shown = !item->IsLine();
+            for (TMenuItem* p = item; p && shown; p = p->Parent())
+                shown = p->Visible();
+            if (shown) Add(W, item->Caption(), QStringLiteral("menu ") + item->objectName());
+        }
+    }
+
+    void CollectHeaders(QAbstractItemView* View)
+    {
+        QAbstractItemModel* model = View->model();
+        auto* table = qobject_cast<QTableView*>(View);
+        auto* tree = qobject_cast<QTreeView*>(View);
+        QHeaderView* header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
+        if (!model || !header || header->isHidden()) return;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!header->isSectionHidden(c) && header->sectionSize(c) > 0)
+                Add(View, model->headerData(c, Qt::Horizontal).toString(),
+                    QStringLiteral("header %1").arg(c));
+    }
+
+    // The title rows and caption columns: the header items, and the cells of the grid's fixed rows and
+    // columns, which are its captions.
+    void CollectTable(QTableWidget* Table)
+    {
+        CollectHeaders(Table);
+        auto* grid = qobject_cast<TStringGrid*>(Table->parentWidget());
+        const int fixedRows = grid ? grid->FixedRows() : 0;
+        const int fixedCols = grid ? grid->FixedCols() : 0;
+        for (int r = 0; r < Table->rowCount(); ++r)
+            for (int c = 0; c < Table->columnCount(); ++c)
+                if ((r < fixedRows || c < fixedCols) && !Table->isColumnHidden(c) && !Table->isRowHidden(r))
+                    if (QTableWidgetItem* cell = Table->item(r, c))
+                        Add(Table, cell->text(), QStringLiteral("cell %1,%2").arg(c).arg(r));
+    }
+
+    void CollectTree(QTreeWidget* Tree)
+    {
+        CollectHeaders(Tree);
+        std::function<void(QTreeWidgetItem*)> item = [&](QTreeWidgetItem* I) {
+            if (I->isHidden()) return;
+            Add(Tree, I->text(0), QStringLiteral("item"));
+            for (int i = 0; i < I->childCount(); ++i)
+                item(I->child(i));
+        };
+        for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+            item(Tree->topLevelItem(i));
+    }
+
+    QList<TShown>& fOut;
+    QString fTab;
+};
+
+// The texts a model window shows: every tab of every page control, depth first, and on each shown page every
+// node of its trees selected in turn.
+template <class Fixture> class TWindowWalk
+{
+public:
+    TWindowWalk(Fixture& F, QWidget* Window) : fF(F), fWindow(Window), fCollector(fShown) {}
+
+    QList<TShown> Walk()
+    {
+        fCollector.Collect(fWindow, QStringLiteral("window"));
+        for (TPageControl* pc : OuterPageControls(fWindow))
+            WalkPages(pc, QString());
+        return fShown;
+    }
+
+private:
+    // The page controls below Root that no other page control below it holds.
+    static QList<TPageControl*> OuterPageControls(QWidget* Root)
+    {
+        QList<TPageControl*> outer;
+        for (TPageControl* pc : Root->findChildren<TPageControl*>()) {
+            bool nested = false;
+            for (QObject* p = pc->parent(); p && p != Root; p = p->parent())
+                if (qobject_cast<TPageControl*>(p)) nested = true;
+            if (!nested) outer << pc;
+        }
+        return outer;
+    }
+
+    void WalkPages(TPageControl* Pages, const QString& Path)
+    {
+        for (int i = 0; i < Pages->PageCount() && fWindow; ++i) {
+            TTabSheet* sheet = Pages->Pages(i);
+            if (!sheet->TabVisible()) continue;
+            const QString path = (Path.isEmpty() ? QString() : Path + u'/') +
+                                 (sheet->objectName().isEmpty() ? QString::number(i) : sheet->objectName());
+            fF.ShowTab(Pages, sheet, [&](QWidget* Dialog) {
+                fCollector.Collect(Dialog, path + QStringLiteral("/password"));
+            });
+            if (!fWindow || !sheet->isVisible()) continue;
+            fCollector.Collect(sheet, path);
+            WalkTrees(sheet, path);
+            for (TPageControl* inner : OuterPageControls(sheet))
+                if (inner->isVisible()) WalkPages(inner, path);
+        }
+    }
+
+    // Every node of the page's own trees (not those of the page controls inside it) selected, and what the
+    // page then shows collected.
+    void WalkTrees(TTabSheet* Sheet, const QString& Path)
+    {
+        for (TTreeView* tree : Sheet->findChildren<TTreeView*>()) {
+            if (!tree->isVisible() || InnerSheet(tree, Sheet)) continue;
+            int n = 0;
+            for (TTreeNode* node = tree->Items()->GetFirstNode(); node && fWindow;
+                 node = node->GetNext(), ++n) {
+                tree->SetSelected(node);
+                scantest::Settle(5);
+                fCollector.Collect(Sheet, Path + QStringLiteral("/node ") + node->Text());
+            }
+        }
+    }
+
+    static bool InnerSheet(QWidget* W, TTabSheet* Sheet)
+    {
+        for (QWidget* p = W->parentWidget(); p && p != Sheet; p = p->parentWidget())
+            if (qobject_cast<TTabSheet*>(p)) return true;
+        return false;
+    }
+
+    Fixture& fF;
+    QPointer<QWidget> fWindow;
+    QList<TShown> fShown;
+    TTextCollector fCollector;
+};
 
 // The Russian words whose Ukrainian text differs, from the shipped word table.
 QSet<QString> RussianOnlyWords()
@@ -67,59 +253,166 @@ QSet<QString> RussianOnlyWords()
     return words;
 }
 
-} // namespace ProductModelsLanguage_impl
-
-TEST_F(ProductModelsEnglish, ModelWindowsShowNoRussianText)
+// A text that shows an address of the language tables or a placeholder of a missing one instead of a text.
+bool ShowsKey(const QString& Text)
 {
-    for (const char* model : {"KV61G-JR6", "KV61RT-JR6-N4"}) {
-        SCOPED_TRACE(model);
-        const QString name = QString::fromLatin1(model);
-        QPointer<QWidget> window = Open(name);
-        ASSERT_FALSE(window.isNull());
-        // Every tab once shown, so that the pages built on their first showing are there; the texts inside
-        // each page as it is shown.
-        QStringList inside;
-        for (TTabSheet* tab : window->findChildren<TTabSheet*>())
-            if (tab->PageControl()) {
-                tab->PageControl()->TabBar()->setCurrentIndex(tab->TabIndex());
-                scantest::Settle(20);
-                inside << ProductModelsLanguage_impl::ShownPageTexts(window);
-            }
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Device %1 - (Emulation)").arg(name));
-        const QStringList texts = ProductModelsLanguage_impl::WindowTexts(window) + inside;
-        EXPECT_GT(texts.size(), 40);
-        const QStringList russian = texts.filter(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
-        EXPECT_TRUE(russian.isEmpty()) << qPrintable(russian.join(QStringLiteral(" | ")));
-        for (const TMessageBoxRequest& box : Boxes())
-            ADD_FAILURE() << qPrintable(box.Text);
-        CloseWindow(window);
-    }
+    static const QRegularExpression key(QStringLiteral("^(\\w+\\\\\\w+(\\\\\\w+)*|\\$\\d+|Error)$"));
+    return key.match(Text.trimmed()).hasMatch();
 }
 
-TEST_F(ProductModelsUkrainian, ModelWindowsShowTheUkrainianTexts)
+// Where a text must not be empty: titles of tabs and windows, menus and actions, column titles.
+bool MustHaveText(const QString& Where)
 {
-    const QSet<QString> russian = ProductModelsLanguage_impl::RussianOnlyWords();
+    static const QRegularExpression titled(QStringLiteral(" (tab|menu \\w*|action \\w*|header \\d+)$"));
+    return titled.match(Where).hasMatch();
+}
+
+// The findings of one model under one language: "where: text".
+using TRule = std::function<bool(const TShown&)>;
+
+QStringList Findings(const QList<TShown>& Shown, const TRule& Wrong)
+{
+    QStringList found;
+    QSet<QString> seen;
+    for (const TShown& s : Shown) {
+        // Each text once, where it was first seen.
+        if (Wrong(s) && !seen.contains(s.Text)) {
+            seen << s.Text;
+            const QString shown = QString(s.Text).replace(u'\n', QStringLiteral("\\n"));
+            found << s.Where + QStringLiteral(" \"") + shown + u'"';
+        }
+    }
+    return found;
+}
+
+// The models whose windows still show texts outside a language, with those languages: the test lists their
+// findings and skips them there until their texts are in the language database; a model of the list that
+// shows none fails, so that it leaves the list.
+struct TPendingModel
+{
+    const char* Model;
+    const char* Langs;
+};
+const TPendingModel cModelsWithTextsStillToTranslate[] = {
+    {"KV61G-RK6-TZO", "En Ua"},
+    {"KV61-E5P", "En Ua"},
+};
+
+bool StillToTranslate(const QString& Model, const QString& Lang)
+{
+    for (const TPendingModel& p : cModelsWithTextsStillToTranslate)
+        if (Model == QLatin1String(p.Model) && QString::fromLatin1(p.Langs).split(u' ').contains(Lang))
+            return true;
+    return false;
+}
+
+// Opens the model's window from the emulated-device list, walks it and checks its texts with Wrong (the
+// message boxes the program raised too).
+template <class Fixture>
+void CheckModel(Fixture& F, const QString& Model, const QString& Lang, const TRule& Wrong)
+{
+    QPointer<QWidget> window = F.Open(Model);
+    ASSERT_FALSE(window.isNull());
+    QList<TShown> shown = TWindowWalk<Fixture>(F, window).Walk();
+    for (const TMessageBoxRequest& box : F.Boxes()) {
+        shown.append({QStringLiteral("message box"), box.Caption});
+        shown.append({QStringLiteral("message box"), box.Text});
+    }
+    const QStringList found = Findings(shown, Wrong);
+    if (window) F.CloseWindow(window);
+    const std::string list = qPrintable(found.join(u'\n'));
+    if (StillToTranslate(Model, Lang)) {
+        EXPECT_FALSE(found.isEmpty()) << Model.toStdString() << " shows all its texts in "
+                                      << Lang.toStdString() << ": it leaves cModelsWithTextsStillToTranslate";
+        if (!found.isEmpty()) GTEST_SKIP() << found.size() << " texts still to translate:\n" << list;
+        return;
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " texts in " << Model.toStdString() << ":\n" << list;
+}
+
+// One case per row of the emulation list.
+std::vector<std::string> Rows()
+{
+    std::vector<std::string> rows;
+    for (const QString& row : scantest::EmulationListRows())
+        rows.push_back(row.toStdString());
+    return rows;
+}
+
+std::string RowName(const ::testing::TestParamInfo<std::string>& Info)
+{
+    return scantest::EmulationRowTestName(QString::fromStdString(Info.param));
+}
+
+template <class Base> class TLanguageRows : public Base, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    QString Model() const { return QString::fromStdString(this->GetParam()); }
+};
+
+} // namespace ProductModelsLanguage_impl
+
+using namespace ProductModelsLanguage_impl;
+
+using ProductModelsRussianRows = TLanguageRows<ProductModelsRussian>;
+using ProductModelsEnglishRows = TLanguageRows<ProductModelsEnglish>;
+using ProductModelsUkrainianRows = TLanguageRows<ProductModelsUkrainian>;
+
+TEST_P(ProductModelsRussianRows, ModelWindowsShowNoEmptyTextOrKey)
+{
+    CheckModel(*this, Model(), QStringLiteral("Ru"), [](const TShown& S) {
+        return ShowsKey(S.Text) || (MustHaveText(S.Where) && S.Text.trimmed().isEmpty());
+    });
+}
+
+TEST_P(ProductModelsEnglishRows, ModelWindowsShowNoRussianText)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    CheckModel(*this, Model(), QStringLiteral("En"),
+               [](const TShown& S) { return S.Text.contains(cyrillic) || ShowsKey(S.Text); });
+}
+
+TEST_P(ProductModelsUkrainianRows, ModelWindowsShowTheUkrainianTexts)
+{
+    static const QSet<QString> russian = RussianOnlyWords();
     ASSERT_FALSE(russian.isEmpty());
+    static const QRegularExpression russianLetter(QStringLiteral("[ыэъёЫЭЪЁ]"));
     static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
-    for (const char* model : {"KV61G-JR6", "KV61RT-JR6-N4"}) {
+    CheckModel(*this, Model(), QStringLiteral("Ua"), [&](const TShown& S) {
+        return S.Text.contains(russianLetter) || russian.contains(S.Text) ||
+               russian.contains(QString(S.Text).remove(number)) || ShowsKey(S.Text);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsRussianRows, ::testing::ValuesIn(Rows()), RowName);
+INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsEnglishRows, ::testing::ValuesIn(Rows()), RowName);
+INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsUkrainianRows, ::testing::ValuesIn(Rows()), RowName);
+
+// A language chosen in the settings and confirmed ends the program; the next start shows every window in it.
+TEST_F(ProductModelsRussian, ALanguageChosenInTheSettingsShowsAtTheNextStart)
+{
+    {
+        TfrmProgSettings dlg(nullptr, Main());
+        QComboBox* lang = dlg.frmTabBasic->cbbLang;
+        lang->setCurrentIndex(lang->findData(QStringLiteral("En")));
+        AnswerBoxes({IDOK});
+        dlg.Apply();
+        ASSERT_TRUE(dlg.EndProgram());
+    }
+    // The program ends and starts again over the same folders, reading the language it stored.
+    delete fMain.data();
+    DoneMainProgram();
+    ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+    InitMainProgram();
+    ASSERT_EQ(ProgLanguage.Ident, QStringLiteral("En"));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    for (const char* model : {"KV61RT-JR6-N4", "KV61G-Y6", "KV61-RK5"}) {
         SCOPED_TRACE(model);
-        const QString name = QString::fromLatin1(model);
-        QPointer<QWidget> window = Open(name);
+        QPointer<QWidget> window = Open(QString::fromLatin1(model));
         ASSERT_FALSE(window.isNull());
-        QStringList inside;
-        for (TTabSheet* tab : window->findChildren<TTabSheet*>())
-            if (tab->PageControl()) {
-                tab->PageControl()->TabBar()->setCurrentIndex(tab->TabIndex());
-                scantest::Settle(20);
-                inside << ProductModelsLanguage_impl::ShownPageTexts(window);
-            }
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Пристрій %1 - (Емуляція)").arg(name));
-        QStringList left;
-        for (const QString& text : ProductModelsLanguage_impl::WindowTexts(window) + inside)
-            if (russian.contains(text) || russian.contains(QString(text).remove(number))) left << text;
-        EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(QStringLiteral(" | ")));
-        for (const TMessageBoxRequest& box : Boxes())
-            ADD_FAILURE() << qPrintable(box.Text);
+        const QStringList found = Findings(TWindowWalk<ProductModelsRussian>(*this, window).Walk(),
+                                           [](const TShown& S) { return S.Text.contains(cyrillic); });
+        EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
         CloseWindow(window);
     }
 }

@@ -608,6 +608,8 @@ class KV61DevMainWindowTexts : public KV61DevMainWindow
 protected:
     void BeforeStart() override
     {
+        // The test's own pattern in place of the shipped one.
+        Exec("DELETE FROM Language WHERE FormName = 'TfrmKV61' AND ElementName = 'sbSpecCaption'");
         Exec("INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES "
              "('KV61Forms', 'TfrmKV61', 'sbSpecCaption', 'Value', 'string', 'Спец. {Spec}', 'Spec. {Spec}', ''), "
              "('KV61Forms', 'PageItems', 'tsSetting', 'Caption', 'string', 'Уставки', 'Settings', '')");

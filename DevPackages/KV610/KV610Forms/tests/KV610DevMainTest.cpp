@@ -217,11 +217,15 @@ TEST_F(KV610DevMain, MenuTokensAndFamilyCaptions)
     StartModel();
     TfrmKV610Test_Main& w = *OpenEmulated();
     EXPECT_EQ(w.mmSaveUstToPC->Caption(), QStringLiteral("Все уставки KV610-Test в файл"));
+    // The token of every item, the configurator's too.
+    EXPECT_EQ(w.mmSaveUstAsDefault->Caption(), QStringLiteral("Сохранить уставки KV610-Test как заводские"));
+    EXPECT_EQ(w.mmDevDataToEmul->Caption(),
+              QStringLiteral("Записать уставки KV610-Test в эмулированое устр."));
     // Every remaining token of every item, "&" dropped from the top items.
     w.mmConfigurator->SetCaption(QStringLiteral("&Конфигуратор"));
+    w.mmSaveUstAsDefault->SetCaption(QStringLiteral("Сохранить уставки {DevName} как заводские"));
     w.InitMainMenu(QStringLiteral("X"));
     EXPECT_EQ(w.mmSaveUstAsDefault->Caption(), QStringLiteral("Сохранить уставки X как заводские"));
-    EXPECT_EQ(w.mmDevDataToEmul->Caption(), QStringLiteral("Записать уставки X в эмулированое устр."));
     EXPECT_EQ(w.mmConfigurator->Caption(), QStringLiteral("Конфигуратор"));
     EXPECT_EQ(w.mmKV610->Caption(), QStringLiteral("KV610-Test"));
 }

@@ -254,7 +254,11 @@ void TKV61RT_LogPage::ReadPropsOfControls()
         if (ok && w > 0) lvRecList->setColumnWidth(i, w);
     }
     const QString captions = fMap->GetStorageStrValue(Alias() + QStringLiteral("\\ListHeader"));
-    if (!captions.isEmpty()) lvRecList->setHorizontalHeaderLabels(captions.split(u'|'));
+    // The list has the columns its stored titles name (the load log's records have no third).
+    if (!captions.isEmpty()) {
+        lvRecList->setColumnCount(int(captions.split(u'|').size()));
+        lvRecList->setHorizontalHeaderLabels(captions.split(u'|'));
+    }
     if (!fVariant.FixedTexts) {
         const QString section = QStringLiteral("Caption");
         btnReadRecords->SetCaption(CommonLangFunc(section, QStringLiteral("Прочитать")));

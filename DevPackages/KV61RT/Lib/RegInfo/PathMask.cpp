@@ -1,6 +1,7 @@
 #include "KV61RT/Lib/RegInfo/PathMask.h"
 
 #include "Format.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
@@ -157,7 +158,8 @@ void TDirMaskRegWithData::LoadItemsEx(TClusterLib* ClusterLib, TPathMask& Mask, 
                 !columnCluster->Structur()->TryGetDirCaption(shortPath.GetPath(), caption))
                 caption.Reset();
             if (!CustomDirMask.isEmpty())
-                caption.Init(CustomDirMask, CustomDirMask, QString(), -1, QString());
+                caption.Init(CommonLangValue(CustomDirMask), CommonLangValue(CustomDirMask), QString(), -1,
+                             QString());
             Captions.push_back(caption);
         }
     }

@@ -1,6 +1,7 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 
 #include "Format.h"
+#include "KV61RT/Lib/Common.h"
 #include "Variants.h"
 
 namespace KV61RT {
@@ -65,8 +66,11 @@ TDataCaption TRegInfo::RangeCaption() const
 {
     TDataCaption caption;
     if (IsNumReg())
+        // The range's words in the program's language; the pattern is written in Russian.
         caption.fMask = static_cast<TRegTypeNumber*>(fRegType)->RangeStr(
-            QStringLiteral("от {Min} {Units} до {Max} {Units} с шагом {Step} {Units}"));
+            CommonLangValue(QStringLiteral("от")) + QStringLiteral(" {Min} {Units} ") +
+            CommonLangValue(QStringLiteral("до")) + QStringLiteral(" {Max} {Units} ") +
+            CommonLangValue(QStringLiteral("с шагом")) + QStringLiteral(" {Step} {Units}"));
     return caption;
 }
 

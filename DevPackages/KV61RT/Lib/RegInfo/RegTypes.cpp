@@ -1,6 +1,7 @@
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
 
 #include "Format.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Str.h"
 #include "QuotedStrings.h"
@@ -48,7 +49,7 @@ bool IsUnsignedInteger(const QString& s)
 
 void TDataCaption::Reset()
 {
-    fMask = QStringLiteral("Значение");
+    fMask = CommonLangValue(QStringLiteral("Значение"));
     fDesc = fMask;
     fIndex = 0;
 }
