@@ -38,3 +38,8 @@ WITH f(o, Ru, En) AS (VALUES (122, 'ЗМН', 'ZMN'), (126, 'ЗПН', 'ZPN'), (13
      s(k) AS (VALUES (1), (2), (3), (4))
 SELECT f.o + s.k - 1, f.Ru || s.k, f.En || s.k, f.Ru || s.k FROM f, s;
 COMMIT;
+
+-- The event journal's tree of KV610-Y5: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV610-Y5', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
