@@ -25,6 +25,12 @@
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610W4_ConfigVV.h"
 #include "uKVLib.h"
+#include "MessageBoxService.h"
+#include "TFDConnection.h"
+#include "TKVGrid.h"
+#include "TMBClient.h"
+#include "uFrmPage.h"
+#include "ufrmKV610LNb_OscilRead.h"
 #include "uMBLetters.h"
 #include "ufrmKV610LNa.h"
 
@@ -531,6 +537,47 @@ TEST(KV610LNaDerivedRows, LineCurrentsAndQuadratureAnglesFromThePhasors)
     }
     for (const int other : {1, 49, 59})
         EXPECT_FALSE(::KV610LNa::DerivedRow(other, [](const QString&, double&, double&) { return true; }).has_value());
+}
+
+// The oscillogram page's own texts: a busy oscillograph on reading the list, no record and no row
+// chosen on saving. Each case sets the emulated count and state, then reads the list again.
+TEST_F(KV610LNa, TheOscillogramPageSaysWhyItReadsOrSavesNothing)
+{
+    const struct
+    {
+        const char* Case;
+        const char* Count;
+        const char* State;
+        bool Save;
+        QString Text;
+    } cases[] = {
+        {"no row", "0001", "0000", true, QStringLiteral("Выделите осциллограмму которую необходимо сохранить")},
+        {"no record", "0000", "0000", true, QStringLiteral("Нет записаных осциллограмм")},
+        {"busy", "0001", "FF00", false,
+         QStringLiteral("В данный момент устройство занято. Повторите попытку чтения позже.")},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    auto page = std::make_unique<TfrmKV610LNb_OscilRead>(nullptr, &ModelLNa());
+    page->resize(900, 500);
+    page->Init(fInfo);
+    page->show();
+    static_cast<TfrmPage*>(page.get())->KVActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString set = QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?");
+        fInfo->GetDevDBCon()->ExecSQL(set, {QByteArray::fromHex(c.Count), QStringLiteral("Oscil_Count")});
+        fInfo->GetDevDBCon()->ExecSQL(set, {QByteArray::fromHex(c.State), QStringLiteral("Oscil_Indicat")});
+        TScopedRecordingMessageBoxes boxes;
+        page->KVUpdate();
+        ASSERT_TRUE(Idle());
+        if (c.Save) {
+            page->grd->SetRow(0);
+            page->btnSave->Click();
+        }
+        ASSERT_EQ(boxes.Requests().size(), 1u);
+        EXPECT_EQ(boxes.Requests()[0].Text, c.Text);
+        EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
+    }
 }
 
 } // namespace
