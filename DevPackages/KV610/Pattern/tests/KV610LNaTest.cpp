@@ -31,6 +31,12 @@
 #include "TMBClient.h"
 #include "uFrmPage.h"
 #include "ufrmKV610LNb_OscilRead.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
+#include "uAppErrorForm.h"
+#include "uKV610LNa_DerivedRows.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uMBLetters.h"
 #include "ufrmKV610LNa.h"
 
@@ -578,6 +584,47 @@ TEST_F(KV610LNa, TheOscillogramPageSaysWhyItReadsOrSavesNothing)
         EXPECT_EQ(boxes.Requests()[0].Text, c.Text);
         EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
     }
+}
+
+// The measurement page over the emulated relay: a computation that fails for one row is reported in the
+// shared error window and the other computed rows are filled; the input window has a tile per input.
+TEST_F(KV610LNa, AFailingComputedRowIsReportedAndTheOthersAreFilled)
+{
+    static TKV610PatternModel model = ModelLNa();
+    model.Meas.DerivedRow = [](int Id, const std::function<bool(const QString&, double&, double&)>& Read) {
+        if (Id == 51) throw Exception(QStringLiteral("angle out of range"));
+        return ::KV610LNa::DerivedRow(Id, Read);
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->GetAdditionalReg();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->DICount() == 44; }));
+    TfrmMeasurement page(nullptr, &model);
+    page.resize(1000, 700);
+    page.Init(fInfo);
+    page.FirstActive();
+    page.show();
+    page.frmTeleMesurment->show();
+    page.frmDIStatus->Init(fInfo);
+    page.frmDIStatus->show();
+    page.KVUpdate();
+    const auto row = [&](int Id) {
+        TFDMemTable* t = page.frmTeleMesurment->tblValue;
+        for (t->First(); !t->Eof(); t->Next())
+            if (t->FieldByName(QStringLiteral("Id"))->AsInteger() == Id)
+                return t->FieldByName(QStringLiteral("ValuePrim"))->AsString() + u'|' +
+                       t->FieldByName(QStringLiteral("ValueSec"))->AsString();
+        return QString();
+    };
+    ASSERT_TRUE(SpinUntil([&] { return row(50) == QStringLiteral("1.732|1.732"); })) << row(50).toStdString();
+    EXPECT_EQ(row(56), QStringLiteral("30|30"));
+    // The failing row keeps what the table gave a row without a register.
+    EXPECT_EQ(row(51), QStringLiteral("-|-"));
+    ASSERT_NE(frmAppError(), nullptr);
+    EXPECT_TRUE(frmAppError()->mm->Text().contains(
+        QStringLiteral("При расчете значений произошла ошибка: angle out of range")))
+        << frmAppError()->mm->Text().toStdString();
+    EXPECT_EQ(page.frmDIStatus->findChildren<TfrmMeasIOChanel*>().size(), 44);
+    frmAppError()->Close();
 }
 
 } // namespace
