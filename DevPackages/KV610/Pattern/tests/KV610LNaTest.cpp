@@ -37,6 +37,13 @@
 #include "uKV610LNa_DerivedRows.h"
 #include "uKV610LNb_frmDIStatus.h"
 #include "uKV610LNb_frmMeasurement.h"
+#include "ModalDriver.h"
+#include "relays/uKV610LNb_KLFunction.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_LogicOut.h"
+#include "relays/uKV610LNb_LogicOutLst.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "uMBLetters.h"
 #include "ufrmKV610LNa.h"
 
@@ -625,6 +632,63 @@ TEST_F(KV610LNa, AFailingComputedRowIsReportedAndTheOthersAreFilled)
         << frmAppError()->mm->Text().toStdString();
     EXPECT_EQ(page.frmDIStatus->findChildren<TfrmMeasIOChanel*>().size(), 44);
     frmAppError()->Close();
+}
+
+// Relay 1's function and logic-output dialogs list LNb's items over the model's masks, with the texts
+// the family forms database gives LNa: no caption reads "Error" and nothing asks or warns.
+TEST_F(KV610LNa, Relay1sFunctionAndLogicOutputDialogsOpenWithTheirItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Tdm dm;
+    dm.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    dm.DBAutoFill->SetChanelID(1);
+    dm.DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
+    TScopedRecordingMessageBoxes boxes;
+    const auto captions = [](TlstFrame* List) {
+        QStringList c;
+        for (int i = 0; i < List->Count(); ++i)
+            c << List->lst->Items()->Strings(i);
+        return c;
+    };
+    const struct
+    {
+        const char* Dialog;
+        qsizetype Items;
+        std::function<void(QString&, QStringList&)> Open;
+    } cases[] = {
+        {"function", LNbFunctionItems(ModelLNa().Appoint.KLToOn).size(),
+         [&](QString& Title, QStringList& Items) {
+             WhenModal<TfrmKLFunction>([&](TfrmKLFunction* f) {
+                 Idle();
+                 Title = f->windowTitle();
+                 Items = captions(f->frmKLList);
+                 f->Close();
+             });
+             ShowKLFunction(nullptr, fInfo, &dm, true);
+         }},
+        {"logic output", LNbLogicOutItems(ModelLNa().Appoint.KLLogicOut).size(),
+         [&](QString& Title, QStringList& Items) {
+             WhenModal<TfrmLogicOut>([&](TfrmLogicOut* f) {
+                 Idle();
+                 Title = f->windowTitle();
+                 Items = captions(f->frmLogicOutList);
+                 f->Close();
+             });
+             ShowLogicOut(nullptr, fInfo, &dm, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        QStringList items;
+        c.Open(title, items);
+        EXPECT_FALSE(title.isEmpty()) << c.Dialog;
+        EXPECT_FALSE(title.contains(QStringLiteral("Error"))) << c.Dialog << " " << title.toStdString();
+        ASSERT_GT(c.Items, 0) << c.Dialog;
+        EXPECT_EQ(items.size(), c.Items) << c.Dialog;
+        EXPECT_FALSE(items.join(u'|').contains(QStringLiteral("Error"))) << c.Dialog << " " << items.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 } // namespace
