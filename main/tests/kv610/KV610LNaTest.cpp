@@ -436,7 +436,9 @@ TEST_F(KV610LNaProgram, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
     ASSERT_NE(osc, nullptr);
     ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 1).size() > 1; }));
     QTemporaryDir dir;
+    QString proposed = QStringLiteral("<not asked>");
     const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        proposed = D.FileName();
         D.SetFileName(dir.filePath(QStringLiteral("over.cfg")));
         return true;
     });
@@ -445,6 +447,8 @@ TEST_F(KV610LNaProgram, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
     osc->btnSave->Click();
     ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
     TFileDialog::SetRunner(old);
+    // The save dialog proposes no file name.
+    EXPECT_TRUE(proposed.isEmpty()) << proposed.toStdString();
     EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
     EXPECT_EQ(boxes.Requests()[0].Text,
               QStringLiteral("Данные осциллограммы изменились.\r\n"
