@@ -54,6 +54,8 @@
 #include <cmath>
 #include <QHash>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -651,37 +653,31 @@ TEST_F(KV610LNa, Relay1sFunctionAndLogicOutputDialogsOpenWithTheirItems)
             c << List->lst->Items()->Strings(i);
         return c;
     };
+    // The dialog of class TDlg that Show opens, its title and list captions; closed unchanged.
+    const auto opened = [&](auto* Tag, auto ListOf, auto Show) {
+        using TDlg = std::remove_pointer_t<decltype(Tag)>;
+        std::pair<QString, QStringList> seen;
+        WhenModal<TDlg>([&](TDlg* f) {
+            Idle();
+            seen = {f->windowTitle(), captions(ListOf(f))};
+            f->Close();
+        });
+        Show(nullptr, fInfo, &dm, true);
+        return seen;
+    };
     const struct
     {
         const char* Dialog;
         qsizetype Items;
-        std::function<void(QString&, QStringList&)> Open;
+        std::pair<QString, QStringList> Seen;
     } cases[] = {
         {"function", LNbFunctionItems(ModelLNa().Appoint.KLToOn).size(),
-         [&](QString& Title, QStringList& Items) {
-             WhenModal<TfrmKLFunction>([&](TfrmKLFunction* f) {
-                 Idle();
-                 Title = f->windowTitle();
-                 Items = captions(f->frmKLList);
-                 f->Close();
-             });
-             ShowKLFunction(nullptr, fInfo, &dm, true);
-         }},
+         opened(static_cast<TfrmKLFunction*>(nullptr), [](TfrmKLFunction* f) { return f->frmKLList; }, &ShowKLFunction)},
         {"logic output", LNbLogicOutItems(ModelLNa().Appoint.KLLogicOut).size(),
-         [&](QString& Title, QStringList& Items) {
-             WhenModal<TfrmLogicOut>([&](TfrmLogicOut* f) {
-                 Idle();
-                 Title = f->windowTitle();
-                 Items = captions(f->frmLogicOutList);
-                 f->Close();
-             });
-             ShowLogicOut(nullptr, fInfo, &dm, true);
-         }},
+         opened(static_cast<TfrmLogicOut*>(nullptr), [](TfrmLogicOut* f) { return f->frmLogicOutList; }, &ShowLogicOut)},
     };
     for (const auto& c : cases) {
-        QString title;
-        QStringList items;
-        c.Open(title, items);
+        const auto& [title, items] = c.Seen;
         EXPECT_FALSE(title.isEmpty()) << c.Dialog;
         EXPECT_FALSE(title.contains(QStringLiteral("Error"))) << c.Dialog << " " << title.toStdString();
         ASSERT_GT(c.Items, 0) << c.Dialog;
