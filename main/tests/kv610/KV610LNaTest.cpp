@@ -38,6 +38,7 @@
 #include "uFrmPageControl.h"
 #include "uMBStructurDataSet.h"
 #include "uScan.h"
+#include <algorithm>
 
 #include "FileDialogs.h"
 #include "MessageBoxService.h"
@@ -206,6 +207,41 @@ TEST_F(KV610LNaProgram, OverTheLineTheVoltageStageIsReadAndWritten)
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return U(zn) == QStringLiteral("80.0"); }));
     KeepGrab(window, QStringLiteral("kv610-lna-pty.png"));
+
+    // The group page: choosing input A and "Сохранить" writes the input, then the relay takes the
+    // settings with its 0x67.
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    ShowConfigSheet(config, "tsGroupSetting");
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_NE(group, nullptr);
+    const auto combo = [group](const char* Reg) -> TKVComboBox* {
+        for (TKVComboBox* c : group->findChildren<TKVComboBox*>())
+            if (c->RegName() == QLatin1String(Reg)) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVComboBox* a = combo("UST_CGroup_Inp_A");
+        return a && a->ItemIndex() >= 0 && a->Items()->Count() > 3;
+    }));
+    TKVComboBox* grp = combo("UST_CGroup_GRP");
+    TKVComboBox* inputA = combo("UST_CGroup_Inp_A");
+    ASSERT_TRUE(grp && inputA);
+    grp->SetItemIndex(0);
+    if (grp->OnChange().Assigned()) grp->OnChange()(grp);
+    inputA->SetItemIndex(3);
+    if (inputA->OnChange().Assigned()) inputA->OnChange()(inputA);
+    const qsizetype from = fSlave.RelaySimRequests().size();
+    group->btnSave->Click();
+    const auto writeThenConfirm = [&] {
+        const QStringList sent = fSlave.RelaySimRequests().mid(from);
+        // The group registers lie at 6B-6F.
+        const auto write = std::find_if(sent.begin(), sent.end(), [](const QString& r) {
+            return r.startsWith(QStringLiteral("01 10 00 6")) && r.size() > 10 && QStringLiteral("BCDEF").contains(r[10]);
+        });
+        return write != sent.end() && std::find(write, sent.end(), QStringLiteral("01 67 02 FE FF 00 15 BA")) != sent.end();
+    };
+    EXPECT_TRUE(WaitFor(5000, writeThenConfirm)) << fSlave.RelaySimLog().mid(from).join('\n').toStdString();
     CloseWindow(window);
 }
 
@@ -395,7 +431,9 @@ TEST_F(KV610LNaProgram, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
     ASSERT_NE(osc, nullptr);
     ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 1).size() > 1; }));
     QTemporaryDir dir;
+    QString proposed = QStringLiteral("<not asked>");
     const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        proposed = D.FileName();
         D.SetFileName(dir.filePath(QStringLiteral("over.cfg")));
         return true;
     });
@@ -404,6 +442,8 @@ TEST_F(KV610LNaProgram, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
     osc->btnSave->Click();
     ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
     TFileDialog::SetRunner(old);
+    // The save dialog proposes no file name.
+    EXPECT_TRUE(proposed.isEmpty()) << proposed.toStdString();
     EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
     EXPECT_EQ(boxes.Requests()[0].Text,
               QStringLiteral("Данные осциллограммы изменились.\r\n"

@@ -25,6 +25,25 @@
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610W4_ConfigVV.h"
 #include "uKVLib.h"
+#include "MessageBoxService.h"
+#include "TFDConnection.h"
+#include "TKVGrid.h"
+#include "TMBClient.h"
+#include "uFrmPage.h"
+#include "ufrmKV610LNb_OscilRead.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
+#include "uAppErrorForm.h"
+#include "uKV610LNa_DerivedRows.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "ModalDriver.h"
+#include "relays/uKV610LNb_KLFunction.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_LogicOut.h"
+#include "relays/uKV610LNb_LogicOutLst.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "uMBLetters.h"
 #include "ufrmKV610LNa.h"
 
@@ -35,6 +54,8 @@
 #include <cmath>
 #include <QHash>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -531,6 +552,139 @@ TEST(KV610LNaDerivedRows, LineCurrentsAndQuadratureAnglesFromThePhasors)
     }
     for (const int other : {1, 49, 59})
         EXPECT_FALSE(::KV610LNa::DerivedRow(other, [](const QString&, double&, double&) { return true; }).has_value());
+}
+
+// The oscillogram page's own texts: a busy oscillograph on reading the list, no record and no row
+// chosen on saving. Each case sets the emulated count and state, then reads the list again.
+TEST_F(KV610LNa, TheOscillogramPageSaysWhyItReadsOrSavesNothing)
+{
+    const struct
+    {
+        const char* Case;
+        const char* Count;
+        const char* State;
+        bool Save;
+        QString Text;
+    } cases[] = {
+        {"no row", "0001", "0000", true, QStringLiteral("Выделите осциллограмму которую необходимо сохранить")},
+        {"no record", "0000", "0000", true, QStringLiteral("Нет записаных осциллограмм")},
+        {"busy", "0001", "FF00", false,
+         QStringLiteral("В данный момент устройство занято. Повторите попытку чтения позже.")},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    auto page = std::make_unique<TfrmKV610LNb_OscilRead>(nullptr, &ModelLNa());
+    page->resize(900, 500);
+    page->Init(fInfo);
+    page->show();
+    static_cast<TfrmPage*>(page.get())->KVActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString set = QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?");
+        fInfo->GetDevDBCon()->ExecSQL(set, {QByteArray::fromHex(c.Count), QStringLiteral("Oscil_Count")});
+        fInfo->GetDevDBCon()->ExecSQL(set, {QByteArray::fromHex(c.State), QStringLiteral("Oscil_Indicat")});
+        TScopedRecordingMessageBoxes boxes;
+        page->KVUpdate();
+        ASSERT_TRUE(Idle());
+        if (c.Save) {
+            page->grd->SetRow(0);
+            page->btnSave->Click();
+        }
+        ASSERT_EQ(boxes.Requests().size(), 1u);
+        EXPECT_EQ(boxes.Requests()[0].Text, c.Text);
+        EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
+    }
+}
+
+// The measurement page over the emulated relay: a computation that fails for one row is reported in the
+// shared error window and the other computed rows are filled; the input window has a tile per input.
+TEST_F(KV610LNa, AFailingComputedRowIsReportedAndTheOthersAreFilled)
+{
+    static TKV610PatternModel model = ModelLNa();
+    model.Meas.DerivedRow = [](int Id, const std::function<bool(const QString&, double&, double&)>& Read) {
+        if (Id == 51) throw Exception(QStringLiteral("angle out of range"));
+        return ::KV610LNa::DerivedRow(Id, Read);
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->GetAdditionalReg();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->DICount() == 44; }));
+    TfrmMeasurement page(nullptr, &model);
+    page.resize(1000, 700);
+    page.Init(fInfo);
+    page.FirstActive();
+    page.show();
+    page.frmTeleMesurment->show();
+    page.frmDIStatus->Init(fInfo);
+    page.frmDIStatus->show();
+    page.KVUpdate();
+    const auto row = [&](int Id) {
+        TFDMemTable* t = page.frmTeleMesurment->tblValue;
+        for (t->First(); !t->Eof(); t->Next())
+            if (t->FieldByName(QStringLiteral("Id"))->AsInteger() == Id)
+                return t->FieldByName(QStringLiteral("ValuePrim"))->AsString() + u'|' +
+                       t->FieldByName(QStringLiteral("ValueSec"))->AsString();
+        return QString();
+    };
+    ASSERT_TRUE(SpinUntil([&] { return row(50) == QStringLiteral("1.732|1.732"); })) << row(50).toStdString();
+    EXPECT_EQ(row(56), QStringLiteral("30|30"));
+    // The failing row keeps what the table gave a row without a register.
+    EXPECT_EQ(row(51), QStringLiteral("-|-"));
+    ASSERT_NE(frmAppError(), nullptr);
+    EXPECT_TRUE(frmAppError()->mm->Text().contains(
+        QStringLiteral("При расчете значений произошла ошибка: angle out of range")))
+        << frmAppError()->mm->Text().toStdString();
+    EXPECT_EQ(page.frmDIStatus->findChildren<TfrmMeasIOChanel*>().size(), 44);
+    frmAppError()->Close();
+}
+
+// Relay 1's function and logic-output dialogs list LNb's items over the model's masks, with the texts
+// the family forms database gives LNa: no caption reads "Error" and nothing asks or warns.
+TEST_F(KV610LNa, Relay1sFunctionAndLogicOutputDialogsOpenWithTheirItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Tdm dm;
+    dm.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    dm.DBAutoFill->SetChanelID(1);
+    dm.DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
+    TScopedRecordingMessageBoxes boxes;
+    const auto captions = [](TlstFrame* List) {
+        QStringList c;
+        for (int i = 0; i < List->Count(); ++i)
+            c << List->lst->Items()->Strings(i);
+        return c;
+    };
+    // The dialog of class TDlg that Show opens, its title and list captions; closed unchanged.
+    const auto opened = [&](auto* Tag, auto ListOf, auto Show) {
+        using TDlg = std::remove_pointer_t<decltype(Tag)>;
+        std::pair<QString, QStringList> seen;
+        WhenModal<TDlg>([&](TDlg* f) {
+            Idle();
+            seen = {f->windowTitle(), captions(ListOf(f))};
+            f->Close();
+        });
+        Show(nullptr, fInfo, &dm, true);
+        return seen;
+    };
+    const struct
+    {
+        const char* Dialog;
+        qsizetype Items;
+        std::pair<QString, QStringList> Seen;
+    } cases[] = {
+        {"function", LNbFunctionItems(ModelLNa().Appoint.KLToOn).size(),
+         opened(static_cast<TfrmKLFunction*>(nullptr), [](TfrmKLFunction* f) { return f->frmKLList; }, &ShowKLFunction)},
+        {"logic output", LNbLogicOutItems(ModelLNa().Appoint.KLLogicOut).size(),
+         opened(static_cast<TfrmLogicOut*>(nullptr), [](TfrmLogicOut* f) { return f->frmLogicOutList; }, &ShowLogicOut)},
+    };
+    for (const auto& c : cases) {
+        const auto& [title, items] = c.Seen;
+        EXPECT_FALSE(title.isEmpty()) << c.Dialog;
+        EXPECT_FALSE(title.contains(QStringLiteral("Error"))) << c.Dialog << " " << title.toStdString();
+        ASSERT_GT(c.Items, 0) << c.Dialog;
+        EXPECT_EQ(items.size(), c.Items) << c.Dialog;
+        EXPECT_FALSE(items.join(u'|').contains(QStringLiteral("Error"))) << c.Dialog << " " << items.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 } // namespace
