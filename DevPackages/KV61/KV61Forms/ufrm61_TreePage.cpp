@@ -492,20 +492,26 @@ Tfrm61_NodeCode* Tfrm61_TreePage::NewNodeCode(const QString& PageName, std::uint
     return new Tfrm61_NodeCode(this, PageName, Level);
 }
 
+// A node's name lives on its widget item: an index would point at another node once the nodes a model
+// hides are deleted.
+constexpr int cInitNameRole = Qt::UserRole + 0x49; // "I"
+
 void Tfrm61_TreePage::FillInitNodeNames()
 {
-    fInitNodeNames.clear();
     TTreeNodes* nodes = pgTreeView->Items();
     for (int i = 0; i < nodes->Count(); ++i)
-        fInitNodeNames.insert(nodes->Item(i)->Text(), i); // the first node of a text keeps it
+        if (QTreeWidgetItem* item = nodes->Item(i)->WidgetItem())
+            item->setData(0, cInitNameRole, nodes->Item(i)->Text());
 }
 
 TTreeNode* Tfrm61_TreePage::GetNodeByInitName(const QString& Text) const
 {
-    const auto it = fInitNodeNames.constFind(Text);
-    if (it == fInitNodeNames.constEnd()) return nullptr;
     TTreeNodes* nodes = pgTreeView->Items();
-    return it.value() < nodes->Count() ? nodes->Item(it.value()) : nullptr;
+    for (int i = 0; i < nodes->Count(); ++i) {
+        const QTreeWidgetItem* item = nodes->Item(i)->WidgetItem();
+        if (item && item->data(0, cInitNameRole).toString() == Text) return nodes->Item(i);
+    }
+    return nullptr;
 }
 
 void Tfrm61_TreePage::ReplaceTextOfTreeNodes(const TStrings* Captions)

@@ -136,6 +136,8 @@ public:
     void ExecuteCodeForAllNodes();
     // A code object for a node's Data running Level of the page's script; owned by the frame.
     Tfrm61_NodeCode* NewNodeCode(const QString& PageName, std::uint8_t Level);
+    // Remembers every node's present text as its name, kept with the node when its text is translated
+    // and when other nodes go; the first node of a name is the one found by it.
     void FillInitNodeNames();
     TTreeNode* GetNodeByInitName(const QString& Text) const;
     void ReplaceTextOfTreeNodes(const TStrings* Captions);
@@ -177,8 +179,6 @@ private:
 
     std::unique_ptr<TPropInfoCompilers> fCompilers;
     std::unique_ptr<TStringList> fActivePages;
-    // The initial text of every node with its absolute index; the first node of a text keeps it.
-    QHash<QString, int> fInitNodeNames;
     std::unique_ptr<TMultiLevelStrings> fMultiLevels;
     std::unique_ptr<TMultiLevelStrings> fCommonLevels;
     std::unique_ptr<TStringList> fCommonText;

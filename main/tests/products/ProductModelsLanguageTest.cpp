@@ -295,7 +295,6 @@ struct TPendingModel
 };
 const TPendingModel cModelsWithTextsStillToTranslate[] = {
     {"KV61G-RK6-TZO", "En Ua"},
-    {"KV61-E5P", "En Ua"},
 };
 
 bool StillToTranslate(const QString& Model, const QString& Lang)

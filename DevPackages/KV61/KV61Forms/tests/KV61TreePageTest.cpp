@@ -373,6 +373,11 @@ TEST_F(TreePage, NodesAreFoundByTheirFirstTextsAfterTranslation)
     EXPECT_EQ(page->GetNodeByInitName(QStringLiteral("Общие")), general);
     EXPECT_EQ(page->GetNodeByInitName(QStringLiteral("MTZ 1")), nullptr);
     EXPECT_EQ(page->GetNodeByInitName(QStringLiteral("Нет")), nullptr);
+    // A node a model hides goes: the nodes after it are still found by their names.
+    page->pgTreeView->Items()->Delete(general);
+    general = nullptr;
+    EXPECT_EQ(page->GetNodeByInitName(QStringLiteral("МТЗ 1")), mtz1Node);
+    EXPECT_EQ(page->GetNodeByInitName(QStringLiteral("Общие")), nullptr);
     page->pgTreeView->Items()->Clear();
     EXPECT_EQ(page->GetNodeByInitName(QStringLiteral("Прочее")), nullptr);
 }
