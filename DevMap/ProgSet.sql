@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '51'),
+    ('MainProg', 'ProgSetVersion', '52'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1047,6 +1047,11 @@ INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBNa
     (572, 'NVL', 1, 63, 'KV610-VS5', 'KV610-VS5', 'KV610/KV610_VS5/libkvgKV610_VS5.so', 'KV610_VS5.db'),
     (772, 'NVL', 1, 63, 'KV610-VS5-OLD', '', NULL, 'KV610_VS5_Old.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (572, 1, 'KV610-VS5', 'TFRMKV610_VS5');
+-- The KV610-GYD package: one library row serves the relay and its test variant, whose descriptor the
+-- package registers beside the first; the model name stands in for the identification text.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (582, 'NVL', 1, 63, 'KV610-GYD', 'KV610-GYD', 'KV610/KV610_GYD/libkgKV610_GYD.so', 'KV610_GYD.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (582, 1, 'KV610-GYD', 'TFRMKV610GYD');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

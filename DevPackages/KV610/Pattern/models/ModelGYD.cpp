@@ -1,12 +1,24 @@
-// The record of model KV610-GYD as far as its input, LED and DF tables go: 44 inputs, 14 LEDs on GHT's
-// shared registers, four setting groups and the DF page on one inversion register. Its lists are its
-// package's.
+// The record of model KV610-GYD: 44 inputs, 40 relays, 14 LEDs on shared registers, four setting groups,
+// its assignment tables (no transformer ratios and no bypass disconnector), the read-back by types as
+// GHT's, the input, LED and DF tables and the twelve protection functions of the settings window.
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
+
+#include "KV610/Pattern/uKV610GHT_Settings.h"
+#include "KV610/Pattern/uKV610GYD_MTZSettingsPage.h"
+#include "KV610/Pattern/uKV610GYD_Info.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/ufrmKV610GYD.h"
 
 namespace KV610Pattern {
 
 namespace {
+
+using KV610GHT::GHTBits;
+using KV610GHT::GHTFunc;
+using KV610GHT::GHTMasks;
+
+QPointer<QWidget> gGYDEmulWindow;
 
 TKV610ModelTables TablesGYD()
 {
@@ -30,8 +42,172 @@ TKV610ModelTables TablesGYD()
     t.DF.Groups = 4;
     t.DF.TabCaption = 162;
     t.DF.InvVS = true;
+    // The output labels as W4's: without them they read the page's missing texts.
+    t.DF.LabelIds = {166, 7, 167, 7};
     for (int& w : t.DF.Widths) w = 80;
     return t;
+}
+
+TKV610AppointTables MakeAppointGYD()
+{
+    TKV610AppointTables t;
+    t.DI = LatinNames({"UST_DI!_TDEMP", "UST_DI!_BLTU", "UST_DI!_LogUse_BLK_MTZP%|1|2",
+                       "UST_DI!_LogUse_BLK_MTZO%|1|2", "UST_DI!_LogUse_BLK_ZSNTP%|1|2",
+                       "UST_DI!_LogUse_BLK_ZSNTO%|1|2", "UST_DI!_LogUse_BLK_DZ%|1|2", "UST_DI!_LogUse_BLK_ZMN",
+                       "UST_DI!_LogUse_BLK_ZPN", "UST_DI!_LogUse_BLK_ZPT", "UST_DI!_LogUse_BLK_UROV1",
+                       "UST_DI!_LogUse_BLK_VTZ", "UST_DI!_LogUse_BLK_ZNXX", "UST_DI!_LogUse_BLK_APV1",
+                       "UST_DI!_LogUse_BLK_CAPV1"});
+    t.KLToOn = LatinNames({"UST_KL!_OnKL_DI%|1|44|2",
+                           "UST_KL!_OnKL_PskDF%|1|8",
+                           "UST_KL!_OnKL_RabDF%|1|8",
+                           "UST_KL!_OnKL_PskProt_MTZP%|1|2",
+                           "UST_KL!_OnKL_PskProt_MTZO%|1|2",
+                           "UST_KL!_OnKL_PskProt_ZSNTP%|1|2",
+                           "UST_KL!_OnKL_PskProt_ZSNTO%|1|2",
+                           "UST_KL!_OnKL_PskProt_DZ%|1|2",
+                           "UST_KL!_OnKL_PskProt_ZMN",
+                           "UST_KL!_OnKL_PskProt_ZPN",
+                           "UST_KL!_OnKL_PskProt_ZPT",
+                           "UST_KL!_OnKL_PskProt_UROV1",
+                           "UST_KL!_OnKL_PskProt_VTZ",
+                           "UST_KL!_OnKL_PskProt_ZNXX",
+                           "UST_KL!_OnKL_PskProt_APV1",
+                           "UST_KL!_OnKL_PskProt_CAPV1",
+                           "UST_KL!_OnKL_PskProt_ACR1",
+                           "UST_KL!_OnKL_RabProt_MTZP%|1|2",
+                           "UST_KL!_OnKL_RabProt_MTZO%|1|2",
+                           "UST_KL!_OnKL_RabProt_ZSNTP%|1|2",
+                           "UST_KL!_OnKL_RabProt_ZSNTO%|1|2",
+                           "UST_KL!_OnKL_RabProt_DZ%|1|2",
+                           "UST_KL!_OnKL_RabProt_ZMN",
+                           "UST_KL!_OnKL_RabProt_ZPN",
+                           "UST_KL!_OnKL_RabProt_ZPT",
+                           "UST_KL!_OnKL_RabProt_UROV1",
+                           "UST_KL!_OnKL_RabProt_VTZ",
+                           "UST_KL!_OnKL_RabProt_ZNXX",
+                           "UST_KL!_OnKL_RabProt_APV1",
+                           "UST_KL!_OnKL_RabProt_CAPV1",
+                           "UST_KL!_OnKL_RabProt_ACR1",
+                           "UST_KL!_OnKL_RabProt_KRV",
+                           "UST_KL!_OnKL_RabProt_KRVI",
+                           "UST_KL!_OnKL_RabProt_KRVN",
+                           "UST_KL!_OnKL_RabProt_dTBK",
+                           "UST_KL!_OnKL_REL_ON",
+                           "UST_KL!_OnKL_REL_OFF",
+                           "UST_KL!_OnKL_REL_RBM",
+                           "UST_KL!_OnKL_REL_KVK",
+                           "UST_KL!_OnKL_REL_NCV",
+                           "UST_KL!_OnKL_REL_RPO",
+                           "UST_KL!_OnKL_REL_RPV",
+                           "UST_KL!_OnKL_VV_NCV4",
+                           "UST_KL!_OnKL_VV_KVK",
+                           "UST_KL!_OnKL_VV_NCV",
+                           "UST_KL!_OnKL_VV_RPO",
+                           "UST_KL!_OnKL_VV_RPV",
+                           "UST_KL!_OnKL_VV_ON",
+                           "UST_KL!_OnKL_VV_OFF",
+                           "UST_KL!_OnKL_VV_AvOFF",
+                           "UST_KL!_OnKL_VV_RBM",
+                           "UST_KL!_OnKL_REL_VVBLK",
+                           "UST_KL!_LOGIC[6]",
+                           // Relay 1's register, whatever relay the list is opened for.
+                           "UST_KL01_OnKL_RabProt_FaultMAI"});
+    t.KLLogicOut = LatinNames({"UST_KL!_LogUse_BLK_Bs"});
+    t.KLReset = LatinNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+                            "UST_KL!_OffKL_DF[%]|0|7"});
+    t.VDToOn = LatinNames({"UST_VD_VD!_ON_DIs_Bs", "UST_VD_VD!_ON_Pusk_DFs", "UST_VD_VD!_ON_Pusk_PRs_Bs",
+                           "UST_VD_VD!_ON_Working_DFs", "UST_VD_VD!_ON_Working_PRs_Bs", "UST_VD_VD!_ON_VV",
+                           "UST_VD_VD!_ON_REL", "UST_VD_VD!_ON_APV"});
+    const TKV610AppointTables& ght = ModelGHT().Appoint;
+    t.VD = ght.VD;
+    t.VDReset = ght.VDReset;
+    // Positions 0 and 1 stay empty, as the breaker frame reads the table by position.
+    t.VV = QStringList{QString(), QString()} +
+           LatinNames({"UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_ON_LockDI", "UST_CVV_OFF_DI", "UST_CVV_OFF_Ss",
+                       "UST_CVV_ErrOFF_DI", "UST_CVV_ErrOFF_OnWAlg_DFs", "UST_CVV_ErrOFF_OnWAlg_PRs_Bs",
+                       "UST_CVV_Modes", "UST_CVV_TsrNCV", "UST_CVV_TsrKVK", "UST_ToAI_AddFags[0]",
+                       "UST_ToAI_AddFags[%]|5|7"});
+    t.LR = LatinNames({"UST_REL_OnDI", "UST_REL_OffDI", "UST_REL_RPV", "UST_REL_RPO", "UST_REL_Modes",
+                       "UST_REL_TsrNCV", "UST_REL_TsrKVK", "UST_REL_ZemDI"});
+    t.LogEvent = LatinNames({"UST_LogEV_TC_Bs", "UST_LogEV_KL_Bs", "UST_LogEV_DI_Bs", "UST_LogEV_PAlg_DFs",
+                             "UST_LogEV_PAlg_PRs_Bs", "UST_LogEV_WAlg_DFs", "UST_LogEV_WAlg_PRs_Bs",
+                             "UST_LogEV_VV", "UST_LogEV_REL", "UST_LogEV_InfoAI"});
+    t.LogAlarm = LatinNames({"UST_LogFL_WAlg_DFs", "UST_LogFL_WAlg_PRs_Bs"});
+    // The same nine for every firmware.
+    t.OScillConfig = LatinNames({"UST_OSC_StOnDI_Bs", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
+                                 "UST_OSC_StOnWAlg_DFs", "UST_OSC_StOnWAlg_PRs_Bs", "UST_OSC_StOnVV_AvOFF",
+                                 "UST_OSC_TZAP", "UST_OSC_StOnKL_Bs", "UST_ResolutionTC[1]"});
+    t.OScillNeedsVersion = false;
+
+    t.DIChannels = 44;
+    t.KLChannels = 40;
+    // The LED tab takes its fourteen from the tables; with LEDs here the read-back would serve them too.
+    t.VDChannels = 0;
+    // GHT's read-back by types with its whole-device names; those this model lacks are not read.
+    t.ReadBack = ght.ReadBack;
+    t.OscStartDI = ght.OscStartDI;
+    t.GlobalDI = ght.GlobalDI;
+    t.GlobalKLDF = ght.GlobalKLDF;
+    return t;
+}
+
+// The APV masks, positions 1 to 31: the mode bits, the protection starts, the DF starts, then the times
+// and the blocking current.
+QStringList APVRegsGYD()
+{
+    const char* p = "UST_GRP!_ToAI_APV_";
+    return GHTBits("UST_GRP!_ToAI_APV_Modes", 0, 5) + GHTBits("UST_GRP!_ToAI_APV_PuskZ_PRs", 0, 12) +
+           GHTBits("UST_GRP!_ToAI_APV_PuskZ_DFs", 0, 7) + GHTMasks(p, {"Tgot", "Trab1K", "Trab2K", "Iblok"});
+}
+
+class TfrmAPVSettingsPageGYD : public TSettingsBoxPage
+{
+public:
+    // Boxes by 1-based mask position: main 1-6 and 28-31, DF 20-27, protections 7-19 four pixels apart.
+    explicit TfrmAPVSettingsPageGYD(QObject* AOwner)
+        : TSettingsBoxPage(&APVRegsGYD,
+                           {{0, 0, -1, {1, 2, 3, 4, 5, 6, 28, 29, 30, 31}, 7}, {1, 20, 27, {}, 7}, {2, 7, 19, {}, 4}},
+                           AOwner)
+    {}
+};
+
+template <int Title> class TMTZPageOf : public KV610GYD::TfrmMTZSettingsPage
+{
+public:
+    explicit TMTZPageOf(QObject* AOwner) : KV610GYD::TfrmMTZSettingsPage(Title, AOwner) {}
+};
+
+// The twelve protection functions in list order with their caption texts, stages and masks; the
+// basic-settings function of the relay is not offered.
+std::vector<TKV610SettingsFunc> MakeSettingsGYD(const TKV610ModelTables& Tables)
+{
+    const auto withModes = [](const char* Prefix, std::initializer_list<const char*> Endings) {
+        return GHTMasks(Prefix, Endings);
+    };
+    std::vector<TKV610SettingsFunc> f;
+    f.push_back(GHTFunc<TMTZPageOf<2525>>(
+        "MTZ", 618, 732, 2,
+        GHTMasks("UST_GRP!_ToAI_MTZ", {"P%_Modes[0]", "P%_Ton", "P%_Iy", "O%_Modes[0]", "O%_Ton", "O%_Iy"})));
+    f.push_back(GHTFunc<TMTZPageOf<2529>>(
+        "ZSNT", 2490, 2528, 2,
+        GHTMasks("UST_GRP!_ToAI_ZSNT", {"P%_Modes[0]", "P%_Ton", "P%_Ipt", "O%_Modes[0]", "O%_Ton", "O%_Ipt"})));
+    f.push_back(GHTFunc("DZ", 2233, 2524, 2, withModes("UST_GRP!_ToAI_DZ%_", {"Modes[0]", "Ton", "Zy"})));
+    f.push_back(GHTFunc("ZMN", 9, 9, 1, withModes("UST_GRP!_ToAI_ZMN_", {"Modes[0]", "Ton", "Uy"})));
+    f.push_back(GHTFunc("ZPN", 11, 11, 1, withModes("UST_GRP!_ToAI_ZPN_", {"Modes[0]", "Ton", "Uy"})));
+    f.push_back(
+        GHTFunc("ZPT", 2445, 2445, 1, withModes("UST_GRP!_ToAI_ZPT_", {"Modes[0]", "Ton", "Ti", "Iyp", "Ka"})));
+    QStringList urov = GHTBits("UST_GRP!_ToAI_UROV_Modes", 0, 3);
+    urov << GHTBits("UST_GRP!_ToAI_UROV_PuskZ_PRs", 0, 12) << GHTBits("UST_GRP!_ToAI_UROV_PuskZ_DFs", 0, 7)
+         << GHTMasks("UST_GRP!_ToAI_UROV_", {"Ton", "Isrb"});
+    f.push_back(GHTFunc("UROV", 638, 1415, 1, urov));
+    f.push_back(GHTFunc("VTZ", 2448, 2448, 1, withModes("UST_GRP!_ToAI_VTZ_", {"Modes[0]", "Ton", "Iy"})));
+    f.push_back(GHTFunc("ZNXX", 2450, 2450, 1, withModes("UST_GRP!_ToAI_ZNXX_", {"Modes[0]", "Ton", "Uy"})));
+    f.push_back(GHTFunc<TfrmAPVSettingsPageGYD>("APV", 636, 636, 1, APVRegsGYD()));
+    // The only masks without "ToAI".
+    f.push_back(GHTFunc("ACR_CAPV", 1885, 1885, 1,
+                        GHTMasks("UST_GRP!_ACRCAPV_", {"ACHRDI", "CAPVDI", "Ton1", "Ton2"})));
+    f.push_back(DFSettingsFunc(Tables));
+    return f;
 }
 
 } // namespace
@@ -42,22 +218,16 @@ const TKV610PatternModel& ModelGYD()
         TKV610PatternModel m;
         m.Name = QStringLiteral("KV610-GYD");
         m.SettingsGroupCount = 4;
-        TKV610AppointTables& a = m.Appoint;
-        a.DI = LatinNames({"UST_DI!_TDEMP", "UST_DI!_BLTU", "UST_DI!_LogUse_BLK_MTZP%|1|2",
-                           "UST_DI!_LogUse_BLK_MTZO%|1|2", "UST_DI!_LogUse_BLK_ZSNTP%|1|2",
-                           "UST_DI!_LogUse_BLK_ZSNTO%|1|2", "UST_DI!_LogUse_BLK_DZ%|1|2", "UST_DI!_LogUse_BLK_ZMN",
-                           "UST_DI!_LogUse_BLK_ZPN", "UST_DI!_LogUse_BLK_ZPT", "UST_DI!_LogUse_BLK_UROV1",
-                           "UST_DI!_LogUse_BLK_VTZ", "UST_DI!_LogUse_BLK_ZNXX", "UST_DI!_LogUse_BLK_APV1",
-                           "UST_DI!_LogUse_BLK_CAPV1"});
-        a.VDToOn = LatinNames({"UST_VD_VD!_ON_DIs_Bs", "UST_VD_VD!_ON_Pusk_DFs", "UST_VD_VD!_ON_Pusk_PRs_Bs",
-                               "UST_VD_VD!_ON_Working_DFs", "UST_VD_VD!_ON_Working_PRs_Bs", "UST_VD_VD!_ON_VV",
-                               "UST_VD_VD!_ON_REL", "UST_VD_VD!_ON_APV"});
-        const TKV610AppointTables& ght = ModelGHT().Appoint;
-        a.VD = ght.VD;
-        a.VDReset = ght.VDReset;
-        a.DIChannels = 44;
-        a.VDChannels = 14;
+        // One settings-status column for every firmware.
+        m.DevUst410After = 0xFFFF;
+        m.DecodeNoTypeMeas = true;
+        m.Appoint = MakeAppointGYD();
         m.Tables = TablesGYD();
+        m.SettingsFuncs = MakeSettingsGYD(m.Tables);
+        m.SettingsNoInfo = "Info not assigned";
+        m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GYD(Owner, Info); };
+        m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610GYD_Info(Model); };
+        m.EmulWindow = &gGYDEmulWindow;
         return m;
     }();
     return model;
