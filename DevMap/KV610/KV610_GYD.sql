@@ -138,7 +138,10 @@ CREATE TEMP TABLE GYDUst (Ord INTEGER PRIMARY KEY, Name TEXT, Stage INTEGER, VT 
 INSERT INTO GYDUst (Name, Stage, VT, TN, Ru, En, Ua)
 WITH RECURSIVE s(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM s WHERE k < 8)
 SELECT printf(f.Prefix || t.Tail, s.k, s.k), CASE WHEN f.Stages > 1 THEN s.k ELSE -1 END, t.VT, t.TN,
-       printf(f.Ru, s.k) || ': ' || t.Ru, printf(f.En, s.k) || ': ' || t.En, printf(f.Ua, s.k) || ': ' || t.Ua
+       -- A DF's registers are named by their input alone, as its page and the assignment lists show them.
+       CASE f.Fn WHEN 'DF' THEN t.Ru ELSE printf(f.Ru, s.k) || ': ' || t.Ru END,
+       CASE f.Fn WHEN 'DF' THEN t.En ELSE printf(f.En, s.k) || ': ' || t.En END,
+       CASE f.Fn WHEN 'DF' THEN t.Ua ELSE printf(f.Ua, s.k) || ': ' || t.Ua END
 FROM GYDFn AS f, s, GYDTail AS t
 WHERE t.Fn = f.Fn AND s.k <= f.Stages
 ORDER BY f.Ord, s.k, t.K;

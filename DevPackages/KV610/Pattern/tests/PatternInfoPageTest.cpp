@@ -34,6 +34,7 @@ const TInfoModel cModels[] = {
     // Firmware counted in thousandths.
     {571, KV610Pattern::ModelVS6, "KV610_VS6.db", "0.101", false},
     {572, KV610Pattern::ModelVS5, "KV610_VS5.db", "0.101", false},
+    {582, KV610Pattern::ModelGYD, "KV610_GYD.db", "1.23", true},
 };
 
 class KV610InfoPage
