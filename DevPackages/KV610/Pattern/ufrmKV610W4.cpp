@@ -1,6 +1,8 @@
 #include "ufrmKV610W4.h"
 
 #include "ActnList.h"
+#include "ComCtrls.h"
+#include "uFrmPageControl.h"
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
@@ -25,11 +27,27 @@ void TfrmKV610W4::CreateFrames()
 {
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
-    frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
+    if (!fModel.ConfigFrames.empty()) frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
     if (fModel.Meas.InWindow) frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
     if (fModel.Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &fModel);
     if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
+}
+
+void TfrmKV610W4::InitFrames()
+{
+    TfrmDevMain::InitFrames();
+    if (!frmMainPgc) return;
+    const std::pair<bool, TTabSheet*> pages[] = {
+        {frmConfig != nullptr, frmMainPgc->tsConfig},
+        {frmSettings != nullptr, frmMainPgc->tsSetting},
+        {frmMeasurement != nullptr, frmMainPgc->tsMeasurements},
+        {frmpgcLog != nullptr, frmMainPgc->tsLog},
+        {frmGetOscil != nullptr, frmMainPgc->tsOscil},
+    };
+    for (const auto& [built, tab] : pages)
+        if (!built && tab) tab->SetTabVisible(false);
+    frmMainPgc->pgc->SetActivePage(frmMainPgc->tsInfo);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const

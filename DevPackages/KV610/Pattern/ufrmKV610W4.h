@@ -2,7 +2,8 @@
 
 // The device window of the KV610-W4 and KV610-W5 relays: the family window with the model's information
 // page, configuration and settings windows, measurement page, journals and oscillograms.
-// One class over the model's record; W5 is the same window under its own class name.
+// One class over the model's record; W5 is the same window under its own class name. A model whose
+// record gives no configuration frames, or no measurement, journal or oscillogram page, goes without them.
 
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uKV610Pattern_Model.h"
@@ -30,7 +31,11 @@ public:
 protected:
     TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info);
     TActionManager* GetActionManager() override { return actmgr; }
+    // Creates the pages the model's record gives.
     void CreateFrames() override;
+    // Hides the tab of every page not created, so that no tab shows its title alone; the information
+    // page is shown.
+    void InitFrames() override;
 
 private:
     const TKV610PatternModel& fModel;

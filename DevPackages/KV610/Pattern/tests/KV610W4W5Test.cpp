@@ -24,6 +24,7 @@
 #include "uKV610Pattern_Model.h"
 #include "uKV610W4_ConfigKvit.h"
 #include "uKV610W4_GroupSettings.h"
+#include "uFrmPageControl.h"
 #include "ufrmKV610W4.h"
 
 #include <QDir>
@@ -336,6 +337,39 @@ TEST_P(KV610W4W5Model, WindowsOfTheModelAndTheirConfigurationTabs)
         delete first.data();
         KVLib->SetMDIArea(nullptr);
     }
+}
+
+// The window over a record that gives no configuration frames, measurement or oscillogram page: those
+// pages are not made and their tabs are hidden, the information page in front.
+TEST_F(KV610W4W5, AWindowHidesTheTabsOfThePagesItsRecordDoesNotGive)
+{
+    struct TWindow : TfrmKV610W4
+    {
+        TWindow(const TKV610PatternModel& Model, QObject* Info) : TfrmKV610W4(Model, nullptr, Info) {}
+    };
+    static const TKV610PatternModel record = [] {
+        TKV610PatternModel m = KV610Pattern::ModelW4();
+        m.ConfigFrames.clear();
+        m.Meas.InWindow = false;
+        m.Osc.InWindow = false;
+        m.EmulWindow = nullptr;
+        return m;
+    }();
+    ASSERT_NO_FATAL_FAILURE(StartModel(cW4));
+    TScopedRecordingMessageBoxes boxes;
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> info(emul.CreateDevInfo(0));
+    TWindow window(record, info.get());
+    ASSERT_NE(window.frmMainPgc, nullptr);
+    TfrmMainPgc* pgc = window.frmMainPgc;
+    EXPECT_EQ(window.frmModelConfig(), nullptr);
+    EXPECT_FALSE(pgc->tsConfig->TabVisible());
+    EXPECT_FALSE(pgc->tsMeasurements->TabVisible());
+    EXPECT_FALSE(pgc->tsOscil->TabVisible());
+    EXPECT_TRUE(pgc->tsInfo->TabVisible());
+    EXPECT_TRUE(pgc->tsSetting->TabVisible());
+    EXPECT_TRUE(pgc->tsLog->TabVisible());
+    EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
 }
 
 } // namespace
