@@ -1,0 +1,233 @@
+// The KV610-GYD package in the program: opened from the emulated-device list in the work area with its
+// information and settings pages, the undervoltage setting saved in the data folder's copy; found by the
+// scan over the relay simulator and its setting written over the line; and the test variant, which its
+// own descriptor recognises and opens.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "SQLite.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "TStrings.h"
+#include "uFrmPageControl.h"
+#include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include "uKVMain.h"
+#include "uMBLetters.h"
+#include "uScan.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace scantest;
+
+namespace {
+
+constexpr int cGYDLibID = 582;
+// The undervoltage function's place in the settings list.
+constexpr int cZMN = 3;
+
+class KV610GYD : public KV610PackagesFixture
+{
+protected:
+    static TKVSpinEdit* Uy(TfrmSettingsPage* Page, int Group)
+    {
+        return Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_ZMN_Uy").arg(Group));
+    }
+    static QString UyText(TfrmSettingsPage* Page, int Group)
+    {
+        TKVSpinEdit* e = Uy(Page, Group);
+        return e ? e->Text() : QString();
+    }
+    // The settings tab with the undervoltage function of group 1 shown.
+    static TfrmSettingsPage* ShowZMN(QWidget* Window, TfrmDevSettings*& Settings)
+    {
+        Settings = OpenSettings(Window);
+        if (!Settings) return nullptr;
+        Settings->frmLstPage->SetSelectIndex(cZMN);
+        return Page(Settings, cZMN);
+    }
+    // Over the line: ZMN of group 1 read and shown, 65.0 written, read back and confirmed.
+    void WriteUndervoltageOverTheLine(QWidget* Window, const QString& Grab)
+    {
+        TfrmDevSettings* settings = nullptr;
+        TfrmSettingsPage* page = ShowZMN(Window, settings);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("70.0"); })) << UyText(page, 1).toStdString();
+        EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 01 1E 00 03 64 31")))
+            << fSlave.RelaySimLog().join('\n').toStdString();
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        Uy(page, 1)->SetText(QStringLiteral("65.0"));
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        const QStringList expected{"01 10 01 20 00 01 02 02 8A 31 37", "01 03 01 1E 00 03 64 31", "01 67 02 FE FF 00 15 BA"};
+        ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+            << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+        EXPECT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("65.0"); })) << UyText(page, 1).toStdString();
+        KeepGrab(Window, Grab);
+    }
+    static QByteArray StoredEmulBytes(const QString& Path, const QString& Name)
+    {
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
+        query.Bind(1, Name);
+        return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+    }
+    static TKVDevInfo* Registered(const QString& Name)
+    {
+        TDevInfoListProxy* list = DevInfoList();
+        for (int i = 0; list && i < list->Count(); ++i)
+            if (list->Items(i)->DeviceName() == Name) return list->Items(i);
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// As a user opens it from the list, before any resize: a sub-window of the work area, inside it and at
+// least 600 x 400, the information page in front and only the information and settings tabs shown.
+TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithItsInformationAndSettingsPages)
+{
+    const QString name = QStringLiteral("KV610-GYD");
+    QPointer<QWidget> window = OpenEmulated(name);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GYD"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("KV610-GYD - (Эмуляция)"))) << window->windowTitle().toStdString();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), Main()->MdiArea());
+    EXPECT_TRUE(Main()->MdiArea()->viewport()->rect().contains(sub->geometry()))
+        << sub->geometry().width() << "x" << sub->geometry().height();
+    EXPECT_GE(window->width(), 600);
+    EXPECT_GE(window->height(), 400);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
+    for (TTabSheet* shown : {pgc->tsInfo, pgc->tsSetting}) EXPECT_TRUE(shown->TabVisible()) << shown->Caption().toStdString();
+    for (TTabSheet* hidden : {pgc->tsConfig, pgc->tsMeasurements, pgc->tsLog, pgc->tsOscil, pgc->tsWiring})
+        if (hidden) EXPECT_FALSE(hidden->TabVisible()) << hidden->Caption().toStdString();
+
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.23")); }))
+        << StatusTexts(window).toStdString();
+    EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Спецификация: 12441100"))) << StatusTexts(window).toStdString();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Восточная"); }))
+        << info->SubStation().toStdString();
+    EXPECT_EQ(info->Fider(), QStringLiteral("Ф-7"));
+    KeepGrab(window, QStringLiteral("kv610-gyd-emul.png"));
+
+    // Every function of the list shows its page with editors.
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->frmLstPage->lst->Items()->Count(), 12);
+    for (int f = 0; f < 12; ++f) {
+        settings->frmLstPage->SetSelectIndex(f);
+        TfrmSettingsPage* page = Page(settings, f);
+        ASSERT_NE(page, nullptr) << f;
+        EXPECT_TRUE(WaitFor(3000, [&] { return !page->findChildren<TKVSpinEdit*>().isEmpty(); }))
+            << settings->frmLstPage->lst->Items()->Get(f).toStdString();
+        if (f == 0) KeepGrab(window, QStringLiteral("kv610-gyd-settings-mtz-emul.png"));
+    }
+    EXPECT_TRUE(Boxes().empty());
+
+    // A second opening shows the same window; once it is closed a new one comes.
+    EXPECT_EQ(OpenEmulated(name), nullptr);
+    EXPECT_EQ(Windows().size(), 1);
+    CloseWindow(window);
+    QPointer<QWidget> second = OpenEmulated(name);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, window);
+    CloseWindow(second);
+}
+
+TEST_F(KV610GYD, TheUndervoltageSettingIsSavedInTheDataFoldersCopyInEmulation)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    TfrmDevSettings* settings = nullptr;
+    TfrmSettingsPage* page = ShowZMN(window, settings);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("70.0"); })) << UyText(page, 1).toStdString();
+    Uy(page, 1)->SetText(QStringLiteral("65.0"));
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    const QString copy = KVLib->GetDBPath(cGYDLibID);
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_GRP01_ToAI_ZMN_Uy")).toHex(), "028a") << copy.toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("65.0") && !page->IsChange(); }));
+    KeepGrab(window, QStringLiteral("kv610-gyd-settings-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610GYD, TheScanFindsTheRelayAndItsUndervoltageSettingIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GYD"));
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return window->windowTitle().contains(QStringLiteral("1. KV610-GYD_12441100_Ф-7_ПС Восточная"));
+    })) << window->windowTitle().toStdString();
+    window->resize(900, 600);
+    ASSERT_NO_FATAL_FAILURE(WriteUndervoltageOverTheLine(window, QStringLiteral("kv610-gyd-pty.png")));
+    CloseWindow(window);
+}
+
+// A relay whose name register reads the ident name, six blanks and "x": the test descriptor accepts it
+// and the relay's descriptor does not; the test descriptor's device object opens the marked window.
+TEST_F(KV610GYD, TheTestVariantIsRecognisedByItsOwnDescriptorAndOpensItsWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1, {},
+                                       QJsonObject{{"registers", QJsonObject{{"0", "4B56 3631 302D 4759 4420 2020 2020 2078"}}}}));
+    // No library row names the test variant, so the scan finds nothing; it opens the line.
+    ScanAddress(fSlave.MasterPath(), 1);
+    EXPECT_TRUE(MainScan->FoundDevices().isEmpty());
+    TKVDevInfo* relay = Registered(QStringLiteral("KV610-GYD"));
+    TKVDevInfo* test = Registered(QStringLiteral("KV610-GYDx"));
+    ASSERT_NE(relay, nullptr);
+    ASSERT_NE(test, nullptr);
+    QObject* object = test->CreateDevInfo(1);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(test->AssignBaseOwner(object));
+    auto* info = qobject_cast<TKV610_RootInfo*>(object);
+    ASSERT_NE(info, nullptr);
+    // The name register as the scan reads it, through the device object's client.
+    static const int marker = 0;
+    QByteArray reply;
+    TMBEvent previous = info->Client->OnRead;
+    info->Client->OnRead = [&](TMBClient* Sender, TServerReply Reply, std::uint8_t Func, std::uint32_t Start,
+                               const TBytes& Values, TLetterOwner Owner) {
+        if (Owner == &marker) reply = Reply == srNormalReply ? Values : QByteArray("-");
+        else if (previous) previous(Sender, Reply, Func, Start, Values, Owner);
+    };
+    ASSERT_GT(info->Client->Read(3, 0, 16, &marker), 0);
+    ASSERT_TRUE(WaitFor(5000, [&] { return !reply.isEmpty(); })) << fSlave.RelaySimLog().join('\n').toStdString();
+    info->Client->OnRead = previous;
+    EXPECT_EQ(reply, QByteArray("KV610-GYD      x"));
+    EXPECT_TRUE(test->CheckHeadReg(reply));
+    EXPECT_FALSE(relay->CheckHeadReg(reply));
+    EXPECT_EQ(info->DeviceName(), QStringLiteral("KV610-GYDx"));
+
+    QPointer<QWidget> window = test->CreateDevForm(AppObject(), object);
+    ASSERT_TRUE(window);
+    Main()->AddDevForm(window);
+    EXPECT_TRUE(WaitFor(5000, [&] { return window->windowTitle().startsWith(QStringLiteral("1. KV610-GYDx_")); }))
+        << window->windowTitle().toStdString();
+    window->resize(900, 600);
+    ASSERT_NO_FATAL_FAILURE(WriteUndervoltageOverTheLine(window, QStringLiteral("kv610-gyd-test-pty.png")));
+    CloseWindow(window);
+}
