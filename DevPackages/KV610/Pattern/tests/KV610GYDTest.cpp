@@ -14,6 +14,7 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
+#include "SQLite.h"
 #include "ScrollBox.h"
 #include "StdCtrls.h"
 #include "TDataSet.h"
@@ -396,6 +397,37 @@ TEST_F(KV610GYDModel, TheOvercurrentPagesShowTwoDirectionBoxes)
     EXPECT_EQ(apv->grpSettingsProtect->findChildren<TKVComboBox*>().size(), 13);
     EXPECT_NE(qobject_cast<TfrmDFSettingsPage*>(fSettings->Page(Index("DF"))), nullptr);
     EXPECT_TRUE(fBoxes->Requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The test device answers under its marked ident and device names: every language row of the model has
+// its twin under both, and the family texts of the settings window are there.
+TEST(KV610GYDForms, EveryRowOfTheModelHasItsTwinsAndTheFunctionTextsAreShipped)
+{
+    TSQLiteConnection db;
+    db.Open(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), TSQLiteConnection::TOpenMode::ReadOnly);
+    for (const char* twin : {"KV610-GYD      x", "KV610-GYDx"}) {
+        TSQLiteStatement missing(db, QStringLiteral(
+                                         "SELECT count(*) FROM Language AS l WHERE l.DevName = 'KV610-GYD' AND NOT EXISTS "
+                                         "(SELECT 1 FROM Language AS t WHERE t.DevName = ? AND t.FormName = l.FormName "
+                                         "AND t.ElementName = l.ElementName AND t.Name = l.Name AND t.Ru IS l.Ru)"));
+        missing.Bind(1, QString::fromLatin1(twin));
+        ASSERT_TRUE(missing.Step());
+        EXPECT_EQ(missing.Column(0).toInt(), 0) << twin;
+    }
+    const std::pair<int, const char*> texts[] = {{2525, "МТЗ "},    {2529, "ЗСНТ "}, {2526, "прямая"}, {2527, "обратная"},
+                                                 {2528, "ЗСНТ !"}, {2524, "ДЗ !"},  {9, "ЗМН"},       {2450, "ЗНХХ"},
+                                                 {618, "МТЗ"},     {1885, "АЧР/ЧАПВ"}};
+    for (const auto& [id, ru] : texts) {
+        TSQLiteStatement text(db, QStringLiteral("SELECT Ru, En, Ua FROM LanguageStrings WHERE id = ?"));
+        text.Bind(1, id);
+        ASSERT_TRUE(text.Step()) << id;
+        EXPECT_EQ(text.Column(0).toString(), QString::fromUtf8(ru)) << id;
+        EXPECT_FALSE(text.Column(1).toString().isEmpty() || text.Column(2).toString().isEmpty()) << id;
+    }
 }
 
 } // namespace
