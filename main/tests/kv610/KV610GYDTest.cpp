@@ -229,5 +229,15 @@ TEST_F(KV610GYD, TheTestVariantIsRecognisedByItsOwnDescriptorAndOpensItsWindow)
         << window->windowTitle().toStdString();
     window->resize(900, 600);
     ASSERT_NO_FATAL_FAILURE(WriteUndervoltageOverTheLine(window, QStringLiteral("kv610-gyd-test-pty.png")));
+    // The test device's settings read as the relay's: the list, the page's captions.
+    TfrmDevSettings* settings = window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("МТЗ"));
+    TfrmSettingsPage* page = Page(settings, cZMN);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->btnSave->Caption(), QStringLiteral("Сохранить"));
+    QStringList labels;
+    for (TLabel* l : page->findChildren<TLabel*>()) labels << l->Caption().trimmed();
+    EXPECT_TRUE(labels.contains(QStringLiteral("ЗМН: Напряжение срабатывания, В"))) << labels.join(u'|').toStdString();
     CloseWindow(window);
 }

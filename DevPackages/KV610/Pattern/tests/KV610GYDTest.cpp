@@ -4,6 +4,7 @@
 // two-box overcurrent pages.
 
 #include "PatternAppointFixture.h"
+#include "PatternSettingsWindow.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -83,30 +84,13 @@ protected:
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
     }
-    static int Index(const char* Func)
-    {
-        const auto& funcs = ModelGYD().SettingsFuncs;
-        for (int i = 0; i < int(funcs.size()); ++i)
-            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
-        return -1;
-    }
+    static int Index(const char* Func) { return SettingsFuncIndex(ModelGYD(), Func); }
     void Show(int F, int Group, int Stage)
     {
-        fSettings->frmLstPage->SetSelectIndex(F);
-        fSettings->GroupBtn->Button(Group - 1)->Click();
-        TfrmSettingsChanel* c = fSettings->Chanel(F);
-        c->pgc->SetActivePageIndex(Stage - 1);
-        c->SetPageIndex(Group - 1);
-        fSettings->Page(F)->KVUpdate();
+        ShowSettingsStage(fSettings.get(), F, Group, Stage);
         ASSERT_TRUE(Idle());
     }
-    QStringList Tabs(int F) const
-    {
-        QStringList t;
-        TPageControl* pgc = fSettings->Chanel(F)->pgc;
-        for (int i = 0; i < pgc->PageCount(); ++i) t << pgc->Pages(i)->Caption();
-        return t;
-    }
+    QStringList Tabs(int F) const { return SettingsTabs(fSettings.get(), F); }
 
     std::unique_ptr<TfrmSettings> fSettings;
 };
@@ -299,6 +283,12 @@ TEST_F(KV610GYDModel, AnInputListsWhatIsAssignedToIt)
         Restore(undo);
     }
     EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+    // The LEDs are not the read-back's: neither of their lists answers.
+    int answered = 0;
+    fAppoint->GetVDAppoint(1, [&](std::uint8_t, TStringList*) { ++answered; });
+    fAppoint->GetVDAppointPhis(1, [&](std::uint8_t, TStringList*) { ++answered; });
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(answered, 0);
 }
 
 TEST_F(KV610GYDModel, TheWindowListsTwelveFunctionsInFourGroups)
