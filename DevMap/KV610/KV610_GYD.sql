@@ -43,7 +43,7 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_CVV_OFF_Ss', 1796, -1, 3, 16, 2, 1, 'bit', 'bfCVVOff', 'Отключение ВВ', 'Breaker opening', 'Вимкнення ВВ'),
     ('UST_CVV_ErrOFF_DI', 1797, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход аварийного отключения ВВ', 'Breaker trip input', 'Вхід аварійного вимкнення ВВ'),
     ('UST_CVV_ErrOFF_OnWAlg_DFs', 1798, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Аварийное отключение от Д.Ф.', 'Trip by logic functions', 'Аварійне вимкнення від Д.Ф.'),
-    ('UST_CVV_ErrOFF_OnWAlg_PRs_Bs', 1799, -1, 3, 16, 2, 1, 'bit', 'bfsPRs', 'Аварийное отключение от защит', 'Trip by protections', 'Аварійне вимкнення від захистів'),
+    ('UST_CVV_ErrOFF_OnWAlg_PRs_Bs', 1799, -1, 3, 16, 2, 1, 'bit', 'bfCVVPRs', 'Аварийное отключение от защит', 'Trip by protections', 'Аварійне вимкнення від захистів'),
     ('UST_CVV_Modes', 1800, -1, 3, 16, 2, 1, 'bit', 'bfCVVModes', 'Режимы ВВ', 'Breaker modes', 'Режими ВВ'),
     ('UST_CVV_TsrNCV', 1801, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время НЦЭВО, с', 'Breaker circuit fault time, s', 'Час НЦЕВО, с'),
     ('UST_CVV_TsrKVK', 1802, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время КВКВО, с', 'Breaker position check time, s', 'Час КВКВО, с'),
@@ -236,55 +236,57 @@ INSERT INTO GYDVDRegs VALUES
     (6, 'ON_Pusk_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск защит', 'Protection start', 'Пуск захистів'),
     (8, 'ON_Working_DFs', 'bit', 'bfsDFs', 1, 'Работа Д.Ф.', 'DF operate', 'Робота Д.Ф.'),
     (9, 'ON_Working_PRs_Bs', 'bit', 'bfsPRs', 2, 'Работа защит', 'Protection operate', 'Робота захистів'),
-    (11, 'ON_VV', 'bit', 'bfBits16', 1, 'Выключатель', 'Breaker', 'Вимикач'),
-    (12, 'ON_REL', 'bit', 'bfBits12', 1, 'Разъединитель', 'Disconnector', 'Роз''єднувач'),
-    (13, 'ON_APV', 'bit', 'bfBits4', 1, 'АПВ', 'Auto-reclose', 'АПВ');
+    (11, 'ON_VV', 'bit', 'bfVVStates', 1, 'Выключатель', 'Breaker', 'Вимикач'),
+    (12, 'ON_REL', 'bit', 'bfRELStates', 1, 'Разъединитель', 'Disconnector', 'Роз''єднувач'),
+    (13, 'ON_APV', 'bit', 'bfAPVStates', 1, 'АПВ', 'Auto-reclose', 'АПВ');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 14)
 SELECT printf('UST_VD_VD%02d_%s', n.k, r.Suffix), 13312 + (n.k - 1) * 16 + r.Off, n.k, 3, 16, 2, r.Cnt, r.VT, r.TN, r.Ru, r.En, r.Ua
 FROM n, GYDVDRegs AS r;
 
--- The shared registers from 0x3600: the LEDs' common registers, the one relay register every relay's list
--- names, the journal and oscillograph masks, the record time and the telecontrol permission.
-CREATE TEMP TABLE GYDShared (Ord INTEGER PRIMARY KEY, Name TEXT, VT TEXT, TN TEXT, Cnt INTEGER, Ru TEXT, En TEXT, Ua TEXT);
-INSERT INTO GYDShared (Name, VT, TN, Cnt, Ru, En, Ua) VALUES
-    ('UST_VD_Modes', 'bit', 'bfVDModes', 1, 'Режимы светодиодов', 'LED modes', 'Режими світлодіодів'),
-    ('UST_VD_Colors', 'bit', 'bfVDColors', 1, 'Цвета светодиодов', 'LED colours', 'Кольори світлодіодів'),
-    ('UST_VD_OffKVT', 'bit', 'bfsVDs', 1, 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
-    ('UST_VD_OffByOnVV', 'bit', 'bfsVDs', 1, 'Сброс включением ВВ', 'Reset by breaker closing', 'Скидання увімкненням ВВ'),
-    ('UST_VD_OffByOffVV', 'bit', 'bfsVDs', 1, 'Сброс отключением ВВ', 'Reset by breaker opening', 'Скидання вимкненням ВВ'),
-    ('UST_KL01_OnKL_RabProt_FaultMAI', 'list', 'pstsOffONpONn', 1, 'Неисправность МАИ', 'Analog module fault', 'Несправність МАВ'),
-    ('UST_LogEV_TC_Bs', 'bit', 'bfsTCs', 3, 'События ТУ', 'Telecontrol events', 'Події ТК'),
-    ('UST_LogEV_KL_Bs', 'bit', 'bfsKLs', 3, 'События KL', 'Relay events', 'Події KL'),
-    ('UST_LogEV_DI_Bs', 'bit', 'bfsDIs', 3, 'События DI', 'Input events', 'Події DI'),
-    ('UST_LogEV_PAlg_DFs', 'bit', 'bfsDFs', 1, 'Пуск Д.Ф.', 'DF start', 'Пуск Д.Ф.'),
-    ('UST_LogEV_PAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск защит', 'Protection start', 'Пуск захистів'),
-    ('UST_LogEV_WAlg_DFs', 'bit', 'bfsDFs', 1, 'Работа Д.Ф.', 'DF operate', 'Робота Д.Ф.'),
-    ('UST_LogEV_WAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Работа защит', 'Protection operate', 'Робота захистів'),
-    ('UST_LogEV_VV', 'bit', 'bfBits16', 1, 'Выключатель', 'Breaker', 'Вимикач'),
-    ('UST_LogEV_REL', 'bit', 'bfBits12', 1, 'Разъединитель', 'Disconnector', 'Роз''єднувач'),
-    ('UST_LogEV_InfoAI', 'bit', 'bfBits8', 1, 'Аналоговые сигналы', 'Analog signals', 'Аналогові сигнали'),
-    ('UST_LogFL_WAlg_DFs', 'bit', 'bfsDFs', 1, 'Работа Д.Ф.', 'DF operate', 'Робота Д.Ф.'),
-    ('UST_LogFL_WAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Работа защит', 'Protection operate', 'Робота захистів'),
-    ('UST_OSC_StOnDI_Bs', 'bit', 'Osc_bfsDIs_State', 3, 'Пуск от входов', 'Start by inputs', 'Пуск від входів'),
-    ('UST_OSC_StOnPAlg_DFs', 'bit', 'bfsDFs', 1, 'Пуск от пуска Д.Ф.', 'Start by DF start', 'Пуск від пуску Д.Ф.'),
-    ('UST_OSC_StOnPAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск от пуска защит', 'Start by protection start', 'Пуск від пуску захистів'),
-    ('UST_OSC_StOnWAlg_DFs', 'bit', 'bfsDFs', 1, 'Пуск от работы Д.Ф.', 'Start by DF operate', 'Пуск від роботи Д.Ф.'),
-    ('UST_OSC_StOnWAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск от работы защит', 'Start by protection operate', 'Пуск від роботи захистів'),
-    ('UST_OSC_StOnVV_AvOFF', 'bit', 'bfBits1', 1, 'Пуск от аварийного отключения ВВ', 'Start by breaker trip', 'Пуск від аварійного вимкнення ВВ'),
-    ('UST_OSC_TZAP', 'num', 'tnOscT', 1, 'Время записи, мс', 'Record time, ms', 'Час запису, мс'),
-    ('UST_OSC_StOnKL_Bs', 'bit', 'bfsKLs', 3, 'Пуск от реле', 'Start by relays', 'Пуск від реле'),
-    ('UST_ResolutionTC', 'bit', 'bfResolutionTC', 1, 'Разрешение ТУ', 'Telecontrol permission', 'Дозвіл ТК');
+-- The shared registers from 0x3600: the LEDs' common registers and the one relay register every relay's
+-- list names; from 0x0C00 the journal and oscillograph masks, each bit register as wide as its highest
+-- bit, the record time and the telecontrol permission.
+CREATE TEMP TABLE GYDShared (Ord INTEGER PRIMARY KEY, Base INTEGER, Name TEXT, VT TEXT, TN TEXT, Cnt INTEGER,
+                             Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO GYDShared (Base, Name, VT, TN, Cnt, Ru, En, Ua) VALUES
+    (13824, 'UST_VD_Modes', 'bit', 'bfVDModes', 1, 'Режимы светодиодов', 'LED modes', 'Режими світлодіодів'),
+    (13824, 'UST_VD_Colors', 'bit', 'bfVDColors', 1, 'Цвета светодиодов', 'LED colours', 'Кольори світлодіодів'),
+    (13824, 'UST_VD_OffKVT', 'bit', 'bfsVDs', 1, 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    (13824, 'UST_VD_OffByOnVV', 'bit', 'bfsVDs', 1, 'Сброс включением ВВ', 'Reset by breaker closing', 'Скидання увімкненням ВВ'),
+    (13824, 'UST_VD_OffByOffVV', 'bit', 'bfsVDs', 1, 'Сброс отключением ВВ', 'Reset by breaker opening', 'Скидання вимкненням ВВ'),
+    (13824, 'UST_KL01_OnKL_RabProt_FaultMAI', 'list', 'pstsOffONpONn', 1, 'Неисправность МАИ', 'Analog module fault', 'Несправність МАВ'),
+    (3072, 'UST_LogFL_WAlg_DFs', 'bit', 'bfsDFs', 1, 'Работа Д.Ф.', 'DF operate', 'Робота Д.Ф.'),
+    (3072, 'UST_LogFL_WAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Работа защит', 'Protection operate', 'Робота захистів'),
+    (3072, 'UST_LogEV_TC_Bs', 'bit', 'bfsTCs', 3, 'События ТУ', 'Telecontrol events', 'Події ТК'),
+    (3072, 'UST_LogEV_KL_Bs', 'bit', 'bfsKLs', 3, 'События KL', 'Relay events', 'Події KL'),
+    (3072, 'UST_LogEV_DI_Bs', 'bit', 'bfsDIs', 3, 'События DI', 'Input events', 'Події DI'),
+    (3072, 'UST_LogEV_PAlg_DFs', 'bit', 'bfsDFs', 1, 'Пуск Д.Ф.', 'DF start', 'Пуск Д.Ф.'),
+    (3072, 'UST_LogEV_PAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    (3072, 'UST_LogEV_WAlg_DFs', 'bit', 'bfsDFs', 1, 'Работа Д.Ф.', 'DF operate', 'Робота Д.Ф.'),
+    (3072, 'UST_LogEV_WAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Работа защит', 'Protection operate', 'Робота захистів'),
+    (3072, 'UST_LogEV_VV', 'bit', 'bfVVStates', 1, 'Выключатель', 'Breaker', 'Вимикач'),
+    (3072, 'UST_LogEV_REL', 'bit', 'bfRELStates', 1, 'Разъединитель', 'Disconnector', 'Роз''єднувач'),
+    (3072, 'UST_LogEV_InfoAI', 'bit', 'bfInfoAI', 1, 'Аналоговые сигналы', 'Analog signals', 'Аналогові сигнали'),
+    (3072, 'UST_OSC_StOnDI_Bs', 'bit', 'Osc_bfsDIs_State', 3, 'Пуск от входов', 'Start by inputs', 'Пуск від входів'),
+    (3072, 'UST_OSC_StOnPAlg_DFs', 'bit', 'bfsDFs', 1, 'Пуск от пуска Д.Ф.', 'Start by DF start', 'Пуск від пуску Д.Ф.'),
+    (3072, 'UST_OSC_StOnPAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск от пуска защит', 'Start by protection start', 'Пуск від пуску захистів'),
+    (3072, 'UST_OSC_StOnWAlg_DFs', 'bit', 'bfsDFs', 1, 'Пуск от работы Д.Ф.', 'Start by DF operate', 'Пуск від роботи Д.Ф.'),
+    (3072, 'UST_OSC_StOnWAlg_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск от работы защит', 'Start by protection operate', 'Пуск від роботи захистів'),
+    (3072, 'UST_OSC_StOnVV_AvOFF', 'bit', 'bfOscVV', 1, 'Пуск от аварийного отключения ВВ', 'Start by breaker trip', 'Пуск від аварійного вимкнення ВВ'),
+    (3072, 'UST_OSC_TZAP', 'num', 'f20L1000h15000s100', 1, 'Время записи, мс', 'Record time, ms', 'Час запису, мс'),
+    (3072, 'UST_OSC_StOnKL_Bs', 'bit', 'bfsKLs', 3, 'Пуск от реле', 'Start by relays', 'Пуск від реле'),
+    (3072, 'UST_ResolutionTC', 'bit', 'bfResolutionTC', 1, 'Разрешение ТУ', 'Telecontrol permission', 'Дозвіл ТК');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
-SELECT s.Name, 13824 + coalesce((SELECT sum(p.Cnt) FROM GYDShared p WHERE p.Ord < s.Ord), 0), -1, 3, 16, 2, s.Cnt,
-       s.VT, s.TN, s.Ru, s.En, s.Ua
+SELECT s.Name, s.Base + coalesce((SELECT sum(p.Cnt) FROM GYDShared p WHERE p.Base = s.Base AND p.Ord < s.Ord), 0), -1,
+       3, 16, 2, s.Cnt, s.VT, s.TN, s.Ru, s.En, s.Ua
 FROM GYDShared AS s;
 
 -- Types.
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('NUM_VER', 0, 65535, 2, 0, 1, 0.01, NULL),
     ('NUM_PSWD', 0, 9999, 2, 0, 1, 1, NULL),
-    ('tnOscT', 100, 10000, 2, 0, 100, 1, NULL),
+    ('f20L1000h15000s100', 1000, 15000, 2, 0, 100, 1, NULL),
     ('tnT', 0, 30000, 2, 0, 1, 0.01, '%.2f'),
     ('tnI', 0, 20000, 2, 0, 1, 0.01, '%.2f'),
     ('tnU', 0, 2500, 2, 0, 1, 0.1, '%.1f'),
@@ -330,15 +332,54 @@ UNION ALL SELECT 'bfCVVOff', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт '
 UNION ALL SELECT 'bfCVVModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 5
 UNION ALL SELECT 'bfRELModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
 UNION ALL SELECT 'bfAddFlags', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
-UNION ALL SELECT 'bfBits' || w.n, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
-          FROM (SELECT 1 AS n UNION ALL SELECT 4 UNION ALL SELECT 8 UNION ALL SELECT 12 UNION ALL SELECT 16) AS w, b
-          WHERE b.k < w.n
+UNION ALL SELECT 'bfInfoAI', k, 'lstBit', 'Аналоговый сигнал ' || (k + 1), 'Analog signal ' || (k + 1),
+                 'Аналоговий сигнал ' || (k + 1) FROM b WHERE k < 8
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
                  CASE k WHEN 0 THEN 'Telecontrol permitted' ELSE 'Oscillograph start by telecontrol' END,
                  CASE k WHEN 0 THEN 'Дозвіл ТК' ELSE 'Пуск осцилографа від ТК' END FROM b WHERE k < 2
 UNION ALL SELECT 'bfsPRs', p.K, 'lstBit', p.Ru, p.En, p.Ua FROM GYDProt AS p, b WHERE b.k = 0
+UNION ALL SELECT 'bfCVVPRs', p.K, 'lstBit', p.Ru, p.En, p.Ua FROM GYDProt AS p, b WHERE b.k = 0 AND p.K <= 13
 UNION ALL SELECT 'bfLogicOut', p.K, 'lstBit', 'Блок. ' || p.Ru, 'Block ' || p.En, 'Блок. ' || p.Ua FROM GYDProt AS p, b
           WHERE b.k = 0 AND p.K <= 17;
+-- The protection signals after the stages and the nine functions, and the switching devices' states.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfsPRs', 19, 'lstBit', 'КРВ', 'KRV', 'КРВ'), ('bfsPRs', 20, 'lstBit', 'КРВ по току', 'KRV by current', 'КРВ за струмом'),
+    ('bfsPRs', 21, 'lstBit', 'КРВ по числу', 'KRV by count', 'КРВ за кількістю'),
+    ('bfsPRs', 22, 'lstBit', 'dTBK', 'dTBK', 'dTBK'),
+    ('bfsPRs', 23, 'lstBit', 'Неисправность МАИ', 'Analog module fault', 'Несправність МАВ'),
+    ('bfVVStates', 0, 'lstBit', 'ВВ включён', 'Breaker closed', 'ВВ увімкнений'),
+    ('bfVVStates', 1, 'lstBit', 'ВВ отключён', 'Breaker open', 'ВВ вимкнений'),
+    ('bfVVStates', 2, 'lstBit', 'Включение ВВ', 'Breaker closing', 'Увімкнення ВВ'),
+    ('bfVVStates', 3, 'lstBit', 'Отключение ВВ', 'Breaker opening', 'Вимкнення ВВ'),
+    ('bfVVStates', 4, 'lstBit', 'Аварийное отключение ВВ', 'Breaker trip', 'Аварійне вимкнення ВВ'),
+    ('bfVVStates', 5, 'lstBit', 'НЦЭВО', 'Breaker circuit fault', 'НЦЕВО'),
+    ('bfVVStates', 6, 'lstBit', 'КВКВО', 'Breaker position check', 'КВКВО'),
+    ('bfVVStates', 7, 'lstBit', 'РБМ ВВ', 'Breaker RBM', 'РБМ ВВ'),
+    ('bfVVStates', 8, 'lstBit', 'Неисправность ВВ', 'Breaker fault', 'Несправність ВВ'),
+    ('bfVVStates', 9, 'lstBit', 'Блокировка включения ВВ', 'Breaker close blocked', 'Блокування увімкнення ВВ'),
+    ('bfVVStates', 10, 'lstBit', 'РПВ', 'Closed position', 'РПВ'),
+    ('bfVVStates', 11, 'lstBit', 'РПО', 'Open position', 'РПО'),
+    ('bfVVStates', 12, 'lstBit', 'НЦВ4', 'NCV4', 'НЦВ4'),
+    ('bfVVStates', 13, 'lstBit', 'Ресурс ВВ', 'Breaker resource', 'Ресурс ВВ'),
+    ('bfVVStates', 14, 'lstBit', 'Включение ВВ от ТУ', 'Breaker closed by telecontrol', 'Увімкнення ВВ від ТК'),
+    ('bfVVStates', 15, 'lstBit', 'Отключение ВВ от ТУ', 'Breaker opened by telecontrol', 'Вимкнення ВВ від ТК'),
+    ('bfRELStates', 0, 'lstBit', 'ЛР включён', 'Disconnector closed', 'ЛР увімкнений'),
+    ('bfRELStates', 1, 'lstBit', 'ЛР отключён', 'Disconnector open', 'ЛР вимкнений'),
+    ('bfRELStates', 2, 'lstBit', 'Блокировка ВВ от ЛР', 'Breaker blocked by disconnector', 'Блокування ВВ від ЛР'),
+    ('bfRELStates', 3, 'lstBit', 'Включение ЛР', 'Disconnector closing', 'Увімкнення ЛР'),
+    ('bfRELStates', 4, 'lstBit', 'Отключение ЛР', 'Disconnector opening', 'Вимкнення ЛР'),
+    ('bfRELStates', 5, 'lstBit', 'НЦЭЛР', 'Disconnector circuit fault', 'НЦЕЛР'),
+    ('bfRELStates', 6, 'lstBit', 'КВКЛР', 'Disconnector position check', 'КВКЛР'),
+    ('bfRELStates', 7, 'lstBit', 'РБМ ЛР', 'Disconnector RBM', 'РБМ ЛР'),
+    ('bfRELStates', 8, 'lstBit', 'РПВ ЛР', 'Disconnector closed position', 'РПВ ЛР'),
+    ('bfRELStates', 9, 'lstBit', 'РПО ЛР', 'Disconnector open position', 'РПО ЛР'),
+    ('bfRELStates', 10, 'lstBit', 'Земляная защита', 'Earth protection', 'Земляний захист'),
+    ('bfRELStates', 11, 'lstBit', 'Неисправность ЛР', 'Disconnector fault', 'Несправність ЛР'),
+    ('bfAPVStates', 0, 'lstBit', 'Готовность АПВ', 'Auto-reclose ready', 'Готовність АПВ'),
+    ('bfAPVStates', 1, 'lstBit', 'Пуск АПВ', 'Auto-reclose start', 'Пуск АПВ'),
+    ('bfAPVStates', 2, 'lstBit', 'АПВ 1 цикл', 'First shot', 'АПВ 1 цикл'),
+    ('bfAPVStates', 3, 'lstBit', 'АПВ 2 цикл', 'Second shot', 'АПВ 2 цикл'),
+    ('bfOscVV', 0, 'lstBit', 'Аварийное отключение ВВ', 'Breaker trip', 'Аварійне вимкнення ВВ');
 -- The protection functions' mode bits and their starts by protections (the stages, then seven functions).
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfStageModes', 0, 'lstBit', 'Ввод', 'Enabled', 'Введення'),
