@@ -10,6 +10,10 @@
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/ufrmKV610GYD.h"
 
+#include <QByteArray>
+#include <memory>
+#include <vector>
+
 namespace KV610Pattern {
 
 namespace {
@@ -19,6 +23,125 @@ using KV610GHT::GHTFunc;
 using KV610GHT::GHTMasks;
 
 QPointer<QWidget> gGYDEmulWindow;
+
+// The nine protection functions every list names in this order, with their user-name captions.
+struct TGYDFunction
+{
+    int Title;
+    int NameBox;
+};
+constexpr TGYDFunction cGYDFunctions[] = {{9, 2443},    {11, 2444},  {2445, 2446}, {638, 2447}, {2448, 2449},
+                                          {2450, 2451}, {636, 2452}, {17, 2453},   {15, 2454}};
+
+// Start and operate boxes over the same bits of a start and an operate register, titled "<title> Пуск"
+// and "<title> Работа".
+TKV610BitItem StartOperate(TKV610Caption Caption, const char* Boxes, const char* Start, const char* Operate, int First,
+                           int Last)
+{
+    return {Caption, TKV610Caption::Of(Boxes), SameBits({Start, Operate}, First, Last)};
+}
+
+// Parts texts live as long as the program: the nine functions' box captions made once.
+const char* FunctionBoxes(int Title, const char* Format)
+{
+    static std::vector<std::unique_ptr<QByteArray>> kept;
+    kept.push_back(std::make_unique<QByteArray>(QByteArray(Format).replace("%t", QByteArray::number(Title))));
+    return kept.back()->constData();
+}
+
+// Four boxes of eleven inputs or ten relays over one register.
+TKV610BitItem Quarters(TKV610Caption Caption, const char* Boxes, const char* Reg, int Per)
+{
+    TKV610BitItem item{Caption, TKV610Caption::Of(Boxes), {}};
+    for (int q = 0; q < 4; ++q) item.Groups.push_back({TKV610Bits{q == 0 ? Reg : nullptr, q * Per, q * Per + Per - 1}});
+    return item;
+}
+
+// The LED, alarm, event, oscillograph and user-name lists, item by item as the model's lists show them;
+// a caption of several parts joins its texts as written.
+void AddListTablesGYD(TKV610ModelTables& t)
+{
+    using B = TKV610Bits;
+    const auto c = [](const char* Parts) { return TKV610Caption::Of(Parts); };
+    const char* so = "#%t #2470|#%t #2471";
+
+    t.LedItems = {Quarters("DI", "DI 1-11|DI 12-22|DI 23-33|DI 34-44", "DIs_Bs", 11),
+                  StartOperate(7, "#7 #2470|#7 #2471", "Pusk_DFs", "Working_DFs", 0, 7),
+                  StartOperate(2472, "#2472 #2470|#2472 #2471", "Pusk_PRs_Bs", "Working_PRs_Bs", 0, 3),
+                  StartOperate(2475, "#2475 #2470|#2475 #2471", "Pusk_PRs_Bs", "Working_PRs_Bs", 4, 7),
+                  StartOperate(2233, "#2233 #2470|#2233 #2471", "Pusk_PRs_Bs", "Working_PRs_Bs", 8, 9)};
+    for (int i = 0; i < 9; ++i)
+        t.LedItems.push_back(StartOperate(cGYDFunctions[i].Title, FunctionBoxes(cGYDFunctions[i].Title, so), "Pusk_PRs_Bs",
+                                          "Working_PRs_Bs", 10 + i, 10 + i));
+    t.LedItems.push_back({1800, c("#166 #1800"), {{B{"Working_PRs_Bs", 19, 22}}}});
+    t.LedItems.push_back({2514, c("#2514"), {{B{"VV", 0, 15}, B{"REL", 2, 2}}}});
+    t.LedItems.push_back({2515, c("#2515"), {{B{"REL", 0, 1}, B{"REL", 3, 11}}}});
+    t.LedItems.push_back({2516, c(" #2516"), {{B{"APV", 0, 3}}}});
+
+    const auto fl = [&](TKV610Caption Caption, const char* Boxes, int First, int Last) {
+        return TKV610BitItem{Caption, c(Boxes), {{B{"UST_LogFL_WAlg_PRs_Bs", First, Last}}}};
+    };
+    t.Alarm = {{7, c("#1831"), {{B{"UST_LogFL_WAlg_DFs", 0, 7}}}},
+               {618, c("#166 #2488|#166 #2489"), {{B{"UST_LogFL_WAlg_PRs_Bs", 0, 1}}, {B{nullptr, 2, 3}}}},
+               {2490, c("#166 #2488|#166 #2489"), {{B{"UST_LogFL_WAlg_PRs_Bs", 4, 5}}, {B{nullptr, 6, 7}}}},
+               fl(2233, "#166 #2233", 8, 9)};
+    for (int i = 0; i < 9; ++i)
+        t.Alarm.push_back(fl(cGYDFunctions[i].Title, FunctionBoxes(cGYDFunctions[i].Title, "#166 #%t"), 10 + i, 10 + i));
+    t.Alarm.push_back(fl(2491, " #2491", 22, 23));
+
+    const char* pe = "UST_LogEV_PAlg_PRs_Bs";
+    const char* we = "UST_LogEV_WAlg_PRs_Bs";
+    t.Event = {Quarters("DI", "DI 1-11|DI 12-22|DI 23-33|DI 34-44", "UST_LogEV_DI_Bs", 11),
+               Quarters("KL", "KL 1-10|KL 11-20|KL 21-30|KL 31-40", "UST_LogEV_KL_Bs", 10),
+               Quarters(29, "KL 1-10|KL 11-20|KL 21-30|KL 31-40", "UST_LogEV_TC_Bs", 10),
+               StartOperate(7, "#7 #2470|#7 #2471", "UST_LogEV_PAlg_DFs", "UST_LogEV_WAlg_DFs", 0, 7),
+               StartOperate(2472, "#2472 #2470|#2472 #2471", pe, we, 0, 3),
+               StartOperate(2475, "#2475 #2470|#2475 #2471", pe, we, 4, 7),
+               StartOperate(2492, "#2492 #2470|#2492 #2471", pe, we, 8, 9)};
+    for (int k = 0; k < 9; ++k)
+        t.Event.push_back(StartOperate(2493 + k, FunctionBoxes(2493 + k, so), pe, we, 10 + k, 10 + k));
+    t.Event.push_back({2502, c(" #2502"), {{B{we, 19, 21}}}});
+    t.Event.push_back({2503, c(" #2503"), {{B{"UST_LogEV_VV", 0, 15}}}});
+    t.Event.push_back({2504, c("#2504"), {{B{"UST_LogEV_REL", 0, 1}, B{nullptr, 3, 11}}}});
+    t.Event.push_back({2491, c(" #2491"), {{B{we, 22, 23}}}});
+    t.Event.push_back({2506, c("#2505 #2506"), {{B{"UST_LogEV_InfoAI", 0, 7}}}});
+
+    const char* po = "UST_OSC_StOnPAlg_PRs_Bs";
+    const char* wo = "UST_OSC_StOnWAlg_PRs_Bs";
+    t.Oscill = {Quarters("DI", "DI 1-11|DI 12-22|DI 23-33|DI 34-44", "UST_OSC_StOnDI_Bs", 11),
+                Quarters("KL", "KL 1-10|KL 11-20|KL 21-30|KL 31-40", "UST_OSC_StOnKL_Bs", 10),
+                StartOperate(7, "#7 #2470|#7 #2471", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnWAlg_DFs", 0, 7),
+                StartOperate(2472, "#2472 #2470|#2472 #2471", po, wo, 0, 3),
+                StartOperate(2475, "#2475 #2470|#2475 #2471", po, wo, 4, 7),
+                StartOperate(2233, "#2233 #2470|#2233 #2471", po, wo, 8, 9)};
+    for (int i = 0; i < 9; ++i)
+        t.Oscill.push_back(StartOperate(cGYDFunctions[i].Title, FunctionBoxes(cGYDFunctions[i].Title, so), po, wo, 10 + i,
+                                        10 + i));
+    t.Oscill.push_back({1800, c("#166 #1800"), {{B{wo, 19, 22}}}});
+    t.Oscill.push_back({29, c("#459"), {{B{"UST_ResolutionTC[1]", 0, 0}}}});
+    t.OscillFull = 0;
+
+    t.NameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                              "UseNameAlg_MTZP%|1|2", "UseNameAlg_MTZO%|1|2", "UseNameAlg_DZ%|1|2", "UseNameAlg_ZMN",
+                              "UseNameAlg_ZPN", "UseNameAlg_ZPT", "UseNameAlg_UROV", "UseNameAlg_VTZ", "UseNameAlg_ZNXX",
+                              "UseNameAlg_APV", "UseNameAlg_CAPV", "UseNameAlg_ACR", "UseNameAlg_KRV", "UseNameAlg_KRVI",
+                              "UseNameAlg_KRVN", "UseNameAlg_ZSNTP%|1|2", "UseNameAlg_ZSNTO%|1|2"});
+    t.Names = {
+        {"DI", c("DI 1-11|DI 12-22|DI 23-33|DI 34-44"), {{{0, 1, 11}}, {{0, 12, 22}}, {{0, 23, 33}}, {{0, 34, 44}}}},
+        {"KL", c("KL 1-10|KL 11-20|KL 21-30|KL 31-40"), {{{1, 1, 10}}, {{1, 11, 20}}, {{1, 21, 30}}, {{1, 31, 40}}}},
+        {7, c("#8 1-8"), {{{2}}}},
+        {2434, c("#2435 1-2"), {{{3}}}},
+        {2436, c("#2437 1-2"), {{{4}}}},
+        {2438, c("#2439 1-2"), {{{18}}}},
+        {2440, c("#2441 1-2"), {{{19}}}},
+        {2233, c("#2442 1-2"), {{{5}}}},
+    };
+    for (int i = 0; i < 9; ++i)
+        t.Names.push_back({cGYDFunctions[i].Title, TKV610Caption(cGYDFunctions[i].NameBox), {{{6 + i}}}});
+    t.Names.push_back({1800, TKV610Caption(2455), {{{15}}}});
+    t.Names.push_back({2456, TKV610Caption(2457), {{{16}}}});
+    t.Names.push_back({2458, TKV610Caption(2459), {{{17}}}});
+}
 
 TKV610ModelTables TablesGYD()
 {
@@ -39,6 +162,7 @@ TKV610ModelTables TablesGYD()
         {17, 28, {"UST_DI!_LogUse_BLK_CAPV1"}},
     };
     t.LedPrefix = "UST_VD_VD!_ON_";
+    AddListTablesGYD(t);
     t.DF.Groups = 4;
     t.DF.TabCaption = 162;
     t.DF.InvVS = true;
@@ -223,6 +347,7 @@ const TKV610PatternModel& ModelGYD()
         m.DecodeNoTypeMeas = true;
         m.Appoint = MakeAppointGYD();
         m.Tables = TablesGYD();
+        m.Log.UserNames = m.Tables.NameMasks;
         m.SettingsFuncs = MakeSettingsGYD(m.Tables);
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GYD(Owner, Info); };
