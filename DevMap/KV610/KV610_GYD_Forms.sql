@@ -58,6 +58,26 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (2504, 'Разъединитель', 'Disconnector', 'Роз''єднувач'), (2505, 'Аналоговые', 'Analog', 'Аналогові'),
     (2506, 'сигналы', 'signals', 'сигнали'),
     (2514, 'ВВ', 'Breaker', 'ВВ'), (2515, 'ЛР', 'Disconnector', 'ЛР'), (2516, 'АПВ', 'Auto-reclose', 'АПВ');
+-- The configuration window's tab captions.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-GYD', 'TfrmConfig', 'tsBasic', 'Caption', 'Общие настройки', 'General settings', 'Загальні налаштування'),
+    ('KV610-GYD', 'TfrmConfig', 'tsKL', 'Caption', 'Выходы KL', 'KL outputs', 'Виходи KL'),
+    ('KV610-GYD', 'TfrmConfig', 'tsDI', 'Caption', 'Входы DI', 'DI inputs', 'Входи DI'),
+    ('KV610-GYD', 'TfrmConfig', 'tsVD', 'Caption', 'Светодиоды VD', 'VD LEDs', 'Світлодіоди VD'),
+    ('KV610-GYD', 'TfrmConfig', 'tsConfigVV', 'Caption', 'Управление ВВ', 'Breaker control', 'Керування ВВ'),
+    ('KV610-GYD', 'TfrmConfig', 'tsKRV', 'Caption', 'Конфиг. КРВ', 'KRV config.', 'Конфіг. КРВ'),
+    ('KV610-GYD', 'TfrmConfig', 'tsConfigLR', 'Caption', 'Управление ЛР', 'Disconnector control', 'Керування ЛР'),
+    ('KV610-GYD', 'TfrmConfig', 'tsGroupSetting', 'Caption', 'Группа уставок', 'Settings group', 'Група уставок'),
+    ('KV610-GYD', 'TfrmConfig', 'tsConfigKvit', 'Caption', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('KV610-GYD', 'TfrmConfig', 'tsLogAlarm', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
+    ('KV610-GYD', 'TfrmConfig', 'tsLogEvent', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій'),
+    ('KV610-GYD', 'TfrmConfig', 'tsOscillConf', 'Caption', 'Конфиг. осциллографа', 'Oscillograph config.',
+     'Конфіг. осцилографа'),
+    ('KV610-GYD', 'TfrmConfig', 'tsBNN1', 'Caption', 'БНН', 'VTS', 'БНН'),
+    ('KV610-GYD', 'TfrmConfig', 'tsConfigDuty', 'Caption', 'Меню дежурного оператора', 'Duty operator menu',
+     'Меню чергового оператора'),
+    ('KV610-GYD', 'TfrmConfig', 'tsCustomName', 'Caption', 'Пользовательские имена', 'User names',
+     'Імена користувача');
 -- A test device answers under its marked ident and device names; every row of the model has its twin
 -- under both, so the test device's pages show the captions of the relay's.
 INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
