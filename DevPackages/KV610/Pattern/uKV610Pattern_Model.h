@@ -121,6 +121,9 @@ struct TKV610RelayItem
     int GroupCaptionId = 0;
     QStringList RegNames;
     QList<QStringList> Boxes;
+    // Group captions of several parts ("#n" text n, the rest as written, "|" between boxes), in place of
+    // GroupCaptionId's text.
+    const char* GroupCaptionParts = nullptr;
 };
 
 // The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items

@@ -1,6 +1,7 @@
 // The record of model KV610-GYD: 44 inputs, 40 relays, 14 LEDs on shared registers, four setting groups,
 // its assignment tables (no transformer ratios and no bypass disconnector), the read-back by types as
-// GHT's, the input, LED and DF tables and the twelve protection functions of the settings window.
+// GHT's, the input, LED, DF and list tables, the relay dialogs' items, the configuration window's tabs and
+// the twelve protection functions of the settings window.
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
@@ -41,7 +42,8 @@ TKV610BitItem StartOperate(TKV610Caption Caption, const char* Boxes, const char*
     return {Caption, TKV610Caption::Of(Boxes), SameBits({Start, Operate}, First, Last)};
 }
 
-// Parts texts live as long as the program: the nine functions' box captions made once.
+// A caption of parts built from a format ("%t" the title's text id), kept for the program's life as the
+// record's captions point into it.
 const char* FunctionBoxes(int Title, const char* Format)
 {
     static std::vector<std::unique_ptr<QByteArray>> kept;
@@ -141,6 +143,69 @@ void AddListTablesGYD(TKV610ModelTables& t)
     t.Names.push_back({1800, TKV610Caption(2455), {{{15}}}});
     t.Names.push_back({2456, TKV610Caption(2457), {{{16}}}});
     t.Names.push_back({2458, TKV610Caption(2459), {{{17}}}});
+}
+
+// The relay dialogs: the function list's twenty items and the logic-output list's thirteen, their boxes
+// the switch-on table's masks by position.
+TKV610RelayDialogs MakeRelayDialogsGYD(const QStringList& K)
+{
+    TKV610RelayDialogs d;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    d.CopyLabelId = 70;
+    const auto item = [&](int Caption, const char* Groups, std::initializer_list<std::initializer_list<int>> Boxes) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.GroupCaptionParts = Groups;
+        for (const auto& box : Boxes) {
+            QStringList masks;
+            for (int at : box) masks << K.value(at);
+            i.Boxes << masks;
+            i.RegNames << masks;
+        }
+        return i;
+    };
+    auto& f = d.FunctionItems;
+    TKV610RelayItem di;
+    di.Literal = "DI";
+    di.GroupCaptionParts = "#2469 1-11|#2469 12-22|#2469 23-33|#2469 34-44";
+    di.RegNames << K.value(0);
+    for (const char* range : {"1|11", "12|22", "23|33", "34|44"})
+        di.Boxes << QStringList{QStringLiteral("UST_KL!_OnKL_DI%|%1|2").arg(QLatin1String(range))};
+    f.push_back(di);
+    f.push_back(item(7, "#7 #2470|#7 #2471", {{1}, {2}}));
+    f.push_back(item(2473, "#2472 #2470|#2472 #2471", {{3}, {17}}));
+    f.push_back(item(2474, "#2472 #2470|#2472 #2471", {{4}, {18}}));
+    f.push_back(item(2476, "#2475 #2470|#2475 #2471", {{5}, {19}}));
+    f.push_back(item(2477, "#2475 #2470|#2475 #2471", {{6}, {20}}));
+    f.push_back(item(2233, "#2233 #2470|#2233 #2471", {{7}, {21}}));
+    for (int i = 0; i < 9; ++i)
+        f.push_back(item(cGYDFunctions[i].Title, FunctionBoxes(cGYDFunctions[i].Title, "#%t #2470|#%t #2471"),
+                         {{8 + i}, {22 + i}}));
+    f.push_back(item(1800, "#1800", {{31, 32, 33, 34}}));
+    f.push_back(item(2478, "#2478 #2479|#2478 #2480", {{42, 43, 44, 45, 46, 47, 48, 49, 50}, {35, 36, 37, 38, 39, 40, 41}}));
+    f.push_back(item(29, "#29", {{52}}));
+    f.push_back(item(2481, "#2481", {{53}}));
+
+    const QString blocking = QStringLiteral("UST_KL!_LogUse_BLK_Bs");
+    const auto bits = [&](int Caption, int First, int Last) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.GroupCaptionParts = FunctionBoxes(Caption, "#%t #2483");
+        i.RegNames << blocking;
+        i.Boxes << QStringList{First == Last ? blocking + QStringLiteral("[%1]").arg(First)
+                                             : blocking + QStringLiteral("[%]|%1|%2").arg(First).arg(Last)};
+        return i;
+    };
+    auto& o = d.LogicOutItems;
+    int bit = 0;
+    for (int caption : {2482, 2484, 2485, 2486, 2233}) {
+        o.push_back(bits(caption, bit, bit + 1));
+        bit += 2;
+    }
+    // The nine functions but ACR, one bit each.
+    for (int i = 0; i < 8; ++i) o.push_back(bits(cGYDFunctions[i].Title, 10 + i, 10 + i));
+    return d;
 }
 
 TKV610ModelTables TablesGYD()
@@ -347,7 +412,32 @@ const TKV610PatternModel& ModelGYD()
         m.DecodeNoTypeMeas = true;
         m.Appoint = MakeAppointGYD();
         m.Tables = TablesGYD();
+        m.RelayDialogs = MakeRelayDialogsGYD(m.Appoint.KLToOn);
         m.Log.UserNames = m.Tables.NameMasks;
+        // The configuration window's fifteen tabs with their pictures; the BNN tab stays hidden and gets no
+        // frame. The frames come with the breaker and disconnector schemes: until then the window has no
+        // configuration page.
+        m.ConfigTabs = {
+            {"tsBasic", "Общие настройки", true, 0},
+            {"tsKL", "Выходы KL", true, 1},
+            {"tsDI", "Входы DI", true, 2},
+            {"tsVD", "Светодиоды VD", true, 3},
+            {"tsConfigVV", "Управление ВВ", true, 15},
+            {"tsKRV", "Конфиг. КРВ", true, 14},
+            {"tsConfigLR", "Управление ЛР", true, 15},
+            {"tsGroupSetting", "Группа уставок", true, 4},
+            {"tsConfigKvit", "Квитирование", true, 5},
+            {"tsLogAlarm", "Журнал аварий", true, 8},
+            {"tsLogEvent", "Журнал событий", true, 7},
+            {"tsOscillConf", "Конфиг. осциллографа", true, 6},
+            {"tsBNN1", "БНН", false, 9},
+            {"tsConfigDuty", "Меню дежурного оператора", true, 12},
+            {"tsCustomName", "Пользовательские имена", true, 11},
+        };
+        m.ConfigActiveTab = "tsBasic";
+        // The relay and LED diagrams are W4's, with its numbered texts, as GHT's.
+        m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
+        m.DiagramTexts = ModelW4().DiagramTexts;
         m.SettingsFuncs = MakeSettingsGYD(m.Tables);
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GYD(Owner, Info); };

@@ -40,6 +40,7 @@
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
+#include "relays/uKV610LNb_KLListItems.h"
 #include "uMBLetters.h"
 
 #include <QHash>
@@ -291,6 +292,33 @@ TEST_F(KV610GYDModel, AnInputListsWhatIsAssignedToIt)
     EXPECT_EQ(answered, 0);
 }
 
+// The relay dialogs take the model's items: twenty switch-on items whose boxes follow the switch-on table,
+// captions of several parts; thirteen logic outputs, single bits for the functions but ACR.
+TEST_F(KV610GYDModel, TheRelayDialogsTakeTheModelsItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    QString title;
+    QStringList captions;
+    QList<TRelayListItem> items;
+    QHash<QString, QString> groups;
+    ASSERT_TRUE(ModelRelayList(fInfo, false, title, captions, items, groups));
+    ASSERT_EQ(items.size(), 20);
+    EXPECT_EQ(captions.first(), QStringLiteral("DI"));
+    EXPECT_EQ(captions.value(7), QStringLiteral("ЗМН"));
+    EXPECT_EQ(groups.value(items[0].GroupKey), QStringLiteral("Входы 1-11|Входы 12-22|Входы 23-33|Входы 34-44"));
+    EXPECT_EQ(groups.value(items[1].GroupKey), QStringLiteral("Д.Ф. Пуск|Д.Ф. Работа"));
+    EXPECT_EQ(items[1].Boxes, (QList<QStringList>{{"UST_KL!_OnKL_PskDF%|1|8"}, {"UST_KL!_OnKL_RabDF%|1|8"}}));
+    EXPECT_EQ(items[17].Boxes.size(), 2);
+    EXPECT_EQ(items[18].Boxes, (QList<QStringList>{{"UST_KL!_LOGIC[6]"}}));
+    EXPECT_EQ(items[19].Boxes, (QList<QStringList>{{"UST_KL01_OnKL_RabProt_FaultMAI"}}));
+    ASSERT_TRUE(ModelRelayList(fInfo, true, title, captions, items, groups));
+    ASSERT_EQ(items.size(), 13);
+    EXPECT_EQ(items[0].Boxes, (QList<QStringList>{{"UST_KL!_LogUse_BLK_Bs[%]|0|1"}}));
+    EXPECT_EQ(items[5].Boxes, (QList<QStringList>{{"UST_KL!_LogUse_BLK_Bs[10]"}}));
+    EXPECT_EQ(captions.last(), QStringLiteral("ЧАПВ"));
+    EXPECT_EQ(groups.value(items[0].GroupKey), QStringLiteral("МТЗ прямая Блокировка"));
+}
+
 TEST_F(KV610GYDModel, TheWindowListsTwelveFunctionsInFourGroups)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -408,6 +436,9 @@ TEST(KV610GYDForms, EveryRowOfTheModelHasItsTwinsAndTheFunctionTextsAreShipped)
         ASSERT_TRUE(missing.Step());
         EXPECT_EQ(missing.Column(0).toInt(), 0) << twin;
     }
+    TSQLiteStatement rows(db, QStringLiteral("SELECT count(*) FROM Language WHERE DevName = 'KV610-GYD'"));
+    ASSERT_TRUE(rows.Step());
+    EXPECT_GE(rows.Column(0).toInt(), 15);
     const std::pair<int, const char*> texts[] = {{2525, "МТЗ "},    {2529, "ЗСНТ "}, {2526, "прямая"}, {2527, "обратная"},
                                                  {2528, "ЗСНТ !"}, {2524, "ДЗ !"},  {9, "ЗМН"},       {2450, "ЗНХХ"},
                                                  {618, "МТЗ"},     {1885, "АЧР/ЧАПВ"}};
