@@ -331,7 +331,13 @@ UNION ALL SELECT 'bfCVVOn', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' 
 UNION ALL SELECT 'bfCVVOff', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 2
 UNION ALL SELECT 'bfCVVModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 5
 UNION ALL SELECT 'bfRELModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
-UNION ALL SELECT 'bfAddFlags', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
+UNION ALL SELECT 'bfAddFlags', k, 'lstBit',
+                 CASE k WHEN 0 THEN 'Дополнительный флаг' WHEN 5 THEN 'Схема БКВ' WHEN 6 THEN 'Инверсия DI46'
+                        WHEN 7 THEN 'Инверсия DI47' ELSE 'Бит ' || k END,
+                 CASE k WHEN 0 THEN 'Additional flag' WHEN 5 THEN 'Breaker control scheme' WHEN 6 THEN 'DI46 inverted'
+                        WHEN 7 THEN 'DI47 inverted' ELSE 'Bit ' || k END,
+                 CASE k WHEN 0 THEN 'Додатковий прапор' WHEN 5 THEN 'Схема БКВ' WHEN 6 THEN 'Інверсія DI46'
+                        WHEN 7 THEN 'Інверсія DI47' ELSE 'Біт ' || k END FROM b WHERE k < 8
 UNION ALL SELECT 'bfInfoAI', k, 'lstBit', 'Аналоговый сигнал ' || (k + 1), 'Analog signal ' || (k + 1),
                  'Аналоговий сигнал ' || (k + 1) FROM b WHERE k < 8
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,

@@ -23,7 +23,10 @@
 #include "StdCtrls.h"
 #include "TField.h"
 #include "TKVRegImage.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVSpinEdit.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uKVPassword.h"
@@ -31,6 +34,7 @@
 #include "uScan.h"
 
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
 #include <functional>
@@ -185,6 +189,47 @@ protected:
     {
         auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
         return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+
+    // Every shown configuration tab in turn: the captions of those on which no register editor shows a
+    // value, and the item count of each tab's own list.
+    static QStringList ConfigTabsWithoutValues(TfrmDevConfig* Config, QMap<QString, int>& ListCounts)
+    {
+        QStringList without;
+        for (int i = 0; i < Config->pgc->PageCount(); ++i) {
+            TTabSheet* sheet = Config->pgc->Pages(i);
+            if (!sheet->TabVisible()) continue;
+            Config->pgc->SetActivePage(sheet);
+            Config->pgc->OnChange()(Config->pgc);
+            const bool shown = WaitFor(3000, [sheet] {
+                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
+                    if (c->isVisible() && !c->RegName().isEmpty() && c->ItemIndex() >= 0) return true;
+                for (TKVSpinEdit* e : sheet->findChildren<TKVSpinEdit*>())
+                    if (e->isVisible() && !e->Text().isEmpty()) return true;
+                // The user names: text editors, most names blank.
+                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) return true;
+                return false;
+            });
+            if (!shown) without << sheet->Caption();
+            for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+                if (!qobject_cast<TlstFrame*>(l->parent()) && !ListCounts.contains(sheet->Caption()))
+                    ListCounts[sheet->Caption()] = l->Count();
+        }
+        return without;
+    }
+    // Whether the tab shows its list item's values: every visible drop-down has one, and some editor shows.
+    static bool ItemShowsValues(QWidget* Sheet)
+    {
+        int shown = 0;
+        for (TKVComboBox* c : Sheet->findChildren<TKVComboBox*>())
+            if (c->isVisible() && !c->RegName().isEmpty()) {
+                if (c->ItemIndex() < 0) return false;
+                ++shown;
+            }
+        for (TKVEdit* e : Sheet->findChildren<TKVEdit*>())
+            if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
+        return shown > 0;
     }
 
     // The configuration tab after the relay's password, once its child Made (of class T) is there.

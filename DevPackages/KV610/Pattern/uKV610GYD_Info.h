@@ -13,6 +13,7 @@ public:
 
     QString DeviceName() override;
     QString DevIdentName() override;
+    bool IsTestDevice() const override { return IsTestDev; }
 
     bool IsTestDev = false;
 };

@@ -136,6 +136,9 @@ struct TKV610ModelTables
     // names (0: always), that item holding the recording time before its box.
     std::vector<TKV610BitItem> Oscill;
     int OscillFull = 0;
+    // A test device's oscillograph list raises this number type's upper limit to TestDevTimeMax.
+    const char* TestDevTimeType = nullptr;
+    double TestDevTimeMax = 0;
     std::vector<TKV610BitItem> Event;
     std::vector<TKV610BitItem> Alarm;
     // Every user-name mask; the journals name what they show from these (their Log.UserNames).

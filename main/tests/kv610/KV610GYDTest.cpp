@@ -12,7 +12,10 @@
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
+#include "TKVComboBox.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TKVSpinEdit.h"
@@ -97,7 +100,8 @@ protected:
 } // namespace
 
 // As a user opens it from the list, before any resize: a sub-window of the work area, inside it and at
-// least 600 x 400, the information page in front and only the information and settings tabs shown.
+// least 600 x 400, the information page in front and only the information, configuration and settings
+// tabs shown.
 TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithItsInformationAndSettingsPages)
 {
     const QString name = QStringLiteral("KV610-GYD");
@@ -115,8 +119,9 @@ TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithItsInformationAndSetti
     auto* pgc = window->findChild<TfrmMainPgc*>();
     ASSERT_NE(pgc, nullptr);
     EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
-    for (TTabSheet* shown : {pgc->tsInfo, pgc->tsSetting}) EXPECT_TRUE(shown->TabVisible()) << shown->Caption().toStdString();
-    for (TTabSheet* hidden : {pgc->tsConfig, pgc->tsMeasurements, pgc->tsLog, pgc->tsOscil, pgc->tsWiring})
+    for (TTabSheet* shown : {pgc->tsInfo, pgc->tsConfig, pgc->tsSetting})
+        EXPECT_TRUE(shown->TabVisible()) << shown->Caption().toStdString();
+    for (TTabSheet* hidden : {pgc->tsMeasurements, pgc->tsLog, pgc->tsOscil, pgc->tsWiring})
         if (hidden) EXPECT_FALSE(hidden->TabVisible()) << hidden->Caption().toStdString();
 
     ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.23")); }))
@@ -239,5 +244,66 @@ TEST_F(KV610GYD, TheTestVariantIsRecognisedByItsOwnDescriptorAndOpensItsWindow)
     QStringList labels;
     for (TLabel* l : page->findChildren<TLabel*>()) labels << l->Caption().trimmed();
     EXPECT_TRUE(labels.contains(QStringLiteral("ЗМН: Напряжение срабатывания, В"))) << labels.join(u'|').toStdString();
+    CloseWindow(window);
+}
+
+// The configuration tabs shown so far (all but the breaker and disconnector control, whose schemes are to
+// come, and the hidden BNN tab): each shows the model database's values; the relay, input and LED lists
+// hold 40, 44 and 14 channels; every item of every list shows its values; the group frame's two inputs
+// follow the group selector.
+TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) tabs << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Конфиг. КРВ",
+                                 "Группа уставок", "Квитирование", "Журнал аварий", "Журнал событий",
+                                 "Конфиг. осциллографа", "Меню дежурного оператора", "Пользовательские имена"}));
+    QMap<QString, int> lists;
+    EXPECT_EQ(ConfigTabsWithoutValues(config, lists), QStringList());
+    EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
+    EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
+    EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
+    for (const QString& tab : {QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
+                               QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")}) {
+        ShowConfigTab(config, tab);
+        TTabSheet* sheet = config->pgc->ActivePage();
+        TlstFrame* list = nullptr;
+        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        ASSERT_NE(list, nullptr) << tab.toStdString();
+        for (int item = 0; item < list->Count(); ++item) {
+            SCOPED_TRACE((tab + u' ' + QString::number(item + 1)).toStdString());
+            list->SetSelectIndex(item);
+            EXPECT_TRUE(WaitFor(3000, [&] { return ItemShowsValues(sheet); }));
+        }
+    }
+    EXPECT_EQ(lists.value(QStringLiteral("Журнал аварий")), 14);
+    EXPECT_EQ(lists.value(QStringLiteral("Журнал событий")), 21);
+    EXPECT_EQ(lists.value(QStringLiteral("Конфиг. осциллографа")), 17);
+    EXPECT_EQ(lists.value(QStringLiteral("Пользовательские имена")), 20);
+    ShowConfigTab(config, QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_NE(group, nullptr);
+    TKVComboBox* selector = Editor<TKVComboBox>(group, QStringLiteral("UST_CGroup_GRP"));
+    TKVComboBox* a = Editor<TKVComboBox>(group, QStringLiteral("UST_CGroup_Inp_A"));
+    TKVComboBox* b = Editor<TKVComboBox>(group, QStringLiteral("UST_CGroup_Inp_B"));
+    ASSERT_TRUE(selector && a && b);
+    ASSERT_TRUE(WaitFor(5000, [&] { return selector->ItemIndex() == 0; }));
+    EXPECT_TRUE(WaitFor(3000, [&] { return a->isEnabled() && b->isEnabled(); }));
+    selector->SetItemIndex(2);
+    selector->OnChange()(selector);
+    EXPECT_FALSE(a->isEnabled() || b->isEnabled());
+    selector->SetItemIndex(0);
+    selector->OnChange()(selector);
+    EXPECT_TRUE(a->isEnabled() && b->isEnabled());
+    ShowConfigTab(config, QStringLiteral("Общие настройки"));
+    KeepGrab(window, QStringLiteral("kv610-gyd-config-emul.png"));
+    EXPECT_TRUE(Boxes().empty());
     CloseWindow(window);
 }

@@ -5,7 +5,18 @@
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/uKV610GHT_GroupSettings.h"
+#include "KV610/Pattern/uKV610GHT_KRV.h"
 #include "KV610/Pattern/uKV610GHT_Settings.h"
+#include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
+#include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
+#include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610GYD_MTZSettingsPage.h"
 #include "KV610/Pattern/uKV610GYD_Info.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
@@ -122,6 +133,9 @@ void AddListTablesGYD(TKV610ModelTables& t)
     t.Oscill.push_back({1800, c("#166 #1800"), {{B{wo, 19, 22}}}});
     t.Oscill.push_back({29, c("#459"), {{B{"UST_ResolutionTC[1]", 0, 0}}}});
     t.OscillFull = 0;
+    // A test device records up to 64 s.
+    t.TestDevTimeType = "f20L1000h15000s100";
+    t.TestDevTimeMax = 64000;
 
     t.NameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
                               "UseNameAlg_MTZP%|1|2", "UseNameAlg_MTZO%|1|2", "UseNameAlg_DZ%|1|2", "UseNameAlg_ZMN",
@@ -415,16 +429,16 @@ const TKV610PatternModel& ModelGYD()
         m.RelayDialogs = MakeRelayDialogsGYD(m.Appoint.KLToOn);
         m.Log.UserNames = m.Tables.NameMasks;
         // The configuration window's fifteen tabs with their pictures; the BNN tab stays hidden and gets no
-        // frame. The frames come with the breaker and disconnector schemes: until then the window has no
-        // configuration page.
+        // frame, and so, until their frames over the stored schemes come, do the breaker and disconnector
+        // tabs.
         m.ConfigTabs = {
             {"tsBasic", "Общие настройки", true, 0},
             {"tsKL", "Выходы KL", true, 1},
             {"tsDI", "Входы DI", true, 2},
             {"tsVD", "Светодиоды VD", true, 3},
-            {"tsConfigVV", "Управление ВВ", true, 15},
+            {"tsConfigVV", "Управление ВВ", false, 15},
             {"tsKRV", "Конфиг. КРВ", true, 14},
-            {"tsConfigLR", "Управление ЛР", true, 15},
+            {"tsConfigLR", "Управление ЛР", false, 15},
             {"tsGroupSetting", "Группа уставок", true, 4},
             {"tsConfigKvit", "Квитирование", true, 5},
             {"tsLogAlarm", "Журнал аварий", true, 8},
@@ -435,6 +449,27 @@ const TKV610PatternModel& ModelGYD()
             {"tsCustomName", "Пользовательские имена", true, 11},
         };
         m.ConfigActiveTab = "tsBasic";
+        // Creation order: basic, relays, inputs, LEDs, group, acknowledgement, KRV, duty menu, oscillograph
+        // list, event journal, alarm journal, user names.
+        m.ConfigFrames = {
+            ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+            ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+            ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+            ConfigFrameOf<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+            ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
+            ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmConfigKRV"),
+            ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
+            ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+            ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+            ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+            ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
+        };
+        m.ConfigBasicRegs = LatinNames({"UST_ToAI_Imax", "UST_ToAI_Umax", "UST_ToAI_Ncx", "UST_ToAI_AddFags[0]"});
+        m.ConfigKRVRegs = LatinNames({"UST_ToAI_KRV_Inom", "UST_ToAI_KRV_Imax", "UST_ToAI_KRV_Nonom", "UST_ToAI_KRV_Nomax",
+                                      "UST_ToAI_KRV_Rc", "UST_ToAI_KRV_Ic", "UST_ToAI_KRV_Nc", "UST_ToAI_KRV_Rt",
+                                      "UST_ToAI_KRV_It", "UST_ToAI_KRV_Nt", "UST_ToAI_KRV_FL[0]"});
+        m.GroupInputRegs = LatinNames({"UST_CGroup_Inp_A", "UST_CGroup_Inp_B"});
         // The relay and LED diagrams are W4's, with its numbered texts, as GHT's.
         m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
         m.DiagramTexts = ModelW4().DiagramTexts;

@@ -36,7 +36,10 @@
 #include "uKV610GYD_Info.h"
 #include "uKV610GYD_MTZSettingsPage.h"
 #include "uKV610GYD_ModBusMap.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "uKV610LNb_DFSettingsPage.h"
+#include "uKV610LNb_OscillConfLst.h"
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
@@ -317,6 +320,29 @@ TEST_F(KV610GYDModel, TheRelayDialogsTakeTheModelsItems)
     EXPECT_EQ(items[5].Boxes, (QList<QStringList>{{"UST_KL!_LogUse_BLK_Bs[10]"}}));
     EXPECT_EQ(captions.last(), QStringLiteral("ЧАПВ"));
     EXPECT_EQ(groups.value(items[0].GroupKey), QStringLiteral("МТЗ прямая Блокировка"));
+}
+
+// The oscillograph list of a test device raises the record time's limit to 64000 in the map's types, for
+// every device of the model from then on; a relay's list leaves it.
+TEST_F(KV610GYDModel, ATestDevicesOscillographListRaisesTheRecordTimesLimit)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    const auto limit = [&] {
+        TMBRegTypeNumber* type = fMap->ti->TypeNumbers()->GetItemByName(QStringLiteral("f20L1000h15000s100"));
+        return type ? type->MaxValue : -1.0;
+    };
+    for (const bool testDev : {false, true}) {
+        SCOPED_TRACE(testDev);
+        TKV610GYD_DevInfo descriptor(fMap.get(), true, testDev);
+        std::unique_ptr<QObject> holder(descriptor.CreateDevInfo(1));
+        auto* info = qobject_cast<TKV610GYD_Info*>(holder.get());
+        ASSERT_NE(info, nullptr);
+        TfrmOscillConfLst list;
+        list.Init(info);
+        list.FirstActive();
+        EXPECT_EQ(list.Count(), 17);
+        EXPECT_DOUBLE_EQ(limit(), testDev ? 64000.0 : 15000.0);
+    }
 }
 
 TEST_F(KV610GYDModel, TheWindowListsTwelveFunctionsInFourGroups)
