@@ -232,6 +232,25 @@ protected:
         return shown > 0;
     }
 
+    // The configuration tab Tab shown and its own list's items selected in turn: the items ("<tab> <n>")
+    // that show no value, or the tab's caption when it has no list; List, when given, gets the list.
+    static QStringList ListItemsWithoutValues(TfrmDevConfig* Config, const QString& Tab, TlstFrame** List = nullptr)
+    {
+        ShowConfigTab(Config, Tab);
+        TTabSheet* sheet = Config->pgc->ActivePage();
+        TlstFrame* list = nullptr;
+        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        if (List) *List = list;
+        if (!list) return {Tab};
+        QStringList without;
+        for (int item = 0; item < list->Count(); ++item) {
+            list->SetSelectIndex(item);
+            if (!WaitFor(3000, [&] { return ItemShowsValues(sheet); })) without << Tab + u' ' + QString::number(item + 1);
+        }
+        return without;
+    }
+
     // The configuration tab after the relay's password, once its child Made (of class T) is there.
     template <class T = TPnlFrame> static TfrmDevConfig* OpenConfig(QWidget* Window, const char* Made)
     {

@@ -303,18 +303,11 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
     for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD"),
                                QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
                                QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")}) {
-        ShowConfigTab(config, tab);
-        TTabSheet* sheet = config->pgc->ActivePage();
         TlstFrame* list = nullptr;
-        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
-            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        EXPECT_EQ(ListItemsWithoutValues(config, tab, &list), QStringList());
         ASSERT_NE(list, nullptr) << tab.toStdString();
-        for (int item = 0; item < list->Count(); ++item) {
-            SCOPED_TRACE((tab + u' ' + QString::number(item + 1)).toStdString());
-            list->SetSelectIndex(item);
-            EXPECT_TRUE(WaitFor(3000, [&] { return ItemShowsValues(sheet); }));
-        }
-        if (list->Count() > 20) KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
+        if (list->Count() > 20)
+            KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(config->pgc->ActivePage()->objectName()));
     }
     // The first distance/overcurrent stage's user name, the one the model database fills.
     ShowConfigTab(config, QStringLiteral("Пользовательские имена"));

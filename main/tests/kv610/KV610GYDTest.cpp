@@ -269,20 +269,10 @@ TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
     EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
     EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
     EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
-    for (const QString& tab : {QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
-                               QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")}) {
-        ShowConfigTab(config, tab);
-        TTabSheet* sheet = config->pgc->ActivePage();
-        TlstFrame* list = nullptr;
-        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
-            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
-        ASSERT_NE(list, nullptr) << tab.toStdString();
-        for (int item = 0; item < list->Count(); ++item) {
-            SCOPED_TRACE((tab + u' ' + QString::number(item + 1)).toStdString());
-            list->SetSelectIndex(item);
-            EXPECT_TRUE(WaitFor(3000, [&] { return ItemShowsValues(sheet); }));
-        }
-    }
+    for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD"),
+                               QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
+                               QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")})
+        EXPECT_EQ(ListItemsWithoutValues(config, tab), QStringList());
     EXPECT_EQ(lists.value(QStringLiteral("Журнал аварий")), 14);
     EXPECT_EQ(lists.value(QStringLiteral("Журнал событий")), 21);
     EXPECT_EQ(lists.value(QStringLiteral("Конфиг. осциллографа")), 17);
