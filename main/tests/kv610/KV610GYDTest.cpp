@@ -297,3 +297,34 @@ TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
     EXPECT_TRUE(Boxes().empty());
     CloseWindow(window);
 }
+
+// Over the line: every shown configuration tab reads its registers from the relay; the general settings'
+// maximum current is written, confirmed and read back.
+TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSettingsAreWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QMap<QString, int> lists;
+    EXPECT_EQ(ConfigTabsWithoutValues(config, lists), QStringList()) << fSlave.RelaySimLog().join('\n').toStdString();
+    ShowConfigTab(config, QStringLiteral("Общие настройки"));
+    auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    ASSERT_NE(basic, nullptr);
+    TKVSpinEdit* imax = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        imax = Editor(basic, QStringLiteral("UST_ToAI_Imax"));
+        return imax && imax->Text() == QStringLiteral("1000");
+    }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    imax->SetText(QStringLiteral("1200"));
+    basic->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 07 4B 00 01 02 04 B0 DC 5F"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return imax->Text() == QStringLiteral("1200"); }));
+    KeepGrab(window, QStringLiteral("kv610-gyd-config-pty.png"));
+    CloseWindow(window);
+}
