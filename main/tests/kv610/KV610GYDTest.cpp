@@ -6,6 +6,7 @@
 #include "KV610PackagesFixture.h"
 
 #include "ComCtrls.h"
+#include "uDiagElements.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
@@ -87,6 +88,32 @@ protected:
         TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
         query.Bind(1, Name);
         return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+    }
+    // The scheme frame of that name shown on its tab, its editors and its stored drawing there.
+    static TPnlFrame* ShowScheme(TfrmDevConfig* Config, const QString& Tab, const char* Frame)
+    {
+        ShowConfigTab(Config, Tab);
+        TPnlFrame* f = nullptr;
+        WaitFor(5000, [&] {
+            f = Config->findChild<TPnlFrame*>(QString::fromLatin1(Frame));
+            return f && SchemeElements(f) > 0 && f->findChild<TKVComboBox*>();
+        });
+        return f;
+    }
+    // The drawn elements of a scheme frame's panel.
+    static int SchemeElements(QWidget* Frame)
+    {
+        auto* scheme = Frame->findChild<QWidget*>(QStringLiteral("pnlShem"));
+        return scheme ? int(scheme->findChildren<DiagEdit::TDiagObject*>(Qt::FindDirectChildrenOnly).size()) : 0;
+    }
+    // The editor of the switch-on register's bit 4 in a group box of the breaker frame.
+    static TKVComboBox* SharedBit(QWidget* Frame, const char* Box)
+    {
+        auto* box = Frame->findChild<QWidget*>(QString::fromLatin1(Box));
+        if (!box) return nullptr;
+        for (auto* c : box->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_CVV_ON_Ss") && c->BitNumber() == 4) return c;
+        return nullptr;
     }
     static TKVDevInfo* Registered(const QString& Name)
     {
@@ -261,8 +288,8 @@ TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
     QStringList tabs;
     for (int i = 0; i < config->pgc->PageCount(); ++i)
         if (config->pgc->Pages(i)->TabVisible()) tabs << config->pgc->Pages(i)->Caption();
-    EXPECT_EQ(tabs, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Конфиг. КРВ",
-                                 "Группа уставок", "Квитирование", "Журнал аварий", "Журнал событий",
+    EXPECT_EQ(tabs, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Управление ВВ",
+                                 "Конфиг. КРВ", "Управление ЛР", "Группа уставок", "Квитирование", "Журнал аварий", "Журнал событий",
                                  "Конфиг. осциллографа", "Меню дежурного оператора", "Пользовательские имена"}));
     QMap<QString, int> lists;
     EXPECT_EQ(ConfigTabsWithoutValues(config, lists), QStringList());
@@ -326,5 +353,97 @@ TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSe
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return imax->Text() == QStringLiteral("1200"); }));
     KeepGrab(window, QStringLiteral("kv610-gyd-config-pty.png"));
+    CloseWindow(window);
+}
+
+// The breaker and disconnector tabs of the emulated relay show their editors with values over their stored
+// schemes; bit 4 of the switch-on register has an editor in the blocking and in the emergency box, and a
+// choice in either is shown in the other.
+TEST_F(KV610GYD, TheSchemeTabsDrawTheirSchemesAndKeepTheSharedBreakerBitInStep)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    TPnlFrame* lr = ShowScheme(config, QStringLiteral("Управление ЛР"), "frmConfigLR");
+    ASSERT_NE(lr, nullptr);
+    EXPECT_EQ(SchemeElements(lr), 8);
+    EXPECT_NE(Editor<TKVComboBox>(lr, QStringLiteral("UST_REL_ZemDI")), nullptr);
+    KeepGrab(window, QStringLiteral("kv610-gyd-tsConfigLR-emul.png"));
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_EQ(SchemeElements(vv), 8);
+    TKVComboBox* blocks = SharedBit(vv, "grpBlocks");
+    TKVComboBox* crash = SharedBit(vv, "grpCrash");
+    ASSERT_TRUE(blocks && crash);
+    ASSERT_TRUE(WaitFor(5000, [&] { return blocks->ItemIndex() == 0 && crash->ItemIndex() == 0; }));
+    for (const auto& [edited, other, item] : {std::tuple{blocks, crash, 1}, std::tuple{crash, blocks, 0}}) {
+        edited->SetItemIndex(item);
+        edited->OnChange()(edited);
+        EXPECT_EQ(other->ItemIndex(), item);
+    }
+    KeepGrab(window, QStringLiteral("kv610-gyd-tsConfigVV-emul.png"));
+    CloseWindow(window);
+}
+
+// Over the line the breaker tab reads the relay's circuit-fault time and writes a new one together with
+// bit 4 of the switch-on register changed in its blocking editor. An emulated window
+// open at the same time draws its own schemes, and closing it leaves the relay's window drawn. The window
+// opened again from the scan list reads the written time.
+TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBesideAnEmulatedWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> emulated = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(emulated);
+    TfrmDevConfig* emulConfig = OpenConfig(emulated, "frmConfigVV");
+    ASSERT_NE(emulConfig, nullptr);
+    ASSERT_NE(ShowScheme(emulConfig, QStringLiteral("Управление ВВ"), "frmConfigVV"), nullptr);
+
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 2; }));
+    QPointer<QWidget> window = Windows()[0] == emulated ? Windows()[1] : Windows()[0];
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_EQ(SchemeElements(vv), 8);
+    TKVSpinEdit* time = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
+        return time && time->Text() == QStringLiteral("2.00");
+    })) << (time ? time->Text().toStdString() : std::string());
+    // The switch-on register's bit 4 changed in the blocking box goes out with the time, each register once.
+    TKVComboBox* bit4 = SharedBit(vv, "grpBlocks");
+    ASSERT_NE(bit4, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return bit4->ItemIndex() == 0; }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    time->SetText(QStringLiteral("2.50"));
+    bit4->SetItemIndex(1);
+    bit4->OnChange()(bit4);
+    vv->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 07 01 00 01 02 10 00 DC 81"),
+                                    QStringLiteral("01 10 07 09 00 01 02 00 FA 50 4A"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    CloseWindow(emulated);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(SchemeElements(vv), 8);
+    vv->repaint();
+    CloseWindow(window);
+
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
+    config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
+        return time && time->Text() == QStringLiteral("2.50");
+    }));
     CloseWindow(window);
 }

@@ -17,6 +17,8 @@
 #include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
 #include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
+#include "KV610/Pattern/uKV610GYD_ConfigLR.h"
+#include "KV610/Pattern/uKV610GYD_ConfigVV.h"
 #include "KV610/Pattern/uKV610GYD_MTZSettingsPage.h"
 #include "KV610/Pattern/uKV610GYD_Info.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
@@ -429,16 +431,15 @@ const TKV610PatternModel& ModelGYD()
         m.RelayDialogs = MakeRelayDialogsGYD(m.Appoint.KLToOn);
         m.Log.UserNames = m.Tables.NameMasks;
         // The configuration window's fifteen tabs with their pictures; the BNN tab stays hidden and gets no
-        // frame, and so, until their frames over the stored schemes come, do the breaker and disconnector
-        // tabs.
+        // frame.
         m.ConfigTabs = {
             {"tsBasic", "Общие настройки", true, 0},
             {"tsKL", "Выходы KL", true, 1},
             {"tsDI", "Входы DI", true, 2},
             {"tsVD", "Светодиоды VD", true, 3},
-            {"tsConfigVV", "Управление ВВ", false, 15},
+            {"tsConfigVV", "Управление ВВ", true, 15},
             {"tsKRV", "Конфиг. КРВ", true, 14},
-            {"tsConfigLR", "Управление ЛР", false, 15},
+            {"tsConfigLR", "Управление ЛР", true, 15},
             {"tsGroupSetting", "Группа уставок", true, 4},
             {"tsConfigKvit", "Квитирование", true, 5},
             {"tsLogAlarm", "Журнал аварий", true, 8},
@@ -449,13 +450,15 @@ const TKV610PatternModel& ModelGYD()
             {"tsCustomName", "Пользовательские имена", true, 11},
         };
         m.ConfigActiveTab = "tsBasic";
-        // Creation order: basic, relays, inputs, LEDs, group, acknowledgement, KRV, duty menu, oscillograph
+        // Creation order: basic, relays, inputs, LEDs, breaker, disconnector, group, acknowledgement, KRV, duty menu, oscillograph
         // list, event journal, alarm journal, user names.
         m.ConfigFrames = {
             ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
             ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
             ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
             ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+            ConfigFrameOf<KV610GYD::TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+            ConfigFrameOf<KV610GYD::TfrmConfigLR>("tsConfigLR", "frmConfigLR"),
             ConfigFrameOf<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
             ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
             ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmConfigKRV"),

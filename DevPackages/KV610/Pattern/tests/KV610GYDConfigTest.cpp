@@ -2,10 +2,16 @@
 // lists show, the record time's type, the breaker, disconnector, KRV and scale registers with the emulated
 // relay's values, the user names, the schemes' storage columns and the lists' texts.
 
+#include "Forms.h"
+#include "QBPanel.h"
 #include "SQLite.h"
+#include "uDiagConnections.h"
+#include "uDiagContr.h"
+#include "uDiagElements.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QString>
 #include <QVariant>
 
@@ -133,6 +139,37 @@ TEST_F(KV610GYDConfigContent, TheListsTextsAreShipped)
         EXPECT_EQ(Scalar(fForms, QStringLiteral("SELECT Ru FROM LanguageStrings WHERE id = ?"), id).toString(),
                   QString::fromUtf8(ru))
             << id;
+}
+
+// Each stored scheme is one drawing in the three language columns and loads into the diagram model with
+// its gates, texts and lines.
+TEST_F(KV610GYDConfigContent, TheBreakerAndDisconnectorSchemesLoadWithTheirElements)
+{
+    using namespace DiagEdit;
+    for (const char* frame : {"frmConfigVV", "frmConfigLR"}) {
+        SCOPED_TRACE(frame);
+        const QString section = QStringLiteral("frmMain.frmConfig.") + QLatin1String(frame);
+        const QString where = QStringLiteral(" FROM Storage WHERE Section = ? AND \"Key\" = 'DiagramChart'");
+        const QByteArray ru = Model(QStringLiteral("SELECT BinData_Ru") + where, section).toByteArray();
+        ASSERT_FALSE(ru.isEmpty());
+        EXPECT_EQ(Model(QStringLiteral("SELECT BinData_En") + where, section).toByteArray(), ru);
+        EXPECT_EQ(Model(QStringLiteral("SELECT BinData_Ua") + where, section).toByteArray(), ru);
+
+        TForm form;
+        auto* panel = new TQBPanel(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(0, 0, 1400, 900);
+        TDiagContainer c(panel, panel->Canvas(), nullptr);
+        QBuffer stream;
+        stream.setData(ru);
+        stream.open(QIODevice::ReadOnly);
+        c.LoadFromStream(stream);
+        QMap<TDiagObjectType, int> kinds;
+        for (int i = 0; i < c.ObjList()->Count(); ++i) ++kinds[c.ObjList()->Items(i)->DiagObjType()];
+        EXPECT_EQ(kinds, (QMap<TDiagObjectType, int>{{doText, 3}, {doAndLogic, frame[9] == 'V' ? 1 : 2},
+                                                     {doOrLogic, frame[9] == 'V' ? 3 : 2}, {doRSTrigger, 1}}));
+        EXPECT_EQ(c.ConList()->Count(), 12);
+    }
 }
 
 } // namespace
