@@ -128,6 +128,7 @@ void TfrmConfigVV::FirstActive()
         resizeEvent(&resize);
     });
     Build();
+    fBuilt = true;
     LoadScheme(pnlShem);
 }
 
@@ -210,8 +211,8 @@ void TfrmConfigVV::SaveAndConfirm()
 void TfrmConfigVV::resizeEvent(QResizeEvent* event)
 {
     TConfigFrame::resizeEvent(event);
-    // With room below the buttons the panel takes the frame's height.
-    if (pnlBtn->Top() + pnlBtn->Height() + 20 < Height()) pnlMain->SetHeight(Height() - 20);
+    // With room below the buttons the panel takes the frame's height, once the editors are built.
+    if (fBuilt && pnlBtn->Top() + pnlBtn->Height() + 20 < Height()) pnlMain->SetHeight(Height() - 20);
 }
 
 } // namespace KV610GYD

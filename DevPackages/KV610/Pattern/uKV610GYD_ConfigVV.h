@@ -53,6 +53,7 @@ private:
     QPointer<TKVComboBox> fBlocksBit4;
     QPointer<TKVComboBox> fCrashBit4;
     bool fSyncing = false;
+    bool fBuilt = false;
 };
 
 } // namespace KV610GYD
