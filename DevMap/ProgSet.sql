@@ -1088,6 +1088,11 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (583, 1, 'KV610-Y5'
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (581, 'NVL', 1, 63, 'KV610-LNa', 'KV610-LNa', 'KV610/KV610_LNa/libkgKV610_LNa.so', 'KV610_LNa.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (581, 1, 'KV610-LNa', 'TFRMKV610LNA');
+-- The KV610-GYD package: one library row serves the relay and its test variant, whose descriptor the
+-- package registers beside the first; the model name stands in for the identification text.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (582, 'NVL', 1, 63, 'KV610-GYD', 'KV610-GYD', 'KV610/KV610_GYD/libkgKV610_GYD.so', 'KV610_GYD.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (582, 1, 'KV610-GYD', 'TFRMKV610GYD');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

@@ -24,7 +24,10 @@
 #include "StdCtrlsExt.h"
 #include "TField.h"
 #include "TKVRegImage.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVSpinEdit.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uKVPassword.h"
@@ -39,6 +42,7 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
 #include <functional>
@@ -195,6 +199,66 @@ protected:
     {
         auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
         return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+
+    // Every shown configuration tab in turn: the captions of those on which no register editor shows a
+    // value, and the item count of each tab's own list.
+    static QStringList ConfigTabsWithoutValues(TfrmDevConfig* Config, QMap<QString, int>& ListCounts)
+    {
+        QStringList without;
+        for (int i = 0; i < Config->pgc->PageCount(); ++i) {
+            TTabSheet* sheet = Config->pgc->Pages(i);
+            if (!sheet->TabVisible()) continue;
+            Config->pgc->SetActivePage(sheet);
+            Config->pgc->OnChange()(Config->pgc);
+            const bool shown = WaitFor(3000, [sheet] {
+                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
+                    if (c->isVisible() && !c->RegName().isEmpty() && c->ItemIndex() >= 0) return true;
+                for (TKVSpinEdit* e : sheet->findChildren<TKVSpinEdit*>())
+                    if (e->isVisible() && !e->Text().isEmpty()) return true;
+                // The user names: text editors, most names blank.
+                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
+                    if (e->isVisible() && !e->RegName().isEmpty()) return true;
+                return false;
+            });
+            if (!shown) without << sheet->Caption();
+            for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+                if (!qobject_cast<TlstFrame*>(l->parent()) && !ListCounts.contains(sheet->Caption()))
+                    ListCounts[sheet->Caption()] = l->Count();
+        }
+        return without;
+    }
+    // Whether the tab shows its list item's values: every visible drop-down has one, and some editor shows.
+    static bool ItemShowsValues(QWidget* Sheet)
+    {
+        int shown = 0;
+        for (TKVComboBox* c : Sheet->findChildren<TKVComboBox*>())
+            if (c->isVisible() && !c->RegName().isEmpty()) {
+                if (c->ItemIndex() < 0) return false;
+                ++shown;
+            }
+        for (TKVEdit* e : Sheet->findChildren<TKVEdit*>())
+            if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
+        return shown > 0;
+    }
+
+    // The configuration tab Tab shown and its own list's items selected in turn: the items ("<tab> <n>")
+    // that show no value, or the tab's caption when it has no list; List, when given, gets the list.
+    static QStringList ListItemsWithoutValues(TfrmDevConfig* Config, const QString& Tab, TlstFrame** List = nullptr)
+    {
+        ShowConfigTab(Config, Tab);
+        TTabSheet* sheet = Config->pgc->ActivePage();
+        TlstFrame* list = nullptr;
+        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
+            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        if (List) *List = list;
+        if (!list) return {Tab};
+        QStringList without;
+        for (int item = 0; item < list->Count(); ++item) {
+            list->SetSelectIndex(item);
+            if (!WaitFor(3000, [&] { return ItemShowsValues(sheet); })) without << Tab + u' ' + QString::number(item + 1);
+        }
+        return without;
     }
 
     // The configuration tab after the relay's password, once its child Made (of class T) is there.

@@ -235,8 +235,31 @@ TDevInfoRegistration::TDevInfoRegistration(std::unique_ptr<TKVDevInfo> Real, std
     if (auto* list = EmulInfoList()) list->Add(fEmul.get());
 }
 
+TDevInfoRegistration::TDevInfoRegistration(std::unique_ptr<TKVDevInfo> Real,
+                                           std::vector<std::unique_ptr<TKVDevInfo>> MoreReal,
+                                           std::unique_ptr<TKVDevInfo> Emul)
+    : fReal(std::move(Real)), fMoreReal(std::move(MoreReal)), fEmul(std::move(Emul))
+{
+    if (auto* list = DevInfoList()) {
+        list->Add(fReal.get());
+        for (const auto& more : fMoreReal)
+            list->Add(more.get());
+    }
+    if (auto* list = EmulInfoList()) list->Add(fEmul.get());
+}
+
 TDevInfoRegistration::~TDevInfoRegistration()
 {
-    if (auto* list = DevInfoList()) list->Remove(fReal.get());
+    if (auto* list = DevInfoList()) {
+        list->Remove(fReal.get());
+        for (const auto& more : fMoreReal)
+            list->Remove(more.get());
+    }
     if (auto* list = EmulInfoList()) list->Remove(fEmul.get());
+}
+
+TKVDevInfo* TDevInfoRegistration::MoreReal(int Index) const
+{
+    if (Index < 0 || Index >= static_cast<int>(fMoreReal.size())) return nullptr;
+    return fMoreReal[static_cast<std::size_t>(Index)].get();
 }

@@ -473,14 +473,21 @@ class TDevInfoRegistration
 {
 public:
     TDevInfoRegistration(std::unique_ptr<TKVDevInfo> Real, std::unique_ptr<TKVDevInfo> Emul);
+    // A package with further real descriptors (a test-device variant): they are added after Real, in
+    // order, and removed with it.
+    TDevInfoRegistration(std::unique_ptr<TKVDevInfo> Real, std::vector<std::unique_ptr<TKVDevInfo>> MoreReal,
+                         std::unique_ptr<TKVDevInfo> Emul);
     ~TDevInfoRegistration();
     TDevInfoRegistration(const TDevInfoRegistration&) = delete;
     TDevInfoRegistration& operator=(const TDevInfoRegistration&) = delete;
 
     TKVDevInfo* Real() const { return fReal.get(); }
     TKVDevInfo* Emul() const { return fEmul.get(); }
+    // The further real descriptors, in registration order.
+    TKVDevInfo* MoreReal(int Index) const;
 
 private:
     std::unique_ptr<TKVDevInfo> fReal;
+    std::vector<std::unique_ptr<TKVDevInfo>> fMoreReal;
     std::unique_ptr<TKVDevInfo> fEmul;
 };

@@ -315,7 +315,7 @@ TField* TdmTableDiagActions::BlobField() const
 {
     if (!FDataStore) return nullptr;
     FDataStore->Open();
-    TField* field = FDataStore->FindField(DiagBlobFieldName());
+    TField* field = FDataStore->FindField(FBlobFieldName.isEmpty() ? DiagBlobFieldName() : FBlobFieldName);
     return field && field->IsBlob() ? field : nullptr;
 }
 
@@ -354,6 +354,13 @@ TDiagActionsList::TDiagActionsList(QObject* AOwner, TDataSet* ADataSet, const QS
 {
 }
 
+TDiagActionsList::TDiagActionsList(QObject* AOwner, TDataSet* ADataSet, const QString& AModuleName,
+                                   const QString& Suffix)
+    : TDiagActionsList(AOwner, ADataSet, AModuleName)
+{
+    FBlobFieldName = Suffix.isEmpty() ? QStringLiteral("BinData") : QStringLiteral("BinData_") + Suffix;
+}
+
 TDiagActionsList::~TDiagActionsList()
 {
     Clear();
@@ -374,9 +381,11 @@ TdmDiagActions* TDiagActionsList::CreateDiagActions(const QString& Name, TWinCon
     if (TdmDiagActions* found = Find(Name)) return found;
     if (Name.isEmpty() || !Parent) return nullptr;
     std::unique_ptr<TdmDiagActions> module;
-    if (FDataStore && !FModuleName.isEmpty())
-        module = std::make_unique<TdmTableDiagActions>(FOwner.data(), FDataStore.data(), FModuleName);
-    else
+    if (FDataStore && !FModuleName.isEmpty()) {
+        auto table = std::make_unique<TdmTableDiagActions>(FOwner.data(), FDataStore.data(), FModuleName);
+        table->SetBlobFieldName(FBlobFieldName);
+        module = std::move(table);
+    } else
         module = std::make_unique<TdmDiagActions>(FOwner.data());
     module->SetName(Name); // raises the component-name error for a bad or taken name
     module->CreateContainer(Parent, Canvas);

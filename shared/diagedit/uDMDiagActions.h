@@ -98,11 +98,14 @@ public:
     QString KeyFields;
     QString KeyValues;
     QString TabName() const { return FTabName; }
+    // The blob column this module reads and writes; empty: the one of the program's list.
+    void SetBlobFieldName(const QString& Name) { FBlobFieldName = Name; }
 
 private:
     TField* BlobField() const;
 
     QString FTabName;
+    QString FBlobFieldName;
     QPointer<TDataSet> FDataStore;
     QString FModuleName;
 };
@@ -112,6 +115,9 @@ class TDiagActionsList
 {
 public:
     TDiagActionsList(QObject* AOwner, TDataSet* ADataSet, const QString& AModuleName);
+    // A list of one window's own, whose table modules use the blob column "BinData_" + Suffix (or
+    // "BinData" without one) whatever the program's list is.
+    TDiagActionsList(QObject* AOwner, TDataSet* ADataSet, const QString& AModuleName, const QString& Suffix);
     ~TDiagActionsList();
     TDiagActionsList(const TDiagActionsList&) = delete;
     TDiagActionsList& operator=(const TDiagActionsList&) = delete;
@@ -129,6 +135,7 @@ private:
     QPointer<QObject> FOwner;
     QPointer<TDataSet> FDataStore;
     QString FModuleName;
+    QString FBlobFieldName; // empty: the program's list's
     QMap<QString, TdmDiagActions*> FItems; // keyed by the lower-case name, so in sorted order
 };
 

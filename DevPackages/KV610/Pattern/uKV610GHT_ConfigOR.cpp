@@ -158,21 +158,7 @@ void TfrmConfigDisconnector::FirstActive()
 
 void TfrmConfigDisconnector::SaveAndConfirm()
 {
-    QStringList others;
-    QSet<QString> seen;
-    for (const QString& name : Names()) {
-        if (name.contains(QLatin1Char('[')) || seen.contains(name)) continue;
-        seen.insert(name);
-        TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
-        if (!reg) continue;
-        if (reg->RegType() == rtBin)
-            TBasicLib::WriteBinRegToDev(pnlShem, name, TBytes(), 0);
-        else if (reg->RegType() == rtList || reg->RegType() == rtNum)
-            others << name;
-    }
-    TKVControlsLib::WriteToDevKVControlWithRegName(pnlShem, others, 0);
-    Confirm();
-    KVUpdate();
+    SaveSchemeThenConfirm(pnlShem);
 }
 
 void TfrmConfigDisconnector::pnlShemPaint()

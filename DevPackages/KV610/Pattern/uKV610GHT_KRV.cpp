@@ -1,5 +1,8 @@
 #include "uKV610GHT_KRV.h"
 
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
+
 namespace KV610GHT {
 
 TfrmKRV::TfrmKRV(QObject* AOwner)
@@ -10,6 +13,12 @@ TfrmKRV::TfrmKRV(QObject* AOwner)
                    1, AOwner)
 {
     SetName(QStringLiteral("frmKRV"));
+}
+
+void TfrmKRV::PrepareRegNames()
+{
+    if (const TKV610PatternModel* model = KV610Pattern::PatternModelOf(fDevInfo); model && !model->ConfigKRVRegs.isEmpty())
+        SetNames(model->ConfigKRVRegs);
 }
 
 void TfrmKRV::SaveAndConfirm()

@@ -14,6 +14,8 @@ public:
     Q_INVOKABLE explicit TfrmKRV(QObject* AOwner = nullptr);
 
 protected:
+    // The model's list when its record gives one.
+    void PrepareRegNames() override;
     void SaveAndConfirm() override;
 };
 

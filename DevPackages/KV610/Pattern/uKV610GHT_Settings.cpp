@@ -2,6 +2,21 @@
 
 namespace KV610GHT {
 
+QStringList GHTMasks(const char* Prefix, std::initializer_list<const char*> Endings)
+{
+    QStringList out;
+    for (const char* e : Endings)
+        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
+    return out;
+}
+
+QStringList GHTBits(const char* Mask, int From, int To)
+{
+    QStringList out;
+    for (int b = From; b <= To; ++b) out << QStringLiteral("%1[%2]").arg(QLatin1String(Mask)).arg(b);
+    return out;
+}
+
 QStringList APVRegs()
 {
     const QString p = QStringLiteral("UST_GRP!_ToAI_APV_");

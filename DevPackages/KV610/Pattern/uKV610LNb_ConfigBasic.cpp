@@ -2,7 +2,9 @@
 
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "relays/uKV610LNb_KLListItems.h"
 #include "uDBAutoFill.h"
+#include "uKV610Pattern_Model.h"
 #include "uWindowTexts.h"
 
 namespace KV610Pattern {
@@ -16,6 +18,10 @@ TfrmConfigBasic::TfrmConfigBasic(QObject* AOwner) : TConfigFrame({}, -1, AOwner)
 
 void TfrmConfigBasic::PrepareRegNames()
 {
+    if (const TKV610PatternModel* model = PatternModelOf(fDevInfo); model && !model->ConfigBasicRegs.isEmpty()) {
+        SetNames(model->ConfigBasicRegs);
+        return;
+    }
     QStringList names;
     if (fDevInfo && fDevInfo->Appointment)
         for (const QString& name : fDevInfo->Appointment->KTRegNameAr())

@@ -9,6 +9,11 @@
 #include "uDBAutoFill.h"
 #include "uKVControlsLib.h"
 #include "uMBLetters.h"
+#include "QBPanel.h"
+#include "uDMDiagActions.h"
+#include "uKV610LNb_frmConfig.h"
+
+#include <QSet>
 
 namespace KV610Pattern {
 
@@ -66,6 +71,37 @@ void TConfigFrame::SaveAndConfirm()
     SaveChange();
     KVUpdate();
     Confirm();
+}
+
+void TConfigFrame::SaveSchemeThenConfirm(TWinControl* Scheme)
+{
+    QStringList others;
+    QSet<QString> seen;
+    for (const QString& name : Names()) {
+        if (name.contains(QLatin1Char('[')) || seen.contains(name)) continue;
+        seen.insert(name);
+        TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
+        if (!reg) continue;
+        if (reg->RegType() == rtBin)
+            TBasicLib::WriteBinRegToDev(Scheme, name, TBytes(), 0);
+        else if (reg->RegType() == rtList || reg->RegType() == rtNum)
+            others << name;
+    }
+    TKVControlsLib::WriteToDevKVControlWithRegName(Scheme, others, 0);
+    Confirm();
+    KVUpdate();
+}
+
+void TConfigFrame::LoadScheme(TQBPanel* Scheme)
+{
+    TfrmConfig* window = nullptr;
+    for (QWidget* w = parentWidget(); w && !window; w = w->parentWidget()) window = qobject_cast<TfrmConfig*>(w);
+    DiagEdit::TDiagActionsList* list = window ? window->Diagrams() : nullptr;
+    if (!list || !Scheme) return;
+    if (DiagEdit::TdmDiagActions* module = list->CreateDiagActions(Name(), Scheme, Scheme->Canvas())) {
+        module->LoadDiagram(QString());
+        module->SetDesignMode(false);
+    }
 }
 
 void TConfigFrame::SaveModeRegisterThenConfirm(const QString& ModeReg)

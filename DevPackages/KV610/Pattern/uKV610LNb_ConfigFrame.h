@@ -9,6 +9,8 @@
 #include <QStringList>
 
 class TKV610_RootInfo;
+class TQBPanel;
+class TWinControl;
 
 namespace KV610Pattern {
 
@@ -38,6 +40,12 @@ protected:
     // The voltage-circuit pages' save: the bit-set mode register composed from its bit editors and written
     // once, the other changed editors written, confirmed, then read back.
     void SaveModeRegisterThenConfirm(const QString& ModeReg);
+    // The scheme pages' save: the bit-set registers composed from the editors on Scheme, then the changed
+    // list and number registers, each register once; confirmed, then read back.
+    void SaveSchemeThenConfirm(TWinControl* Scheme);
+    // Draws the page's stored scheme (keyed by the page's name) on Scheme through its window's own
+    // diagram list; nothing without a list or a stored scheme.
+    void LoadScheme(TQBPanel* Scheme);
     QStringList Names() const;
     void SetNames(const QStringList& Names);
     void Confirm();

@@ -293,22 +293,8 @@ void TfrmConfigVV::pnlShemPaint()
 
 void TfrmConfigVV::SaveAndConfirm()
 {
-    QStringList others;
     // The switch's binding puts its register in the fill's list as well: each register is written once.
-    QSet<QString> seen;
-    for (const QString& name : Names()) {
-        if (name.contains(QLatin1Char('[')) || seen.contains(name)) continue;
-        seen.insert(name);
-        TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
-        if (!reg) continue;
-        if (reg->RegType() == rtBin)
-            TBasicLib::WriteBinRegToDev(pnlShem, name, TBytes(), 0);
-        else if (reg->RegType() == rtList || reg->RegType() == rtNum)
-            others << name;
-    }
-    TKVControlsLib::WriteToDevKVControlWithRegName(pnlShem, others, 0);
-    Confirm();
-    KVUpdate();
+    SaveSchemeThenConfirm(pnlShem);
 }
 
 TfrmConfigVV_KC* TfrmConfigVV::frmConfigVV_KC() const

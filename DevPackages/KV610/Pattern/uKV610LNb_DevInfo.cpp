@@ -39,6 +39,7 @@ QObject* TKV610Pattern_DevInfo::CreateDevInfo(std::uint8_t Adres)
     const TKV610PatternModel& model = fMap->Model();
     std::unique_ptr<TKV610Pattern_Info> info(model.CreateInfo ? model.CreateInfo(model) : new TKV610Pattern_Info(model));
     info->SetKV610_ModBusMap(fMap);
+    PrepareInfo(*info);
     // The assignment object reads the family texts as well as the model's registers.
     if (DBConnected()) {
         info->CreateAppointment();

@@ -38,6 +38,11 @@ public:
     // The device object created last; not owned.
     TKV610Pattern_Info* LastInfo() const { return fInfo; }
 
+protected:
+    // A new device object before its assignment object is made: a descriptor passes on what the
+    // assignment needs to know about the device.
+    virtual void PrepareInfo(TKV610Pattern_Info& Info) { Q_UNUSED(Info); }
+
 private:
     const TKV610PatternModel* Model() const;
 

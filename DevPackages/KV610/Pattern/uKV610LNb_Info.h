@@ -20,6 +20,8 @@ public:
     // column otherwise.
     QString DevUstStatusColNameByPO_CPU() override;
     void CreateAppointment() override;
+    // A test-device variant of its model (the model's own device object says so).
+    virtual bool IsTestDevice() const { return false; }
 
 private:
     const TKV610PatternModel& fModel;

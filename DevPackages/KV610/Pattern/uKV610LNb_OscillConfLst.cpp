@@ -1,5 +1,10 @@
 #include "uKV610LNb_OscillConfLst.h"
 
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
+#include "TMBTypeInfo.h"
+#include "uKV610LNb_Info.h"
+
 #include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
@@ -94,6 +99,16 @@ std::vector<TKV610ListItem> TfrmOscillConfLst::Items() const
     };
     if (telecontrol) items.push_back({{cTRecord, cTelecontrol}, QStringLiteral("TUCaption"), {{cTelecontrol}}});
     return items;
+}
+
+void TfrmOscillConfLst::FirstActive()
+{
+    auto* info = qobject_cast<TKV610Pattern_Info*>(DevInfo());
+    if (info && info->IsTestDevice() && Tables() && Tables()->TestDevTimeType)
+        if (TMBTypeInfo* ti = info->GetMBTypeInfo(); ti && ti->TypeNumbers())
+            if (TMBRegTypeNumber* type = ti->TypeNumbers()->GetItemByName(QString::fromLatin1(Tables()->TestDevTimeType)))
+                type->MaxValue = Tables()->TestDevTimeMax;
+    TKV610LNb_MaskList::FirstActive();
 }
 
 std::vector<TKV610BuiltItem> TfrmOscillConfLst::TableItems() const

@@ -26,6 +26,9 @@ class TfrmOscillConfLst : public TKV610LNb_MaskList
     Q_OBJECT
 public:
     explicit TfrmOscillConfLst(QObject* AOwner = nullptr);
+    // A test device's list first raises the model's record-time limit (Tables.TestDevTimeType) in the map's
+    // one type information, for every device of the model from then on.
+    void FirstActive() override;
 
 protected:
     // Raises "PO CPU version is not set" while the firmware version is unknown.

@@ -9,6 +9,11 @@
 #include "inputs/uKV610LNb_DI.h"
 #include "inputs/uKV610LNb_VD.h"
 
+#include "TFDTable.h"
+#include "uDMDiagActions.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
+#include "uProgSettings.h"
+
 #include <QTimer>
 
 namespace KV610Pattern {
@@ -27,6 +32,22 @@ TfrmConfig::TfrmConfig(const TKV610PatternModel& Model, QObject* AOwner) : TfrmD
         fTabs.insert(ts->Name(), ts);
     }
     if (TTabSheet* active = Tab(QString::fromLatin1(fModel.ConfigActiveTab))) pgc->SetActivePage(active);
+}
+
+TfrmConfig::~TfrmConfig()
+{
+    // The schemes are written back while their panels still exist.
+    if (fDiagrams) fDiagrams->SaveDiagrams();
+    fDiagrams.reset();
+}
+
+DiagEdit::TDiagActionsList* TfrmConfig::Diagrams()
+{
+    // The modules have no owner: a module takes its frame's name, which this page already holds.
+    if (!fDiagrams && fDevInfo && fDevInfo->KV610_ModBusMap())
+        fDiagrams = std::make_unique<DiagEdit::TDiagActionsList>(nullptr, fDevInfo->KV610_ModBusMap()->tblStorage,
+                                                                 Name(), ProgLanguage.Ident);
+    return fDiagrams.get();
 }
 
 TfrmPage* TfrmConfig::Frame(const QString& Name) const

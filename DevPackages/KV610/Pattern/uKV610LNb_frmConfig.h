@@ -8,9 +8,14 @@
 
 #include <QHash>
 #include <QPointer>
+#include <memory>
 
 class TTabSheet;
 struct TKV610PatternModel;
+
+namespace DiagEdit {
+class TDiagActionsList;
+}
 
 namespace KV610Pattern {
 
@@ -24,12 +29,17 @@ public:
     // The frame of that object name ("frmConfigBasic"), once created.
     TfrmPage* Frame(const QString& Name) const;
 
+    ~TfrmConfig() override;
     void FirstActive() override;
+    // The window's own list of scheme diagrams over the model's storage table, made on the first request
+    // and saved and freed with the page: a second window of the model draws and frees its own modules.
+    DiagEdit::TDiagActionsList* Diagrams();
 
 private:
     const TKV610PatternModel& fModel;
     QHash<QString, TTabSheet*> fTabs;
     QHash<QString, QPointer<TfrmPage>> fFrames;
+    std::unique_ptr<DiagEdit::TDiagActionsList> fDiagrams;
 };
 
 } // namespace KV610Pattern

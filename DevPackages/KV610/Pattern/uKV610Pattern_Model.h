@@ -122,6 +122,9 @@ struct TKV610RelayItem
     int GroupCaptionId = 0;
     QStringList RegNames;
     QList<QStringList> Boxes;
+    // Group captions of several parts ("#n" text n, the rest as written, "|" between boxes), in place of
+    // GroupCaptionId's text.
+    const char* GroupCaptionParts = nullptr;
 };
 
 // The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items
@@ -373,6 +376,11 @@ struct TKV610PatternModel
     std::vector<TKV610ConfigTab> ConfigTabs;
     const char* ConfigActiveTab = "";
     std::vector<TKV610ConfigFrame> ConfigFrames;
+    // The registers of the general-settings, KRV and setting-group frames as the model has them; empty: the
+    // frames' own (the ratios with the hysteresis and flag, GHT's seven, the one selection input).
+    QStringList ConfigBasicRegs;
+    QStringList ConfigKRVRegs;
+    QStringList GroupInputRegs;
     // A new device window of the model; a device object of another class fails in the family window.
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
     // The model's device object, or none for the pattern's own.

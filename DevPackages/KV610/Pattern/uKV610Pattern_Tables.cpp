@@ -42,8 +42,25 @@ const TKV610ModelTables* ModelTablesOf(const QObject* Info)
 QString TKV610Caption::Text() const
 {
     if (Literal) return QString::fromUtf8(Literal);
+    if (Parts) return ComposedText(QString::fromUtf8(Parts));
     if (Id <= 0 || !DB_KV610_Connected() || !DB_KV610Forms) return QStringLiteral("-");
     return DB_KV610Forms->getLangValue(Id);
+}
+
+QString TKV610Caption::ComposedText(const QString& Parts)
+{
+    QString out;
+    for (qsizetype i = 0; i < Parts.size();) {
+        qsizetype end = i + 1;
+        while (Parts[i] == u'#' && end < Parts.size() && Parts[end].isDigit()) ++end;
+        if (Parts[i] == u'#' && end > i + 1) {
+            out += TKV610Caption(Parts.mid(i + 1, end - i - 1).toInt()).Text();
+            i = end;
+        } else {
+            out += Parts[i++];
+        }
+    }
+    return out;
 }
 
 void CheckBoxBits(Tdm* DM)

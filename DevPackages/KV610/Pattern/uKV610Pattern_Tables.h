@@ -23,12 +23,22 @@ struct TKV610Caption
 {
     int Id = 0;
     const char* Literal = nullptr;
+    // A caption of several parts (UTF-8): each "#n" stands for text n of the family table, everything
+    // else as it stands ("#7 #2470|#7 #2471", " #2516", "#2435 1-2").
+    const char* Parts = nullptr;
     TKV610Caption() = default;
     TKV610Caption(int AId) : Id(AId) {}
     TKV610Caption(const char* ALiteral) : Literal(ALiteral) {}
-    bool IsSet() const { return Id > 0 || Literal; }
+    static TKV610Caption Of(const char* Parts)
+    {
+        TKV610Caption c;
+        c.Parts = Parts;
+        return c;
+    }
+    bool IsSet() const { return Id > 0 || Literal || Parts; }
     // The text in the program's language; "-" for a number the family table lacks or without it.
     QString Text() const;
+    static QString ComposedText(const QString& Parts);
 };
 
 // Bits First … Last of register Reg, one drop-down each; Reg null: the register of the run before. First
@@ -126,6 +136,9 @@ struct TKV610ModelTables
     // names (0: always), that item holding the recording time before its box.
     std::vector<TKV610BitItem> Oscill;
     int OscillFull = 0;
+    // A test device's oscillograph list raises this number type's upper limit to TestDevTimeMax.
+    const char* TestDevTimeType = nullptr;
+    double TestDevTimeMax = 0;
     std::vector<TKV610BitItem> Event;
     std::vector<TKV610BitItem> Alarm;
     // Every user-name mask; the journals name what they show from these (their Log.UserNames).

@@ -6,6 +6,8 @@
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
 #include "uKVControlsLib.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "uKV610Pattern_Model.h"
 #include "uMBLetters.h"
 
 namespace KV610W4 {
@@ -64,9 +66,21 @@ void TfrmGroupSettings::OnControlChange(QObject* Sender)
     if (box && box->RegName() == cW4GroupReg) UpdateInputEditor(box->ItemIndex() == 0);
 }
 
+QStringList TfrmGroupSettings::InputRegs() const
+{
+    const TKV610PatternModel* model = KV610Pattern::PatternModelOf(fDevInfo);
+    return model && !model->GroupInputRegs.isEmpty() ? model->GroupInputRegs : QStringList{cW4GroupInputReg};
+}
+
+void TfrmGroupSettings::PrepareRegNames()
+{
+    SetNames(QStringList{cW4GroupReg} + InputRegs());
+}
+
 void TfrmGroupSettings::UpdateInputEditor(bool ByInput)
 {
-    if (TKVComboBox* input = Editor(cW4GroupInputReg)) input->SetEnabled(ByInput);
+    for (const QString& reg : InputRegs())
+        if (TKVComboBox* input = Editor(reg)) input->SetEnabled(ByInput);
 }
 
 } // namespace KV610W4

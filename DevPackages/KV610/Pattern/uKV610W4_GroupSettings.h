@@ -1,8 +1,8 @@
 #pragma once
 
-// The setting-group page of models W4 and W5: the active group and the one input that selects it. The
-// input can be set only while selection by discrete input (item 0) is chosen, after every read of the
-// relay as well as after every change.
+// The setting-group page of models W4 and W5: the active group and the one input that selects it (or the
+// inputs the model's record names). The inputs can be set only while selection by discrete input (item 0)
+// is chosen, after every read of the relay as well as after every change.
 
 #include "uKV610LNb_ConfigFrame.h"
 
@@ -21,12 +21,15 @@ public:
     TKVComboBox* Editor(const QString& RegName) const;
 
 protected:
+    // The group register and the model's selection inputs when its record gives them.
+    void PrepareRegNames() override;
     TNotifyEvent EditorChangeEvent() override;
     void AfterBuild() override;
 
 private:
-    // Enables the input editor exactly while the group register holds 0.
+    // Enables the input editors exactly while the group register holds 0.
     void UpdateInputEditor(bool ByInput);
+    QStringList InputRegs() const;
 };
 
 } // namespace KV610W4

@@ -34,31 +34,9 @@ namespace {
 class KV610GHTProgram : public KV610PackagesFixture
 {
 protected:
-    // Every configuration tab shown in turn: the captions of those on which no register editor shows a
-    // value, and the item count of each tab's own list.
     static QStringList TabsWithoutValues(TfrmDevConfig* Config, QMap<QString, int>& ListCounts)
     {
-        QStringList without;
-        for (int i = 0; i < Config->pgc->PageCount(); ++i) {
-            TTabSheet* sheet = Config->pgc->Pages(i);
-            Config->pgc->SetActivePage(sheet);
-            Config->pgc->OnChange()(Config->pgc);
-            const bool shown = WaitFor(3000, [sheet] {
-                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
-                    if (c->isVisible() && !c->RegName().isEmpty() && c->ItemIndex() >= 0) return true;
-                for (TKVSpinEdit* e : sheet->findChildren<TKVSpinEdit*>())
-                    if (e->isVisible() && !e->Text().isEmpty()) return true;
-                // The user names: text editors, most names blank.
-                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
-                    if (e->isVisible() && !e->RegName().isEmpty()) return true;
-                return false;
-            });
-            if (!shown) without << sheet->Caption();
-            for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
-                if (!qobject_cast<TlstFrame*>(l->parent()) && !ListCounts.contains(sheet->Caption()))
-                    ListCounts[sheet->Caption()] = l->Count();
-        }
-        return without;
+        return ConfigTabsWithoutValues(Config, ListCounts);
     }
 };
 
@@ -325,28 +303,11 @@ TEST_F(KV610GHTProgram, EveryConfigurationTabOfTheEmulatedRelayShowsItsValues)
     for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD"),
                                QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
                                QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")}) {
-        ShowConfigTab(config, tab);
-        TTabSheet* sheet = config->pgc->ActivePage();
         TlstFrame* list = nullptr;
-        for (TlstFrame* l : sheet->findChildren<TlstFrame*>())
-            if (!qobject_cast<TlstFrame*>(l->parent()) && !list) list = l;
+        EXPECT_EQ(ListItemsWithoutValues(config, tab, &list), QStringList());
         ASSERT_NE(list, nullptr) << tab.toStdString();
-        for (int item = 0; item < list->Count(); ++item) {
-            SCOPED_TRACE((tab + u' ' + QString::number(item + 1)).toStdString());
-            list->SetSelectIndex(item);
-            EXPECT_TRUE(WaitFor(3000, [&] {
-                int shown = 0;
-                for (TKVComboBox* c : sheet->findChildren<TKVComboBox*>())
-                    if (c->isVisible() && !c->RegName().isEmpty()) {
-                        if (c->ItemIndex() < 0) return false;
-                        ++shown;
-                    }
-                for (TKVEdit* e : sheet->findChildren<TKVEdit*>())
-                    if (e->isVisible() && !e->RegName().isEmpty()) ++shown;
-                return shown > 0;
-            }));
-        }
-        if (list->Count() > 20) KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(sheet->objectName()));
+        if (list->Count() > 20)
+            KeepGrab(window, QStringLiteral("kv610-ght-%1-emul.png").arg(config->pgc->ActivePage()->objectName()));
     }
     // The first distance/overcurrent stage's user name, the one the model database fills.
     ShowConfigTab(config, QStringLiteral("Пользовательские имена"));

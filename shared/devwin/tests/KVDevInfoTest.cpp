@@ -218,6 +218,25 @@ TEST(KVDevInfo, RegistrationAddsBothDescriptorsAndRemovesThemAgain)
     EXPECT_EQ(DevInfoList(), nullptr);
 }
 
+TEST(KVDevInfo, FurtherRealDescriptorsRegisterAfterTheFirstAndGoWithIt)
+{
+    TRegistries registries;
+    {
+        std::vector<std::unique_ptr<TKVDevInfo>> more;
+        more.push_back(std::make_unique<TTestInfo>(QStringLiteral("KV61x"), QStringLiteral("T")));
+        TDevInfoRegistration reg(std::make_unique<TTestInfo>(QStringLiteral("KV61"), QStringLiteral("R")),
+                                 std::move(more),
+                                 std::make_unique<TTestInfo>(QStringLiteral("KV61"), QStringLiteral("E")));
+        ASSERT_EQ(DevInfoList()->Count(), 2);
+        EXPECT_EQ(DevInfoList()->Items(0), reg.Real());
+        EXPECT_EQ(DevInfoList()->Items(1), reg.MoreReal(0));
+        EXPECT_EQ(reg.MoreReal(1), nullptr);
+        EXPECT_EQ(EmulInfoList()->Last(), reg.Emul());
+    }
+    EXPECT_EQ(DevInfoList()->Count(), 0);
+    EXPECT_EQ(EmulInfoList()->Count(), 0);
+}
+
 TEST(KVDevInfo, DeviceIdAndNamesAreKeptForTheNextCaller)
 {
     SetDeviceID(7);

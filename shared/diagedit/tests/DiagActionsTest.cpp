@@ -330,3 +330,21 @@ TEST_F(ActionsPage, TheProgramsOwnDiagramLivesInTheDataFolder)
     QFile::remove(file);
     QStandardPaths::setTestModeEnabled(false);
 }
+
+// A window's own list reads its language's blob column without the program's list, and two such lists
+// hold modules of the same name side by side.
+TEST_F(ActionsPage, OwnListsReadTheirColumnWithoutTheProgramsListAndKeepTheirModulesApart)
+{
+    ASSERT_EQ(DiagEdit::DiagActionsList(), nullptr);
+    DiagEdit::TDiagActionsList first(nullptr, &storage, QStringLiteral("frmConfig"), QStringLiteral("Ru"));
+    DiagEdit::TDiagActionsList second(nullptr, &storage, QStringLiteral("frmConfig"), QStringLiteral("Ru"));
+    DiagEdit::TdmDiagActions* a = first.CreateDiagActions(QStringLiteral("pnlDiag"), panel, panel->Canvas());
+    DiagEdit::TdmDiagActions* b = second.CreateDiagActions(QStringLiteral("pnlDiag"), panel, panel->Canvas());
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    a->LoadDiagram(QString());
+    EXPECT_EQ(a->DiagContr()->ObjList()->Count(), 2);
+    first.Clear();
+    b->LoadDiagram(QString());
+    EXPECT_EQ(b->DiagContr()->ObjList()->Count(), 2);
+}

@@ -141,39 +141,9 @@ TKV610AppointTables MakeAppointGHT()
     return t;
 }
 
-// Prefix followed by each ending, in order.
-QStringList GHTMasks(const char* Prefix, std::initializer_list<const char*> Endings)
-{
-    QStringList out;
-    for (const char* e : Endings)
-        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
-    return out;
-}
-
-QStringList GHTBits(const char* Mask, int From, int To)
-{
-    QStringList out;
-    for (int b = From; b <= To; ++b) out << QStringLiteral("%1[%2]").arg(QLatin1String(Mask)).arg(b);
-    return out;
-}
-
-template <class P = KV610Pattern::TSettingsColumnPage>
-TKV610SettingsFunc GHTFunc(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
-{
-    TKV610SettingsFunc f;
-    f.Name = Name;
-    f.Stages = Stages;
-    f.ListCaptionId = ListId;
-    f.TabCaptionId = TabId;
-    f.Masks = std::move(Masks);
-    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
-        auto* c = new KV610Pattern::TSettingsChanel(Owner);
-        c->SetMasks(M);
-        return c;
-    };
-    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
-    return f;
-}
+using KV610GHT::GHTBits;
+using KV610GHT::GHTFunc;
+using KV610GHT::GHTMasks;
 
 // The fourteen protection functions in list order with their caption texts, stages and masks.
 std::vector<TKV610SettingsFunc> MakeSettingsGHT()

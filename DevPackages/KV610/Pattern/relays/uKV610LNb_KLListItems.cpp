@@ -123,10 +123,12 @@ bool ModelRelayList(TKV610_RootInfo* Info, bool LogicOut, QString& Title, QStrin
     Items.clear();
     GroupCaptions.clear();
     for (const TKV610RelayItem& i : LogicOut ? d.LogicOutItems : d.FunctionItems) {
-        const QString key = QStringLiteral("#%1").arg(i.GroupCaptionId);
+        const QString key = i.GroupCaptionParts ? QString::fromUtf8(i.GroupCaptionParts)
+                                                : QStringLiteral("#%1").arg(i.GroupCaptionId);
         Captions << (i.Literal ? QString::fromLatin1(i.Literal) : DB_KV610Forms->getLangValue(i.CaptionId));
         Items << TRelayListItem{key, i.RegNames, i.Boxes, info->Model().Appoint.KLChannelMask};
-        GroupCaptions.insert(key, DB_KV610Forms->getLangValue(i.GroupCaptionId));
+        GroupCaptions.insert(key, i.GroupCaptionParts ? KV610Pattern::TKV610Caption::ComposedText(key)
+                                                      : DB_KV610Forms->getLangValue(i.GroupCaptionId));
     }
     return true;
 }

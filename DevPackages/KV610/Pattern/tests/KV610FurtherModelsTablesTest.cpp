@@ -223,7 +223,7 @@ TEST_F(KV610FurtherModels, EachModelsTablesBuildTheirItemsWithEveryNameExpanded)
         {"KV610-LNa", ModelLNa, 44, 7, 16, 11, 14, 9, 12, 13},
         {"KV610-VS6", ModelVS6, 44, 10, 16, 12, 12, 9, 11, 12},
         {"KV610-VS5", ModelVS5, 44, 10, 16, 12, 12, 9, 11, 12},
-        {"KV610-GYD", ModelGYD, 44, 12, 14, 0, 0, 0, 0, 0},
+        {"KV610-GYD", ModelGYD, 44, 12, 14, 18, 21, 14, 20, 20},
         {"KV610-Y5", ModelY5, 44, 7, 16, 9, 10, 8, 10, 10},
     };
     const QRegularExpression marks(QStringLiteral("[%!|]"));
@@ -352,6 +352,50 @@ TEST_F(KV610FurtherModels, InputItemsTakeTheirCaptionsByNumberOrAsLiteralsAndOne
               (QStringList{"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT"}));
     EXPECT_EQ(ModelJR().Appoint.VDToOn, ModelLNb().Appoint.VDToOn);
     EXPECT_EQ(ModelGYD().Appoint.VDReset, ModelGHT().Appoint.VDReset);
+}
+
+// GYD's lists compose their captions of several texts as written (each text reads "#id" here), and the
+// items the model's vocabulary singles out hold their own bits.
+TEST_F(KV610FurtherModels, GYDListsComposeTheirCaptionsAndHoldTheirBits)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    const TKV610PatternModel& m = ModelGYD();
+    auto* vd = Make<TfrmVDFunctionLst>();
+    vd->Tables = &m.Tables;
+    vd->ChanelID = 7;
+    vd->Init(nullptr, nullptr, nullptr);
+    ASSERT_EQ(vd->Count(), 18);
+    EXPECT_EQ(vd->GetItemDM(0)->RegGroupNames, QStringLiteral("DI 1-11|DI 12-22|DI 23-33|DI 34-44"));
+    EXPECT_EQ(vd->GetItemDM(1)->RegGroupNames, QStringLiteral("#7 #2470|#7 #2471"));
+    EXPECT_EQ(vd->GetItemDM(5)->RegGroupNames, QStringLiteral("#9 #2470|#9 #2471"));
+    EXPECT_EQ(vd->GetItemDM(14)->RegGroupNames, QStringLiteral("#166 #1800"));
+    EXPECT_EQ(vd->GetItemDM(17)->RegGroupNames, QStringLiteral(" #2516"));
+    const auto names = [](Tdm* DM) {
+        QStringList out;
+        for (const QString& n : DM->RegGroups.value(0)) out << n.section(u'{', 0, 0);
+        return out;
+    };
+    EXPECT_EQ(names(vd->GetItemDM(15)), Bits("UST_VD_VD07_ON_VV", 0, 15) + Bits("UST_VD_VD07_ON_REL", 2, 2));
+    EXPECT_EQ(names(vd->GetItemDM(16)), Bits("UST_VD_VD07_ON_REL", 0, 1) + Bits("UST_VD_VD07_ON_REL", 3, 11));
+
+    auto* al = BuildList<TfrmLogAlarm>(m);
+    ASSERT_EQ(al->Count(), 14);
+    EXPECT_EQ(al->GetItemDM(1)->RegGroupNames, QStringLiteral("#166 #2488|#166 #2489"));
+    QStringList alarmBits;
+    for (int i = 0; i < al->Count(); ++i)
+        for (const QStringList& box : al->GetItemDM(i)->RegGroups) alarmBits += box;
+    for (int b = 19; b <= 21; ++b)
+        EXPECT_FALSE(alarmBits.contains(QStringLiteral("UST_LogFL_WAlg_PRs_Bs[%1]").arg(b))) << b;
+    auto* ev = BuildList<TfrmLogEventLst>(m);
+    ASSERT_EQ(ev->Count(), 21);
+    EXPECT_EQ(ev->GetItemDM(18)->RegGroups.value(0), Bits("UST_LogEV_REL", 0, 1) + Bits("UST_LogEV_REL", 3, 11));
+    EXPECT_EQ(ev->GetItemDM(20)->RegGroupNames, QStringLiteral("#2505 #2506"));
+    auto* names20 = BuildList<TfrmCustomNameLst>(m);
+    ASSERT_EQ(names20->Count(), 20);
+    EXPECT_EQ(names20->GetItemDM(2)->RegGroupNames, QStringLiteral("#8 1-8"));
+    EXPECT_EQ(names20->GetItemDM(5)->RegGroups.value(0),
+              (QStringList{"UseNameAlg_ZSNTP1", "UseNameAlg_ZSNTP2"}));
+    EXPECT_EQ(Captions(names20).mid(17), (QStringList{"#1800", "#2456", "#2458"}));
 }
 
 TEST_F(KV610FurtherModels, LedItemsListTheirBitsBoxByBoxWithTheModelsCaptionMask)

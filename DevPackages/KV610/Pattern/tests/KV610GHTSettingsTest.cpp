@@ -3,6 +3,7 @@
 // masks against the database, and a plain page bound to the shown group and stage.
 
 #include "PatternAppointFixture.h"
+#include "PatternSettingsWindow.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -68,30 +69,13 @@ protected:
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
     }
-    static int Index(const char* Func)
-    {
-        const auto& funcs = ModelGHT().SettingsFuncs;
-        for (int i = 0; i < int(funcs.size()); ++i)
-            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
-        return -1;
-    }
+    static int Index(const char* Func) { return SettingsFuncIndex(ModelGHT(), Func); }
     void Show(int F, int Group, int Stage)
     {
-        fSettings->frmLstPage->SetSelectIndex(F);
-        fSettings->GroupBtn->Button(Group - 1)->Click();
-        TfrmSettingsChanel* c = fSettings->Chanel(F);
-        c->pgc->SetActivePageIndex(Stage - 1);
-        c->SetPageIndex(Group - 1);
-        fSettings->Page(F)->KVUpdate();
+        ShowSettingsStage(fSettings.get(), F, Group, Stage);
         ASSERT_TRUE(Idle());
     }
-    QStringList Tabs(int F) const
-    {
-        QStringList t;
-        TPageControl* pgc = fSettings->Chanel(F)->pgc;
-        for (int i = 0; i < pgc->PageCount(); ++i) t << pgc->Pages(i)->Caption();
-        return t;
-    }
+    QStringList Tabs(int F) const { return SettingsTabs(fSettings.get(), F); }
 
     std::unique_ptr<TfrmSettings> fSettings;
 };

@@ -14,6 +14,7 @@
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
+#include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "TStrings.h"
 #include "TestWait.h"

@@ -37,6 +37,7 @@ const TInfoModel cModels[] = {
     {571, KV610Pattern::ModelVS6, "KV610_VS6.db", "0.101", false},
     {572, KV610Pattern::ModelVS5, "KV610_VS5.db", "0.101", false},
     {583, KV610Pattern::ModelY5, "KV610_Y5.db", "1.01", true},
+    {582, KV610Pattern::ModelGYD, "KV610_GYD.db", "1.23", true},
 };
 
 class KV610InfoPage

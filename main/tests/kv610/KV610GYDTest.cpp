@@ -1,0 +1,449 @@
+// The KV610-GYD package in the program: opened from the emulated-device list in the work area with its
+// information and settings pages, the undervoltage setting saved in the data folder's copy; found by the
+// scan over the relay simulator and its setting written over the line; and the test variant, which its
+// own descriptor recognises and opens.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "uDiagElements.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "TKVComboBox.h"
+#include "SQLite.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "TStrings.h"
+#include "uFrmPageControl.h"
+#include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include "uKVMain.h"
+#include "uMBLetters.h"
+#include "uScan.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace scantest;
+
+namespace {
+
+constexpr int cGYDLibID = 582;
+// The undervoltage function's place in the settings list.
+constexpr int cZMN = 3;
+
+class KV610GYD : public KV610PackagesFixture
+{
+protected:
+    static TKVSpinEdit* Uy(TfrmSettingsPage* Page, int Group)
+    {
+        return Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_ZMN_Uy").arg(Group));
+    }
+    static QString UyText(TfrmSettingsPage* Page, int Group)
+    {
+        TKVSpinEdit* e = Uy(Page, Group);
+        return e ? e->Text() : QString();
+    }
+    // The settings tab with the undervoltage function of group 1 shown.
+    static TfrmSettingsPage* ShowZMN(QWidget* Window, TfrmDevSettings*& Settings)
+    {
+        Settings = OpenSettings(Window);
+        if (!Settings) return nullptr;
+        Settings->frmLstPage->SetSelectIndex(cZMN);
+        return Page(Settings, cZMN);
+    }
+    // Over the line: ZMN of group 1 read and shown, 65.0 written, read back and confirmed.
+    void WriteUndervoltageOverTheLine(QWidget* Window, const QString& Grab)
+    {
+        TfrmDevSettings* settings = nullptr;
+        TfrmSettingsPage* page = ShowZMN(Window, settings);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("70.0"); })) << UyText(page, 1).toStdString();
+        EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 01 1E 00 03 64 31")))
+            << fSlave.RelaySimLog().join('\n').toStdString();
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        Uy(page, 1)->SetText(QStringLiteral("65.0"));
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        const QStringList expected{"01 10 01 20 00 01 02 02 8A 31 37", "01 03 01 1E 00 03 64 31", "01 67 02 FE FF 00 15 BA"};
+        ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+            << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+        EXPECT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("65.0"); })) << UyText(page, 1).toStdString();
+        KeepGrab(Window, Grab);
+    }
+    static QByteArray StoredEmulBytes(const QString& Path, const QString& Name)
+    {
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
+        query.Bind(1, Name);
+        return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+    }
+    // The scheme frame of that name shown on its tab, its editors and its stored drawing there.
+    static TPnlFrame* ShowScheme(TfrmDevConfig* Config, const QString& Tab, const char* Frame)
+    {
+        ShowConfigTab(Config, Tab);
+        TPnlFrame* f = nullptr;
+        WaitFor(5000, [&] {
+            f = Config->findChild<TPnlFrame*>(QString::fromLatin1(Frame));
+            return f && SchemeElements(f) > 0 && f->findChild<TKVComboBox*>();
+        });
+        return f;
+    }
+    // The drawn elements of a scheme frame's panel.
+    static int SchemeElements(QWidget* Frame)
+    {
+        auto* scheme = Frame->findChild<QWidget*>(QStringLiteral("pnlShem"));
+        return scheme ? int(scheme->findChildren<DiagEdit::TDiagObject*>(Qt::FindDirectChildrenOnly).size()) : 0;
+    }
+    // The editor of the switch-on register's bit 4 in a group box of the breaker frame.
+    static TKVComboBox* SharedBit(QWidget* Frame, const char* Box)
+    {
+        auto* box = Frame->findChild<QWidget*>(QString::fromLatin1(Box));
+        if (!box) return nullptr;
+        for (auto* c : box->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_CVV_ON_Ss") && c->BitNumber() == 4) return c;
+        return nullptr;
+    }
+    static TKVDevInfo* Registered(const QString& Name)
+    {
+        TDevInfoListProxy* list = DevInfoList();
+        for (int i = 0; list && i < list->Count(); ++i)
+            if (list->Items(i)->DeviceName() == Name) return list->Items(i);
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// As a user opens it from the list, before any resize: a sub-window of the work area, inside it and at
+// least 600 x 400, the information page in front and only the information, configuration and settings
+// tabs shown.
+TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithItsInformationAndSettingsPages)
+{
+    const QString name = QStringLiteral("KV610-GYD");
+    QPointer<QWidget> window = OpenEmulated(name);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GYD"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("KV610-GYD - (Эмуляция)"))) << window->windowTitle().toStdString();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), Main()->MdiArea());
+    EXPECT_TRUE(Main()->MdiArea()->viewport()->rect().contains(sub->geometry()))
+        << sub->geometry().width() << "x" << sub->geometry().height();
+    EXPECT_GE(window->width(), 600);
+    EXPECT_GE(window->height(), 400);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
+    for (TTabSheet* shown : {pgc->tsInfo, pgc->tsConfig, pgc->tsSetting})
+        EXPECT_TRUE(shown->TabVisible()) << shown->Caption().toStdString();
+    for (TTabSheet* hidden : {pgc->tsMeasurements, pgc->tsLog, pgc->tsOscil, pgc->tsWiring})
+        if (hidden) EXPECT_FALSE(hidden->TabVisible()) << hidden->Caption().toStdString();
+
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.23")); }))
+        << StatusTexts(window).toStdString();
+    EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Спецификация: 12441100"))) << StatusTexts(window).toStdString();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Восточная"); }))
+        << info->SubStation().toStdString();
+    EXPECT_EQ(info->Fider(), QStringLiteral("Ф-7"));
+    KeepGrab(window, QStringLiteral("kv610-gyd-emul.png"));
+
+    // Every function of the list shows its page with editors.
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->frmLstPage->lst->Items()->Count(), 12);
+    for (int f = 0; f < 12; ++f) {
+        settings->frmLstPage->SetSelectIndex(f);
+        TfrmSettingsPage* page = Page(settings, f);
+        ASSERT_NE(page, nullptr) << f;
+        EXPECT_TRUE(WaitFor(3000, [&] { return !page->findChildren<TKVSpinEdit*>().isEmpty(); }))
+            << settings->frmLstPage->lst->Items()->Get(f).toStdString();
+        if (f == 0) KeepGrab(window, QStringLiteral("kv610-gyd-settings-mtz-emul.png"));
+    }
+    EXPECT_TRUE(Boxes().empty());
+
+    // A second opening shows the same window; once it is closed a new one comes.
+    EXPECT_EQ(OpenEmulated(name), nullptr);
+    EXPECT_EQ(Windows().size(), 1);
+    CloseWindow(window);
+    QPointer<QWidget> second = OpenEmulated(name);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, window);
+    CloseWindow(second);
+}
+
+TEST_F(KV610GYD, TheUndervoltageSettingIsSavedInTheDataFoldersCopyInEmulation)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    TfrmDevSettings* settings = nullptr;
+    TfrmSettingsPage* page = ShowZMN(window, settings);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("70.0"); })) << UyText(page, 1).toStdString();
+    Uy(page, 1)->SetText(QStringLiteral("65.0"));
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    const QString copy = KVLib->GetDBPath(cGYDLibID);
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_GRP01_ToAI_ZMN_Uy")).toHex(), "028a") << copy.toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return UyText(page, 1) == QStringLiteral("65.0") && !page->IsChange(); }));
+    KeepGrab(window, QStringLiteral("kv610-gyd-settings-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610GYD, TheScanFindsTheRelayAndItsUndervoltageSettingIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GYD"));
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return window->windowTitle().contains(QStringLiteral("1. KV610-GYD_12441100_Ф-7_ПС Восточная"));
+    })) << window->windowTitle().toStdString();
+    window->resize(900, 600);
+    ASSERT_NO_FATAL_FAILURE(WriteUndervoltageOverTheLine(window, QStringLiteral("kv610-gyd-pty.png")));
+    CloseWindow(window);
+}
+
+// A relay whose name register reads the ident name, six blanks and "x": the test descriptor accepts it
+// and the relay's descriptor does not; the test descriptor's device object opens the marked window.
+TEST_F(KV610GYD, TheTestVariantIsRecognisedByItsOwnDescriptorAndOpensItsWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1, {},
+                                       QJsonObject{{"registers", QJsonObject{{"0", "4B56 3631 302D 4759 4420 2020 2020 2078"}}}}));
+    // No library row names the test variant, so the scan finds nothing; it opens the line.
+    ScanAddress(fSlave.MasterPath(), 1);
+    EXPECT_TRUE(MainScan->FoundDevices().isEmpty());
+    TKVDevInfo* relay = Registered(QStringLiteral("KV610-GYD"));
+    TKVDevInfo* test = Registered(QStringLiteral("KV610-GYDx"));
+    ASSERT_NE(relay, nullptr);
+    ASSERT_NE(test, nullptr);
+    QObject* object = test->CreateDevInfo(1);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(test->AssignBaseOwner(object));
+    auto* info = qobject_cast<TKV610_RootInfo*>(object);
+    ASSERT_NE(info, nullptr);
+    // The name register as the scan reads it, through the device object's client.
+    static const int marker = 0;
+    QByteArray reply;
+    TMBEvent previous = info->Client->OnRead;
+    info->Client->OnRead = [&](TMBClient* Sender, TServerReply Reply, std::uint8_t Func, std::uint32_t Start,
+                               const TBytes& Values, TLetterOwner Owner) {
+        if (Owner == &marker) reply = Reply == srNormalReply ? Values : QByteArray("-");
+        else if (previous) previous(Sender, Reply, Func, Start, Values, Owner);
+    };
+    ASSERT_GT(info->Client->Read(3, 0, 16, &marker), 0);
+    ASSERT_TRUE(WaitFor(5000, [&] { return !reply.isEmpty(); })) << fSlave.RelaySimLog().join('\n').toStdString();
+    info->Client->OnRead = previous;
+    EXPECT_EQ(reply, QByteArray("KV610-GYD      x"));
+    EXPECT_TRUE(test->CheckHeadReg(reply));
+    EXPECT_FALSE(relay->CheckHeadReg(reply));
+    EXPECT_EQ(info->DeviceName(), QStringLiteral("KV610-GYDx"));
+
+    QPointer<QWidget> window = test->CreateDevForm(AppObject(), object);
+    ASSERT_TRUE(window);
+    Main()->AddDevForm(window);
+    EXPECT_TRUE(WaitFor(5000, [&] { return window->windowTitle().startsWith(QStringLiteral("1. KV610-GYDx_")); }))
+        << window->windowTitle().toStdString();
+    window->resize(900, 600);
+    ASSERT_NO_FATAL_FAILURE(WriteUndervoltageOverTheLine(window, QStringLiteral("kv610-gyd-test-pty.png")));
+    // The test device's settings read as the relay's: the list, the page's captions.
+    TfrmDevSettings* settings = window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("МТЗ"));
+    TfrmSettingsPage* page = Page(settings, cZMN);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->btnSave->Caption(), QStringLiteral("Сохранить"));
+    QStringList labels;
+    for (TLabel* l : page->findChildren<TLabel*>()) labels << l->Caption().trimmed();
+    EXPECT_TRUE(labels.contains(QStringLiteral("ЗМН: Напряжение срабатывания, В"))) << labels.join(u'|').toStdString();
+    CloseWindow(window);
+}
+
+// The configuration tabs shown so far (all but the breaker and disconnector control, whose schemes are to
+// come, and the hidden BNN tab): each shows the model database's values; the relay, input and LED lists
+// hold 40, 44 and 14 channels; every item of every list shows its values; the group frame's two inputs
+// follow the group selector.
+TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) tabs << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Управление ВВ",
+                                 "Конфиг. КРВ", "Управление ЛР", "Группа уставок", "Квитирование", "Журнал аварий", "Журнал событий",
+                                 "Конфиг. осциллографа", "Меню дежурного оператора", "Пользовательские имена"}));
+    QMap<QString, int> lists;
+    EXPECT_EQ(ConfigTabsWithoutValues(config, lists), QStringList());
+    EXPECT_EQ(lists.value(QStringLiteral("Выходы KL")), 40);
+    EXPECT_EQ(lists.value(QStringLiteral("Входы DI")), 44);
+    EXPECT_EQ(lists.value(QStringLiteral("Светодиоды VD")), 14);
+    for (const QString& tab : {QStringLiteral("Выходы KL"), QStringLiteral("Входы DI"), QStringLiteral("Светодиоды VD"),
+                               QStringLiteral("Журнал аварий"), QStringLiteral("Журнал событий"),
+                               QStringLiteral("Конфиг. осциллографа"), QStringLiteral("Пользовательские имена")})
+        EXPECT_EQ(ListItemsWithoutValues(config, tab), QStringList());
+    EXPECT_EQ(lists.value(QStringLiteral("Журнал аварий")), 14);
+    EXPECT_EQ(lists.value(QStringLiteral("Журнал событий")), 21);
+    EXPECT_EQ(lists.value(QStringLiteral("Конфиг. осциллографа")), 17);
+    EXPECT_EQ(lists.value(QStringLiteral("Пользовательские имена")), 20);
+    ShowConfigTab(config, QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_NE(group, nullptr);
+    TKVComboBox* selector = Editor<TKVComboBox>(group, QStringLiteral("UST_CGroup_GRP"));
+    TKVComboBox* a = Editor<TKVComboBox>(group, QStringLiteral("UST_CGroup_Inp_A"));
+    TKVComboBox* b = Editor<TKVComboBox>(group, QStringLiteral("UST_CGroup_Inp_B"));
+    ASSERT_TRUE(selector && a && b);
+    ASSERT_TRUE(WaitFor(5000, [&] { return selector->ItemIndex() == 0; }));
+    EXPECT_TRUE(WaitFor(3000, [&] { return a->isEnabled() && b->isEnabled(); }));
+    selector->SetItemIndex(2);
+    selector->OnChange()(selector);
+    EXPECT_FALSE(a->isEnabled() || b->isEnabled());
+    selector->SetItemIndex(0);
+    selector->OnChange()(selector);
+    EXPECT_TRUE(a->isEnabled() && b->isEnabled());
+    ShowConfigTab(config, QStringLiteral("Общие настройки"));
+    KeepGrab(window, QStringLiteral("kv610-gyd-config-emul.png"));
+    EXPECT_TRUE(Boxes().empty());
+    CloseWindow(window);
+}
+
+// Over the line: every shown configuration tab reads its registers from the relay; the general settings'
+// maximum current is written, confirmed and read back.
+TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSettingsAreWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QMap<QString, int> lists;
+    EXPECT_EQ(ConfigTabsWithoutValues(config, lists), QStringList()) << fSlave.RelaySimLog().join('\n').toStdString();
+    ShowConfigTab(config, QStringLiteral("Общие настройки"));
+    auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    ASSERT_NE(basic, nullptr);
+    TKVSpinEdit* imax = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        imax = Editor(basic, QStringLiteral("UST_ToAI_Imax"));
+        return imax && imax->Text() == QStringLiteral("1000");
+    }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    imax->SetText(QStringLiteral("1200"));
+    basic->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 07 4B 00 01 02 04 B0 DC 5F"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return imax->Text() == QStringLiteral("1200"); }));
+    KeepGrab(window, QStringLiteral("kv610-gyd-config-pty.png"));
+    CloseWindow(window);
+}
+
+// The breaker and disconnector tabs of the emulated relay show their editors with values over their stored
+// schemes; bit 4 of the switch-on register has an editor in the blocking and in the emergency box, and a
+// choice in either is shown in the other.
+TEST_F(KV610GYD, TheSchemeTabsDrawTheirSchemesAndKeepTheSharedBreakerBitInStep)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    TPnlFrame* lr = ShowScheme(config, QStringLiteral("Управление ЛР"), "frmConfigLR");
+    ASSERT_NE(lr, nullptr);
+    EXPECT_EQ(SchemeElements(lr), 8);
+    EXPECT_NE(Editor<TKVComboBox>(lr, QStringLiteral("UST_REL_ZemDI")), nullptr);
+    KeepGrab(window, QStringLiteral("kv610-gyd-tsConfigLR-emul.png"));
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_EQ(SchemeElements(vv), 8);
+    TKVComboBox* blocks = SharedBit(vv, "grpBlocks");
+    TKVComboBox* crash = SharedBit(vv, "grpCrash");
+    ASSERT_TRUE(blocks && crash);
+    ASSERT_TRUE(WaitFor(5000, [&] { return blocks->ItemIndex() == 0 && crash->ItemIndex() == 0; }));
+    for (const auto& [edited, other, item] : {std::tuple{blocks, crash, 1}, std::tuple{crash, blocks, 0}}) {
+        edited->SetItemIndex(item);
+        edited->OnChange()(edited);
+        EXPECT_EQ(other->ItemIndex(), item);
+    }
+    KeepGrab(window, QStringLiteral("kv610-gyd-tsConfigVV-emul.png"));
+    CloseWindow(window);
+}
+
+// Over the line the breaker tab reads the relay's circuit-fault time and writes a new one together with
+// bit 4 of the switch-on register changed in its blocking editor. An emulated window
+// open at the same time draws its own schemes, and closing it leaves the relay's window drawn. The window
+// opened again from the scan list reads the written time.
+TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBesideAnEmulatedWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> emulated = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(emulated);
+    TfrmDevConfig* emulConfig = OpenConfig(emulated, "frmConfigVV");
+    ASSERT_NE(emulConfig, nullptr);
+    ASSERT_NE(ShowScheme(emulConfig, QStringLiteral("Управление ВВ"), "frmConfigVV"), nullptr);
+
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 2; }));
+    QPointer<QWidget> window = Windows()[0] == emulated ? Windows()[1] : Windows()[0];
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_EQ(SchemeElements(vv), 8);
+    TKVSpinEdit* time = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
+        return time && time->Text() == QStringLiteral("2.00");
+    })) << (time ? time->Text().toStdString() : std::string());
+    // The switch-on register's bit 4 changed in the blocking box goes out with the time, each register once.
+    TKVComboBox* bit4 = SharedBit(vv, "grpBlocks");
+    ASSERT_NE(bit4, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return bit4->ItemIndex() == 0; }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    time->SetText(QStringLiteral("2.50"));
+    bit4->SetItemIndex(1);
+    bit4->OnChange()(bit4);
+    vv->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 07 01 00 01 02 10 00 DC 81"),
+                                    QStringLiteral("01 10 07 09 00 01 02 00 FA 50 4A"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    CloseWindow(emulated);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(SchemeElements(vv), 8);
+    vv->repaint();
+    CloseWindow(window);
+
+    ASSERT_NO_FATAL_FAILURE(OpenFound(window));
+    config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
+        return time && time->Text() == QStringLiteral("2.50");
+    }));
+    CloseWindow(window);
+}
