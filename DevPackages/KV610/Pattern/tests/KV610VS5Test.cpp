@@ -4,13 +4,16 @@
 
 #include "PatternAppointFixture.h"
 
+#include "Buttons.h"
 #include "ComCtrls.h"
 #include "Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "Measurement/uKV610VS6_frmBrakingChart.h"
 #include "MessageBoxService.h"
+#include "StdCtrlsExt.h"
 #include "TFDConnection.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
