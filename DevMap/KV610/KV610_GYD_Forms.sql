@@ -78,6 +78,25 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'Меню чергового оператора'),
     ('KV610-GYD', 'TfrmConfig', 'tsCustomName', 'Caption', 'Пользовательские имена', 'User names',
      'Імена користувача');
+-- The group boxes of the breaker and disconnector scheme frames.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-GYD', 'TfrmConfigVV', 'grpVVOn', 'Caption', 'Включение ВВ по:', 'Breaker closing by:', 'Увімкнення ВВ за:'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpCrash', 'Caption', 'Авар. откл.', 'Emergency trip', 'Авар. вимк.'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpVVOff', 'Caption', 'Отключение ВВ по:', 'Breaker opening by:', 'Вимкнення ВВ за:'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpProtect', 'Caption', 'Аварийное отключение ВВ:', 'Breaker emergency trip by:',
+     'Аварійне вимкнення ВВ:'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpBlocks', 'Caption', 'Блокировки:', 'Blocking:', 'Блокування:'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpBKV', 'Caption', 'БКВ:', 'Position contacts:', 'БКВ:'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpNCVO', 'Caption', 'НЦЭВО:', 'Breaker control circuit fault:', 'НЦЕВО:'),
+    ('KV610-GYD', 'TfrmConfigVV', 'grpKVK', 'Caption', 'КВКВО:', 'Breaker position check:', 'КВКВО:'),
+    ('KV610-GYD', 'TfrmConfigLR', 'grpOn', 'Caption', 'Вкл. ЛР:', 'Disconnector closing by:', 'Увімк. ЛР:'),
+    ('KV610-GYD', 'TfrmConfigLR', 'grpOff', 'Caption', 'Откл. ЛР:', 'Disconnector opening by:', 'Вимк. ЛР:'),
+    ('KV610-GYD', 'TfrmConfigLR', 'gbxBlockNCELR', 'Caption', 'Блокировки НЦЭЛР:',
+     'Disconnector control circuit fault blocking:', 'Блокування НЦЕЛР:'),
+    ('KV610-GYD', 'TfrmConfigLR', 'grpGroundPrOffByDI', 'Caption', 'Отключ. земляной защиты',
+     'Earthing protection off', 'Вимкн. земляного захисту'),
+    ('KV610-GYD', 'TfrmConfigLR', 'grpBKLR', 'Caption', 'БКЛР', 'Disconnector position contacts', 'БКЛР'),
+    ('KV610-GYD', 'TfrmConfigLR', 'gbxNCELR', 'Caption', 'НЦЭЛР', 'Disconnector control circuit fault', 'НЦЕЛР');
 -- A test device answers under its marked ident and device names; every row of the model has its twin
 -- under both, so the test device's pages show the captions of the relay's.
 INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)

@@ -1,12 +1,15 @@
 #include "uKV610GYD_ConfigLR.h"
 
 #include "ExtCtrls.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "QBPanel.h"
 #include "ScrollBox.h"
 #include "StdCtrls.h"
 #include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uKV610Pattern_Model.h"
+#include "uLanguage.h"
 #include "uMBLetters.h"
 
 #include <QScopeGuard>
@@ -59,6 +62,12 @@ TGroupBox* TfrmConfigLR::NewGroup(const char* Name, const char* Caption, const Q
     g->SetCaption(QString::fromUtf8(Caption));
     g->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
     return g;
+}
+
+void TfrmConfigLR::Init(TKV610_RootInfo* Info)
+{
+    TConfigFrame::Init(Info);
+    if (Info && DB_KV610_Connected()) DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), this);
 }
 
 QList<QStringList> TfrmConfigLR::GroupRegs()

@@ -27,6 +27,7 @@ public:
     TGroupBox* grpBKLR;
     TGroupBox* gbxNCELR;
 
+    void Init(TKV610_RootInfo* Info) override;
     void FirstActive() override;
     // The editor names of the six boxes in the order above, bits as "Name[b]".
     static QList<QStringList> GroupRegs();
