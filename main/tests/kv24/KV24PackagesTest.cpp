@@ -223,13 +223,13 @@ TEST_F(KV24Emulated, SettingsFilesAndDefaultSettings)
     CloseFrame(window.data());
 }
 
-// Hardware variants 1 and 2 load their own default settings, every line a register of the variant (no
-// question about more or fewer registers).
+// Each hardware variant of the type code loads its own default settings, every line a register of the
+// variant (no question about more or fewer registers); variant 3 has no earth-fault stages.
 TEST_F(KV24Emulated, EveryHardwareVariantLoadsItsDefaultSettings)
 {
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
     ASSERT_TRUE(window);
-    for (const auto& [spec, current] : {std::pair{"211", "00C8"}, std::pair{"111", "00C8"}}) {
+    for (const auto& [spec, current] : {std::pair{"311", "000A"}, std::pair{"211", "00C8"}, std::pair{"111", "00C8"}}) {
         SCOPED_TRACE(spec);
         window->Info()->SetVirtualSpec(QString::fromLatin1(spec));
         ASSERT_TRUE(WaitFor(5000, [&] { return window->Info()->Spec().trimmed() == QLatin1String(spec); }));
