@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '52'),
+    ('MainProg', 'ProgSetVersion', '53'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -224,6 +224,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Ошибка файла уставок|В файле нет уставок: ожидалась строка с именем устройства и за ней строки "регистр=$значение".' || char(10) || 'Данные в устройство не записаны.',
      'Settings file error|The file holds no settings: a line with the device name followed by "register=$value" lines was expected.' || char(10) || 'Nothing was written to the device.',
      'Помилка файлу уставок|У файлі немає уставок: очікувався рядок з назвою пристрою і за ним рядки "регістр=$значення".' || char(10) || 'Дані до пристрою не записано.'),
+    ('MainProg', '-', 'DataFlow', 'DefaultSettingsNotFound', 'string',
+     'Уставки по умолчанию|Уставки по умолчанию для этого исполнения устройства не найдены в базе данных.' || char(10) || 'Данные в устройство не записаны.',
+     'Default settings|No default settings for this device variant were found in the database.' || char(10) || 'Nothing was written to the device.',
+     'Уставки за замовчуванням|Уставки за замовчуванням для цього виконання пристрою не знайдено в базі даних.' || char(10) || 'Дані до пристрою не записано.'),
     ('MainProg', '-', 'DataFlow', 'SettingsFileBadValue', 'string',
      'Ошибка файла уставок|Неверное значение в строке:' || char(10) || '%1' || char(10) || 'Данные в устройство не записаны.',
      'Settings file error|Invalid value in the line:' || char(10) || '%1' || char(10) || 'Nothing was written to the device.',

@@ -166,7 +166,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMain
 -- The page trees' node texts (nodes keyed by their page's name) and the type code: character 1
 -- the design, 2 the supply voltage, 3 the inputs.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '2', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '3', 'raised with every change of this file or of KV24_Base.sql'),
     ('Translations.frmConfig.Ru', 'Strings', '', 'Cfg_AVR_Main=АВР: основные' || char(10) || 'Cfg_AVR_Permits=АВР: разрешения' || char(10) || 'Cfg_AVR_TU=АВР: режимы ТУ' || char(10) || 'Cfg_EL=Журнал событий' || char(10) || 'Cfg_EL_Common=Общие события' || char(10) || 'Cfg_EL_Ready=Готовность' || char(10) || 'Cfg_EL_Run=Пуск' || char(10) || 'Cfg_EL_Work=Срабатывание' || char(10) || 'CFG_EL_DI=Входы' || char(10) || 'CFG_EL_KL=Реле', NULL),
     ('Translations.frmSettings.Ru', 'Strings', '', 'Time_Sets=Выдержки времени' || char(10) || 'Inst_Place=Место установки', NULL),
     ('Translations.frmConfig.En', 'Strings', '', 'Cfg_AVR_Main=Transfer: main' || char(10) || 'Cfg_AVR_Permits=Transfer: permits' || char(10) || 'Cfg_AVR_TU=Transfer: remote control' || char(10) || 'Cfg_EL=Event log' || char(10) || 'Cfg_EL_Common=Basic events' || char(10) || 'Cfg_EL_Ready=Ready' || char(10) || 'Cfg_EL_Run=Start' || char(10) || 'Cfg_EL_Work=Operation' || char(10) || 'CFG_EL_DI=Inputs' || char(10) || 'CFG_EL_KL=Relays', NULL),
@@ -298,5 +298,15 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('AVR_Simple_Names.Русский', 'Strings', '', '[Options]' || char(10) || 'Ranges=AVR' || char(10) || '[BitValues_AVR]' || char(10) || '0=Готовность АВР1' || char(10) || '1=Готовность АВР2' || char(10) || '2=Пуск АВР1' || char(10) || '3=Пуск АВР2' || char(10) || '[ErrorNames_AVR]' || char(10) || '0=Нет' || char(10) || '1=Да', NULL),
     ('AVR_Simple_Names.English', 'Strings', '', '[Options]' || char(10) || 'Ranges=AVR' || char(10) || '[BitValues_AVR]' || char(10) || '0=Transfer 1 ready' || char(10) || '1=Transfer 2 ready' || char(10) || '2=Transfer 1 start' || char(10) || '3=Transfer 2 start' || char(10) || '[ErrorNames_AVR]' || char(10) || '0=No' || char(10) || '1=Yes', NULL),
     ('AVR_Simple_Names.Українська', 'Strings', '', '[Options]' || char(10) || 'Ranges=AVR' || char(10) || '[BitValues_AVR]' || char(10) || '0=Готовність АВР1' || char(10) || '1=Готовність АВР2' || char(10) || '2=Пуск АВР1' || char(10) || '3=Пуск АВР2' || char(10) || '[ErrorNames_AVR]' || char(10) || '0=Ні' || char(10) || '1=Так', NULL);
+
+-- The default settings: a settings file's text (the device line, then every settings register in address
+-- order, its two bytes low byte first) holding the factory values.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
+SELECT 'DefConfig_DevUst', 'setDefValues', '',
+       'KV24-SOLK|211' || char(13) || char(10) || group_concat(Line, char(13) || char(10)), 'default settings'
+FROM (SELECT r.RegName || '=$' || substr(hex(r.DevUstData), 3, 2) || substr(hex(r.DevUstData), 1, 2) AS Line
+      FROM RegData r JOIN AddressMap a ON a.Name = r.RegName
+      WHERE r.DevUst = 1 AND length(r.DevUstData) = 2
+      ORDER BY a.Address);
 
 COMMIT;

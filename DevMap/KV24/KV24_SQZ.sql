@@ -489,7 +489,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMain
     'VisibleTabs~>tsInfo~>>1~>tsWiring~>>1~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '8', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '9', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -572,6 +572,20 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DefConfig_DevSet', 
     'KL3_Name=$D0E5EBE5203320202020202020202020' || char(13) || char(10) ||
     'KL4_Name=$D0E5EBE5203420202020202020202020' || char(13) || char(10) ||
     'KL5_Name=$D0E5EBE5203520202020202020202020');
+-- Hardware variant 2 (2I + 3I0) keeps variant 1's settings: its earth-fault current reads the same raw
+-- value on its own scale (0.200 A). Variant 3 has no earth-fault stages: their lines, and the reclosing
+-- starts by them, are left out.
+INSERT INTO Storage (Section, "Key", SubKey, Value)
+SELECT Section, 'setDefValues_2', SubKey, replace(Value, 'KV24-SQ_111', 'KV24-SQ_211')
+FROM Storage WHERE Section = 'DefConfig_DevSet' AND "Key" = 'setDefValues_1';
+INSERT INTO Storage (Section, "Key", SubKey, Value)
+SELECT Section, 'setDefValues_3', SubKey,
+       replace(replace(replace(substr(Value, 1, instr(Value, char(10) || 'ZNZ1_Work=')) ||
+                               substr(Value, instr(Value, char(10) || 'VZ_Work=') + 1),
+                               'APV_Start_ZNZ1=$0000' || char(13) || char(10), ''),
+                       'APV_Start_ZNZ2=$0000' || char(13) || char(10), ''),
+               'KV24-SQ_111', 'KV24-SQ_311')
+FROM Storage WHERE Section = 'DefConfig_DevSet' AND "Key" = 'setDefValues_1';
 -- The type code: character 1 the hardware variant, 2 the analog inputs' voltage, 3 the inputs'
 -- bypass.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES

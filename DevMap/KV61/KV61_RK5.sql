@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '11', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '12', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -824,6 +824,12 @@ APV2_2_Work=$0000
 APV2_2_T_Work=$3200
 UROV1_2_T_Work=$0A00
 ', 'factory settings');
+-- The relays with a 1 or a 5 in that place differ only in the earth-fault current's scale, and the stored
+-- 0.50 A lies inside every scale: their factory settings are the same lines.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
+SELECT Section, 'setDefValues_' || v.Digit, SubKey, Value, Comments
+FROM Storage, (SELECT '1' AS Digit UNION ALL SELECT '5') AS v
+WHERE Section = 'DefConfig_DevUst' AND "Key" = 'setDefValues_2';
 
 -- The configuration pages: general settings 0x60-0x68, discrete inputs 0x69-0xA3, output relays
 -- 0xA4-0xD0, clock 0xD1-0xD2, NCEVO and ZOCH 0xD3-0xD5, signalling 0xD6, fault location 0xD7-0xE1 and the

@@ -36,6 +36,19 @@ bool TKVEdit::IsValueChange() const
     return Text() != fRegValue;
 }
 
+void TKVEdit::AdoptShownValue()
+{
+    fValueBeforeWrite = fRegValue;
+    fRegValue = Text();
+    KVEditorState::SetBold(this, IsValueChange());
+}
+
+void TKVEdit::RestoreDeviceValue()
+{
+    fRegValue = fValueBeforeWrite;
+    KVEditorState::SetBold(this, IsValueChange());
+}
+
 void TKVEdit::Change()
 {
     TEdit::Change();

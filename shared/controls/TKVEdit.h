@@ -37,8 +37,11 @@ protected:
     // The text in the register's bytes (Windows-1251), cut to the register and padded with spaces; the
     // editor shows the cut text.
     TBytes RegBytes(const TMBReg& Reg) override;
+    void AdoptShownValue() override;
+    void RestoreDeviceValue() override;
 
 private:
     QString fRegValue; // the text last received from the device
+    QString fValueBeforeWrite;
     bool fShowRegValue = true;
 };

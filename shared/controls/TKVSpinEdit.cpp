@@ -151,6 +151,19 @@ bool TKVSpinEdit::IsValueChange() const
     return fCheck && Value() != fRegValue;
 }
 
+void TKVSpinEdit::AdoptShownValue()
+{
+    fValueBeforeWrite = fRegValue;
+    fRegValue = Value();
+    KVEditorState::SetBold(this, IsValueChange());
+}
+
+void TKVSpinEdit::RestoreDeviceValue()
+{
+    fRegValue = fValueBeforeWrite;
+    KVEditorState::SetBold(this, IsValueChange());
+}
+
 void TKVSpinEdit::Change()
 {
     TJvSpinEdit::Change();

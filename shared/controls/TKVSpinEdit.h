@@ -45,6 +45,8 @@ protected:
     void Change() override;
     // The shown value snapped to the step grid, in the number type's bytes; none for other registers.
     TBytes RegBytes(const TMBReg& Reg) override;
+    void AdoptShownValue() override;
+    void RestoreDeviceValue() override;
 
 private:
     void ApplyNumberType(const TMBReg& Reg);
@@ -52,6 +54,7 @@ private:
     TBytes ValueToBytes(const TMBReg& Reg) const;
 
     double fRegValue = 0;
+    double fValueBeforeWrite = 0;
     bool fCheck = true; // off while a register type is applied, so its settings count as no change
     bool fShowRegValue = true;
     bool fAddValueRange = true;

@@ -197,6 +197,19 @@ bool TKVRegComboBox::IsValueChange() const
     return ItemIndex() >= 0 && SelectedValue() != fRegValue;
 }
 
+void TKVRegComboBox::AdoptShownValue()
+{
+    fValueBeforeWrite = fRegValue;
+    if (ItemIndex() >= 0) fRegValue = SelectedValue();
+    KVEditorState::SetBold(this, IsValueChange());
+}
+
+void TKVRegComboBox::RestoreDeviceValue()
+{
+    fRegValue = fValueBeforeWrite;
+    KVEditorState::SetBold(this, IsValueChange());
+}
+
 TBytes TKVRegComboBox::RegBytes(const TMBReg& Reg)
 {
     const int count = Reg.CountInByte();

@@ -70,6 +70,8 @@ protected:
     // The selected list value in the register's bytes, or the register's bytes with the bit set to the
     // selection; none for other registers.
     TBytes RegBytes(const TMBReg& Reg) override;
+    void AdoptShownValue() override;
+    void RestoreDeviceValue() override;
 
 private:
     void FillList(const TMBRegTypeList* Type, const QString& Caption);
@@ -88,4 +90,5 @@ private:
     QString fRegCaptionMask = QStringLiteral("@BitStr");
     TRegType fRegType = rtNone;
     int fRegValue = -1; // the value last received from the device
+    int fValueBeforeWrite = -1;
 };

@@ -69,7 +69,23 @@ template <class TControlBase> void TKVRegEditor<TControlBase>::WriteToDev()
     TBytes bytes;
     if (OnWrite) bytes = OnWrite(this, *reg, isChange);
     if (!isChange) bytes = RegBytes(*reg);
-    if (!bytes.isEmpty()) MBLetterAutoFill()->WriteReg(reg, 0, bytes);
+    if (bytes.isEmpty()) return;
+    // Taken before the write: an emulated reply may come back inside it.
+    AdoptShownValue();
+    fWritePending = true;
+    try {
+        MBLetterAutoFill()->WriteReg(reg, 0, bytes);
+    } catch (...) {
+        WriteAnswered(false);
+        throw;
+    }
+}
+
+template <class TControlBase> void TKVRegEditor<TControlBase>::WriteAnswered(bool Confirmed)
+{
+    if (!fWritePending) return;
+    fWritePending = false;
+    if (!Confirmed) RestoreDeviceValue();
 }
 
 template <class TControlBase> int TKVRegEditor<TControlBase>::MBWidth() const

@@ -45,7 +45,10 @@ public:
     void SetRegNames(const QString& Value) override { SetRegName(Value); }
     // IMBWrite: the editor's own bytes (RegBytes) unless OnWrite says it has done the job; nothing is sent
     // without a change, without the register in the bound group, or for no bytes.
+    // The shown value counts as the device's from the write on; a refused or unanswered write makes it
+    // a change again, so only a failed save keeps the page asking.
     void WriteToDev() override;
+    void WriteAnswered(bool Confirmed) override;
     int GetRegBitNumber() const override { return -1; }
     std::uint32_t GetRegValue() const override { return 0; }
     // IMBSize
@@ -64,6 +67,9 @@ public:
 protected:
     // The bytes that write the shown value into Reg; empty for nothing to write.
     virtual TBytes RegBytes(const TMBReg& Reg) = 0;
+    // The shown value taken as the device's while its write is on the way; given back when it fails.
+    virtual void AdoptShownValue() = 0;
+    virtual void RestoreDeviceValue() = 0;
     // The bound group's register of this editor's first name; nullptr when unbound or absent.
     TMBReg* BoundReg() const { return fBinding.FindReg(fRegName); }
     TKVCaptionLabel* CaptionLabel() const { return fCaption; }
@@ -72,4 +78,5 @@ private:
     TKVControlBinding fBinding;
     TKVCaptionLabel* fCaption; // a child of the editor, freed with it
     QString fRegName;
+    bool fWritePending = false;
 };

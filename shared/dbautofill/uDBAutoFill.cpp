@@ -198,6 +198,15 @@ void TMBLetterAutoFill::RegDataChange(TMBReg* Reg)
     }
 }
 
+void TMBLetterAutoFill::WriteAnswered(TMBReg* Reg, bool Confirmed)
+{
+    QPointer<TMBLetterAutoFill> self(this);
+    for (const QPointer<QObject>& control : fControlList.ControlsShowing(Reg->Name())) {
+        if (!self) return;
+        if (IMBAutoFill* fill = AutoFillOf(control)) fill->WriteAnswered(Confirmed);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 
 // What the fill compiled itself: its statements come from the connection's statement cache, so a text

@@ -73,6 +73,7 @@ public:
 
 protected:
     void RegDataChange(TMBReg* Reg) override;
+    void WriteAnswered(TMBReg* Reg, bool Confirmed) override;
 
 private:
     TKVControlList fControlList;

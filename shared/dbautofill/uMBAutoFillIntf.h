@@ -16,6 +16,8 @@ public:
   virtual void SetRegNames(const QString& Value) = 0;
   virtual void SetRegTypeInfo(const TMBReg& Reg) = 0;
   virtual void SetRegValue(const TMBReg& Reg) = 0;
+  // The device answered a write of the register: a confirmed value is the device's value from then on.
+  virtual void WriteAnswered(bool /*Confirmed*/) {}
 };
 
 // Indicators that follow the link state.

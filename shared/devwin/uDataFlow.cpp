@@ -53,6 +53,9 @@ QString BuiltInDialogText(const QString& Key)
          QStringLiteral("Внимание|В файле меньше регистров, чем ожидается. Записать найденные?")},
         {QStringLiteral("DataFlow\\ConfirmWhenMoreData"),
          QStringLiteral("Внимание|В файле больше регистров, чем ожидается. Записать известные?")},
+        {QStringLiteral("DataFlow\\DefaultSettingsNotFound"),
+         QStringLiteral("Уставки по умолчанию|Уставки по умолчанию для этого исполнения устройства не найдены в базе "
+                        "данных.\nДанные в устройство не записаны.")},
     };
     const auto it = texts.find(Key);
     return it == texts.end() ? QStringLiteral("Ошибка|") + Key : it->second;

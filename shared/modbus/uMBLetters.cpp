@@ -538,6 +538,8 @@ bool TMBLetter::Refreshed(TMBReg* Reg)
 
 void TMBLetter::RegDataChange(TMBReg*) {}
 
+void TMBLetter::WriteAnswered(TMBReg*, bool) {}
+
 void TMBLetter::ReadReply(TServerReply Reply, std::uint8_t Func, std::uint32_t StartReg, const TBytes& Values)
 {
     QPointer<TMBLetter> self(this);
@@ -689,8 +691,13 @@ void TMBLetter::ConfirmWrites(std::uint8_t Func, std::uint32_t StartReg, const T
                                        : 0;
         hi = lo + std::max<std::int64_t>(words, 1);
     }
-    for (const auto& reg : *fRegs)
-        if (reg->MBFuncWrite() == Func && reg->Adress() >= lo && reg->Adress() < hi) Settle(reg.get());
+    QPointer<TMBLetter> self(this);
+    for (int i = 0; self && i < fRegs->Count(); ++i) {
+        TMBReg* reg = fRegs->Items(i);
+        if (reg->MBFuncWrite() != Func || reg->Adress() < lo || reg->Adress() >= hi) continue;
+        Settle(reg);
+        WriteAnswered(reg, true);
+    }
 }
 
 bool TMBLetter::CopyWriteEcho(TMBReg* Reg, std::uint32_t StartReg, const TBytes& Values)
@@ -704,12 +711,23 @@ bool TMBLetter::CopyWriteEcho(TMBReg* Reg, std::uint32_t StartReg, const TBytes&
     return true;
 }
 
+// A refused or unanswered write names only where it started: the registers written from there.
+void TMBLetter::RefusedWrite(std::uint8_t Func, std::uint32_t StartReg)
+{
+    QPointer<TMBLetter> self(this);
+    for (int i = 0; self && i < fRegs->Count(); ++i) {
+        TMBReg* reg = fRegs->Items(i);
+        if (reg->MBFuncWrite() == Func && reg->Adress() == StartReg) WriteAnswered(reg, false);
+    }
+}
+
 void TMBLetter::WriteReply(TServerReply Reply, std::uint8_t Func, std::uint32_t StartReg,
                            const TBytes& Values)
 {
     QPointer<TMBLetter> self(this);
     if (fWaitCount[Func] > 0) --fWaitCount[Func];
     const bool normal = CheckReply(Reply, Func);
+    if (!normal && self) RefusedWrite(Func, StartReg);
     if (normal && self) {
         const bool blockWrite = Func == FuncWriteBytes65 || Func == FuncWriteBytes66;
         if (Func == FuncWriteWords || IsEmul() || !blockWrite) ConfirmWrites(Func, StartReg, Values);
@@ -725,7 +743,8 @@ void TMBLetter::WriteReply(TServerReply Reply, std::uint8_t Func, std::uint32_t 
                     continue;
                 Settle(reg);
                 left -= reg->CountInByte();
-                Fire(OnWriteReg, this, reg);
+                WriteAnswered(reg, true);
+                if (self) Fire(OnWriteReg, this, reg);
             }
         } else if (Func != FuncWriteWords) {
             for (int i = 0; self && i < fRegs->Count(); ++i) {
@@ -741,6 +760,7 @@ void TMBLetter::WriteReply(TServerReply Reply, std::uint8_t Func, std::uint32_t 
                     done = true;
                     reg->DataToValue();
                     RegDataChange(reg);
+                    if (self) WriteAnswered(reg, true);
                     if (self) Fire(OnWriteReg, this, reg);
                     if (self) Fire(OnRegDataChange, this, reg);
                 });

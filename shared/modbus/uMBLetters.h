@@ -143,6 +143,8 @@ public:
 protected:
     // Every register that received reply data, before OnRegDataChange.
     virtual void RegDataChange(TMBReg* Reg);
+    // A write of Reg was answered: confirmed by a normal reply, or refused or unanswered.
+    virtual void WriteAnswered(TMBReg* Reg, bool Confirmed);
 
 private:
     struct TBlockPlan;
@@ -160,6 +162,7 @@ private:
     bool FillFromRead(TMBReg* Reg, std::uint8_t Func, std::uint32_t StartReg, const TBytes& Values,
                       std::int64_t Bits);
     void ConfirmWrites(std::uint8_t Func, std::uint32_t StartReg, const TBytes& Values);
+    void RefusedWrite(std::uint8_t Func, std::uint32_t StartReg);
     bool CopyWriteEcho(TMBReg* Reg, std::uint32_t StartReg, const TBytes& Values);
     // Decodes and tells the owner; false when the group went away meanwhile.
     bool Refreshed(TMBReg* Reg);

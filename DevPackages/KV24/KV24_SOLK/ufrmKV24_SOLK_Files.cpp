@@ -83,8 +83,12 @@ void TfrmKV24_SOLK::LoadSteps(const QString& ATitle, const QString& ADefaultExt,
         ConfigFileName = name;
         transfer->FileName = name;
     } else {
-        // A missing entry hands the pipeline an empty list, which it refuses.
-        list.SetText(info->GetStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + name));
+        const QString stored = info->GetStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + name);
+        if (stored.isEmpty()) {
+            TDataFlow::ShowProgramDialog(QStringLiteral("DataFlow\\DefaultSettingsNotFound"), dlgError);
+            return;
+        }
+        list.SetText(stored);
         transfer->SetDataList(&list);
     }
     transfer->frmDataFlow()->ShowModal();

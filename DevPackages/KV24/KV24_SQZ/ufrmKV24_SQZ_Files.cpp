@@ -128,6 +128,10 @@ void TfrmKV24_SQZ::LoadConfigSteps(const QString& ATitle, const QString& ADefaul
     } else if (defaults) {
         source = info->GetStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + AFileName +
                                           u'_' + SpecText().left(1));
+        if (source.isEmpty()) {
+            TDataFlow::ShowProgramDialog(QStringLiteral("DataFlow\\DefaultSettingsNotFound"), dlgError);
+            return;
+        }
         dmAddrNames->SetConnection(info->GetDevDBCon());
     } else {
         // The lines the Excel import made.
@@ -139,7 +143,6 @@ void TfrmKV24_SQZ::LoadConfigSteps(const QString& ATitle, const QString& ADefaul
         translate = [names = QPointer<TdmAddrNames>(dmAddrNames)](const QString& Old) {
             return names ? names->FindNewAddrName(Old) : QString();
         };
-    // A missing default-settings entry loads nothing, silently.
     if (transfer->OpenTextFile(source, translate, ATitle.isEmpty() && !source.isEmpty()) < 0) return;
 
     if (frmInfo) frmInfo->LoadCustomDataTypes();

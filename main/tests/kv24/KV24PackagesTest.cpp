@@ -212,13 +212,36 @@ TEST_F(KV24Emulated, SettingsFilesAndDefaultSettings)
     EXPECT_TRUE(WaitFor(5000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
     EXPECT_EQ(Boxes().back().Text, "Загружены уставки по умолчанию");
     EXPECT_EQ(window->sb->Panel(3)->Text(), "");
-    // Without stored default settings for the variant nothing loads and nothing more is shown.
+    // Without stored default settings for the variant nothing loads, and the window says so.
     window->Info()->SetMapStorageStrValue(QStringLiteral("DefConfig_DevSet\\setDefValues_1"), QString());
     const size_t asked = Boxes().size();
     AnswerBoxes({IDYES});
     LoadSteps(window, QString(), QString(), QStringLiteral("setDefValues"), QStringLiteral("DevSet"));
     EXPECT_FALSE(Accepted(window));
-    EXPECT_EQ(Boxes().size(), asked + 1) << BoxTexts().toStdString();
+    ASSERT_EQ(Boxes().size(), asked + 2) << BoxTexts().toStdString();
+    EXPECT_TRUE(Boxes().back().Text.contains(QStringLiteral("не найдены"))) << Boxes().back().Text.toStdString();
+    CloseFrame(window.data());
+}
+
+// Each hardware variant of the type code loads its own default settings, every line a register of the
+// variant (no question about more or fewer registers); variant 3 has no earth-fault stages.
+TEST_F(KV24Emulated, EveryHardwareVariantLoadsItsDefaultSettings)
+{
+    QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
+    ASSERT_TRUE(window);
+    for (const auto& [spec, current] : {std::pair{"311", "000A"}, std::pair{"211", "00C8"}, std::pair{"111", "00C8"}}) {
+        SCOPED_TRACE(spec);
+        window->Info()->SetVirtualSpec(QString::fromLatin1(spec));
+        ASSERT_TRUE(WaitFor(5000, [&] { return window->Info()->Spec().trimmed() == QLatin1String(spec); }));
+        const size_t boxes = Boxes().size();
+        AnswerBoxes({IDYES});
+        LoadSteps(window, QString(), QString(), QStringLiteral("setDefValues"), QStringLiteral("DevSet"));
+        EXPECT_TRUE(WaitFor(5000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
+        ASSERT_EQ(Boxes().size(), boxes + 2) << BoxTexts().toStdString();
+        EXPECT_EQ(Boxes().back().Text, "Загружены уставки по умолчанию");
+        EXPECT_EQ(StoredInCopy("EmulData", "MTZ2_I_Work"), QByteArray::fromHex("03E8"));
+        EXPECT_EQ(StoredInCopy("EmulData", "ZNZ1_I_Work"), QByteArray::fromHex(current));
+    }
     CloseFrame(window.data());
 }
 

@@ -327,15 +327,17 @@ TEST_F(KV24SOLKEmulated, DefaultAndFactorySettings)
 {
     QPointer<TfrmKV61_DevMain> window = OpenSOLK(QStringLiteral("0005"));
     ASSERT_TRUE(window);
-    // With nothing stored the pipeline refuses the empty list: nothing is written.
+    // The model ships default settings: every settings register at its factory value.
+    const QString shipped = Stored(window, "DefConfig_DevUst\\setDefValues");
+    EXPECT_EQ(shipped.split(QStringLiteral("\r\n")).size(), 1 + 22 + 6) << shipped.toStdString();
     Click(window, "mniLoadDefUstToKV24SQ");
-    Settle(500);
-    EXPECT_FALSE(window->property("IsConfigAccepted").toBool());
-    EXPECT_EQ(SavedValue(window, "UST_AVR1_T_Work"), "$3200");
+    ASSERT_TRUE(WaitFor(5000, [&] { return window->property("IsConfigAccepted").toBool(); }))
+        << BoxTexts().toStdString();
+    EXPECT_EQ(SavedValue(window, "UST_AVR1_T_Work"), "$C800");
 
     Click(window, "mmSaveDefUstFromPC");
     const QString stored = Stored(window, "DefConfig_DevUst\\setDefValues");
-    ASSERT_TRUE(stored.contains("UST_AVR1_T_Work=$3200")) << stored.toStdString();
+    ASSERT_TRUE(stored.contains("UST_AVR1_T_Work=$C800")) << stored.toStdString();
     // The load writes exactly the stored text.
     const QString defaults = SettingsWith(window, "UST_AVR1_T_Work", "$2800").join(QStringLiteral("\r\n"));
     window->Info()->SetMapStorageStrValue(QStringLiteral("DefConfig_DevUst\\setDefValues"), defaults);
@@ -366,6 +368,14 @@ TEST_F(KV24SOLKEmulated, DefaultAndFactorySettings)
     Click(window, "mmDefaultUstToDev");
     EXPECT_TRUE(WaitFor(5000, [&] { return SavedValue(window, "UST_AVR1_T_Work") == "$C800"; }));
     EXPECT_EQ(asked, 2);
+
+    // With no default settings stored the load writes nothing and says so.
+    window->Info()->SetMapStorageStrValue(QStringLiteral("DefConfig_DevUst\\setDefValues"), QString());
+    const size_t boxes = Boxes().size();
+    Click(window, "mniLoadDefUstToKV24SQ");
+    ASSERT_TRUE(WaitFor(5000, [&] { return Boxes().size() > boxes; }));
+    EXPECT_TRUE(Boxes().back().Text.contains(QStringLiteral("не найдены"))) << Boxes().back().Text.toStdString();
+    EXPECT_FALSE(window->property("IsConfigAccepted").toBool());
 
     // The configurator's commands keep the device's values: as factory settings, and as the emulated
     // device's data in the data folder's copy of the model database.

@@ -149,9 +149,13 @@ TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOv
     ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, bnn); }))
         << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
-    // Leaving the page may ask about a value whose read-back is still on its way.
-    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); }, 500);
+    // The saved values are the relay's: leaving the page asks nothing.
+    EXPECT_FALSE(bnn1->IsChange());
+    EXPECT_FALSE(basic->IsChange());
+    int questions = 0;
+    WhenModal<TfrmJumpAllow>([&questions](TfrmJumpAllow* f) { ++questions; f->btnCancel->Click(); }, 300);
     ShowConfigSheet(window->findChild<TfrmDevConfig*>(), "tsBasic");
+    EXPECT_EQ(questions, 0);
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-pty.png"));
     CloseWindow(window);

@@ -403,9 +403,13 @@ TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
     // What leaving the tab tells the window (the page's own save question is not this test's).
     bool allow = true;
     for (const TTabChangingEvent& e : pgc->OnPgcChanging) e(pgc, allow);
-    // The tab change asks about the value still on its way; leaving without saving again keeps its write.
-    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); }, 500);
+    // A value on its way to the relay is no unsaved change: the tab changes without a question.
+    EXPECT_FALSE(u1->IsChange());
+    int questions = 0;
+    WhenModal<TfrmJumpAllow>([&questions](TfrmJumpAllow* f) { ++questions; f->btnCancel->Click(); }, 300);
     ShowTab(pgc, pgc->tsMeasurements);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsMeasurements);
     EXPECT_TRUE(WaitFor(10000, [&] {
         return fSlave.RelaySimRequests().contains(QStringLiteral("01 10 00 40 00 01 02 04 1A 2B 9B"));
     })) << fSlave.RelaySimLog().join('\n').toStdString();

@@ -149,6 +149,31 @@ TEST(KVSpinEdit, BoldWhileTheShownValueDiffers)
     EXPECT_FALSE(bold());
 }
 
+// A written value is the device's once the write is sent; only a refused write makes it a change again.
+TEST(KVSpinEdit, AWrittenValueCountsAsSavedUnlessTheDeviceRefusesIt)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        TKVBench B;
+        B.AddNumber("R", 0, 1000, 1, 1, 2, 0);
+        TMBReg* reg = B.AddReg("R_REG", rtNum, "R", 2, 1);
+        TKVSpinEdit* s = BoundSpin(B, reg);
+        TKVBench::Receive(reg, "01f4");
+        s->SetRegValue(*reg);
+        if (refused) B.Client.OnSetEmulData = [](TMBReg*, TBytes&) { throw Exception(QStringLiteral("refused")); };
+        bool answered = false;
+        B.Group.OnWriteAllRegs = [&answered](TMBLetter*) { answered = true; };
+        s->SetValue(600);
+        ASSERT_TRUE(s->IsValueChange());
+        s->WriteToDev();
+        EXPECT_FALSE(s->IsValueChange());
+        ASSERT_TRUE(SpinUntil([&] { return answered; }));
+        EXPECT_EQ(s->IsValueChange(), refused);
+        EXPECT_EQ(s->Font()->Style().testFlag(fsBold), refused);
+        EXPECT_EQ(s->Value(), 600);
+    }
+}
+
 TEST(KVEdit, TextRegisterLengthAndBytes)
 {
     TKVBench B;

@@ -492,9 +492,24 @@ TEST_F(KV61RK5DevMainWindow, FactorySettingsNeedThePasswordTheQuestionAndTheirSt
     EXPECT_EQ(Column("MTZ1_1_I_Work", "EmulData"), "01 F4");
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
 
+    // Every rated-value digit of the type code has its factory settings.
+    for (const char* spec : {"21431110", "21431150"}) {
+        SCOPED_TRACE(spec);
+        fInfo->SetVirtualSpec(spec);
+        ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == spec; }));
+        SetEmul("MTZ1_1_T_Work", "0064");
+        fWrites.clear();
+        boxes.Answer({IDYES});
+        w->mmDefaultUstToDevClick();
+        ASSERT_TRUE(SpinUntil([&] { return fWrites.contains("MTZ1_1_T_Work"); }, 5000));
+        Settle(200);
+        EXPECT_EQ(Column("MTZ1_1_T_Work", "EmulData"), "01 2C");
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
+    }
+
     // A type code whose factory settings the model does not keep: nothing is written.
-    fInfo->SetVirtualSpec("21431150");
-    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431150"; }));
+    fInfo->SetVirtualSpec("21431190");
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431190"; }));
     fWrites.clear();
     boxes.Answer({IDYES});
     w->mmDefaultUstToDevClick();

@@ -61,7 +61,7 @@ TEST_F(KV61RK5ModBusMap, OpensTheModelOfItsLibraryWithTheIdentificationRegister)
     EXPECT_EQ(fMap->DevID(), 301);
     EXPECT_EQ(fMap->DevName(), "KV61-RK5");
     EXPECT_EQ(fMap->DevIdentName(), "KV61-RK5");
-    EXPECT_EQ(fMap->GetStorageStrValue("Model\\Version"), "11");
+    EXPECT_EQ(fMap->GetStorageStrValue("Model\\Version"), "12");
     ASSERT_EQ(fMap->DBLetter->Regs()->Count(), 1);
     const TMBReg* ident = fMap->DBLetter->Regs()->Items(0);
     EXPECT_EQ(ident->Name(), "INFO_DEVNAME");

@@ -824,7 +824,7 @@ protected:
 } // namespace
 
 // A save still on its way keeps its write and the apply command through a tab change, and a close
-// waits for them before the window goes.
+// waits for them before the window goes; neither asks about the value being written.
 TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClose)
 {
     TfrmKV610Test_Main& w = Open();
@@ -839,9 +839,10 @@ TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClo
     qsizetype start = Log().size();
     spin->SetValue(600);
     page->btnSave->Click();
+    // The value on its way is no unsaved change: neither the tab change nor the close asks.
     GoOnWithoutSaving();
     ClickTab(w, Pgc(w)->tsInfo);
-    EXPECT_EQ(fAsked, 1);
+    EXPECT_EQ(fAsked, 0);
     EXPECT_EQ(Pgc(w)->pgc->ActivePage(), Pgc(w)->tsInfo);
     ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }, 10000))
         << Log().toStdString();
@@ -857,7 +858,7 @@ TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClo
     page->btnSave->Click();
     GoOnWithoutSaving();
     EXPECT_FALSE(w.close());
-    EXPECT_EQ(fAsked, 2);
+    EXPECT_EQ(fAsked, 0);
     EXPECT_FALSE(fWindow.isNull());
     ASSERT_TRUE(ProcessEventsUntil([&] { return fWindow.isNull(); }, 10000)) << Log().toStdString();
     EXPECT_GE(At("05 10 01 00 00 01 02 02 bc 84 81", start), 0) << Log().toStdString();

@@ -354,6 +354,38 @@ TEST_P(KV610W4W5Settings, AStageTabChangeWithAnEditAsksAndCancelKeepsTheStage)
     EXPECT_FALSE(page->IsChange());
 }
 
+// A saved edit is the relay's value once the write is answered: the stage tab changes without a question, and
+// the stage shows the saved value when it comes back.
+TEST_P(KV610W4W5Settings, AStageTabChangeAfterSaveAsksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int mtz = Index("MTZ");
+    ASSERT_NO_FATAL_FAILURE(Show(mtz, 1, 1));
+    TfrmSettingsChanel* chanel = fSettings->Chanel(mtz);
+    auto* page = static_cast<TSettingsColumnPage*>(fSettings->Page(mtz));
+    const auto imtz = [&] { return qobject_cast<TKVSpinEdit*>(page->Editors().value(1)); };
+    ASSERT_NE(imtz(), nullptr);
+    imtz()->SetText(QStringLiteral("7.00"));
+    ASSERT_TRUE(page->IsChange());
+    page->btnSave->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(page->IsChange());
+    int questions = 0;
+    WhenModal<TfrmJumpAllow>([&questions](TfrmJumpAllow* f) {
+        ++questions;
+        f->SetModalResult(mrCancel);
+    });
+    chanel->pgc->TabBar()->setCurrentIndex(1);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(chanel->pgc->ActivePageIndex(), 1);
+    chanel->pgc->TabBar()->setCurrentIndex(0);
+    ASSERT_TRUE(Idle());
+    ASSERT_NE(imtz(), nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return imtz()->Text() == QStringLiteral("7.00"); })) << imtz()->Text().toStdString();
+    EXPECT_EQ(questions, 0);
+}
+
 // Closing the auto-reclose start dialog with an unticked bit asks: "Отмена" keeps it open, "Не сохранять"
 // closes it and nothing is written.
 TEST_P(KV610W4W5Settings, ClosingAStartDialogWithAnEditAsksAndDiscardingWritesNothing)
