@@ -7,7 +7,7 @@
 -- 0x3400 + 32 (n - 1), the LEDs' common registers from 0x3600, user name i at 0x4000 + 8 i.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
