@@ -30,6 +30,7 @@ void BM_KV610GHTInputAndRelayRead(benchmark::State& state)
     con.Params().Add(QStringLiteral("Database=:memory:"));
     con.Open();
     con.Database().ExecScript(ReadText(KV610_BASE_SQL));
+    con.Database().ExecScript(ReadText(KV610_SETTAILS_SQL));
     con.Database().ExecScript(ReadText(KV610_GHT_SQL));
     TMBConnection line;
     line.SetConnectionType(mbEmul);

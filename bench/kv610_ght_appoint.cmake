@@ -6,5 +6,6 @@ if(TARGET kgKV610_Pattern)
                       LINKS kgKV610_Pattern MAIN GUI)
   target_compile_definitions(bench_kv610_ght_appoint PRIVATE
       KV610_BASE_SQL="${CMAKE_SOURCE_DIR}/DevMap/KV610/KV610_Base.sql"
+      KV610_SETTAILS_SQL="${CMAKE_SOURCE_DIR}/DevMap/KV610/KV610_SetTails.sql"
       KV610_GHT_SQL="${CMAKE_SOURCE_DIR}/DevMap/KV610/KV610_GHT.sql")
 endif()

@@ -8,7 +8,7 @@
 -- Inside a block the registers follow in order, each taking as many registers as its bytes need.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '6');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '7');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -73,6 +73,7 @@ FROM g, n, (SELECT 16 AS Off, 'InvVS' AS Suffix, 'bit' AS VT, 'bfsDFInv' AS TN, 
 
 -- The protection settings of setting groups 1 and 2: function F's stage n at 4096 g + F's offset +
 -- stride (n - 1) + k, k the register's place in the function's list. Prefix holds "%d" for the stage.
+-- Captions: "<function stage>: " and the tail's caption (SetTails; the tail itself without one).
 CREATE TEMP TABLE GHTSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT);
 INSERT INTO GHTSetFuncs VALUES
     ('DZ_MTZ', 'ToAI_DZMTZ%d_', 0, 32, 8, 'ДЗ/МТЗ %d'), ('TO', 'ToAI_TO%d_', 256, 16, 2, 'ТО %d'),
@@ -124,14 +125,30 @@ SELECT r.Code, r.K, r.Tail, r.Bits,
             WHEN r.Tail LIKE 'T%' THEN 'tnT'
             ELSE 'tnN' END AS TN
 FROM GHTSetRegs AS r;
+-- The tails of this model's own settings (the shared ones are in KV610_SetTails.sql).
+INSERT OR REPLACE INTO SetTails VALUES
+    ('IsrbDZ', 'Ток срабатывания ДЗ, А', 'Distance pick-up current, A', 'Струм спрацювання ДЗ, А'),
+    ('IsrbMTZ', 'Ток срабатывания МТЗ, А', 'Overcurrent pick-up current, A', 'Струм спрацювання МСЗ, А'),
+    ('T_SrDZ', 'Время срабатывания ДЗ, с', 'Distance operate time, s', 'Час спрацювання ДЗ, с'),
+    ('T_SrMTZ', 'Время срабатывания МТЗ, с', 'Overcurrent operate time, s', 'Час спрацювання МСЗ, с'),
+    ('PoI', 'Пуск по току', 'Start by current', 'Пуск за струмом'),
+    ('PuskZ_PRs', 'Пуск от защит', 'Start from protections', 'Пуск від захистів'),
+    ('BlokPoI', 'Блокировка по току', 'Blocking by current', 'Блокування за струмом'),
+    ('Iblok', 'Ток блокировки, А', 'Blocking current, A', 'Струм блокування, А'),
+    ('Tgot', 'Время готовности, с', 'Readiness time, s', 'Час готовності, с'),
+    ('Trab1K', 'Время 1-го цикла, с', 'First shot time, s', 'Час 1-го циклу, с'),
+    ('Trab2K', 'Время 2-го цикла, с', 'Second shot time, s', 'Час 2-го циклу, с'),
+    ('KvzvF', 'Коэффициент возврата по частоте', 'Frequency reset ratio', 'Коефіцієнт повернення за частотою'),
+    ('Check', 'Контроль', 'Check', 'Контроль'),
+    ('DgzDI', 'Вход ДгЗ', 'Arc protection input', 'Вхід ДгЗ');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2),
      n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
 SELECT 'UST_' || printf('GRP%02d_', g.k) || printf(f.Prefix, n.k) || t.Tail,
        4096 * g.k + f.Off + f.Stride * (n.k - 1) + t.K, n.k, 3, 16, 2, 1, t.VT, t.TN,
-       printf(f.Caption, n.k) || ': ' || t.Tail, printf(f.Caption, n.k) || ': ' || t.Tail,
-       printf(f.Caption, n.k) || ': ' || t.Tail
-FROM g, n, GHTSetFuncs AS f, GHTSetTyped AS t
+       printf(f.Caption, n.k) || ': ' || COALESCE(c.Ru, t.Tail), printf(f.Caption, n.k) || ': ' || COALESCE(c.En, t.Tail),
+       printf(f.Caption, n.k) || ': ' || COALESCE(c.Ua, t.Tail)
+FROM g, n, GHTSetFuncs AS f, GHTSetTyped AS t LEFT JOIN SetTails AS c ON c.Tail = t.Tail
 WHERE t.Code = f.Code AND n.k <= f.Stages;
 
 -- Inputs 1-44: what each input blocks or accelerates, then its debounce time.

@@ -6,7 +6,7 @@
 -- the LEDs' common registers from 0x3600. KV610_VS6_Old.sql follows for relays before CPU firmware 0.089.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1'), ('Model', 'Generation', '0.089');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2'), ('Model', 'Generation', '0.089');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
@@ -64,9 +64,9 @@ INSERT INTO VS6Fn (Ord, Fn, Ru, En, Stages) VALUES
     (5, 'TZ', 'ТЗ', 'TZ', 2), (6, 'TZNP', 'ТЗНП', 'EFO', 2), (7, 'OBR', 'ОБР', 'BC', 2), (8, 'APV', 'АПВ', 'AR', 0),
     (9, 'UROV', 'УРОВ', 'BF', 0), (10, 'HB', 'Блокировки', 'Blocking', 0);
 INSERT INTO VS6Reg (Fn, Ord, Reg, vt, tn, Ru, En) VALUES
-    ('DO', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DO', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
+    ('DO', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('DO', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DO', 3, 'Ido', 'num', 'tnI', 'Ток срабатывания', 'Operate current'), ('DO', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
-    ('DT', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DT', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
+    ('DT', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('DT', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DT', 3, 'Idt0', 'num', 'tnI', 'Начальный ток срабатывания', 'Basic operate current'),
     ('DT', 4, 'Itorm', 'num', 'tnI', 'Ток начала торможения', 'Restraint start current'),
     ('DT', 5, 'It0', 'num', 'tnI', 'Ток торможения', 'Restraint current'), ('DT', 6, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
@@ -74,25 +74,25 @@ INSERT INTO VS6Reg (Fn, Ord, Reg, vt, tn, Ru, En) VALUES
     ('DT', 8, 'Kt_vn', 'num', 'tnK', 'Коэффициент торможения ВН', 'HV restraint factor'),
     ('DT', 9, 'Kt_sn', 'num', 'tnK', 'Коэффициент торможения СН', 'MV restraint factor'),
     ('DT', 10, 'Kt_nn', 'num', 'tnK', 'Коэффициент торможения НН', 'LV restraint factor'),
-    ('DN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('DN', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
+    ('DN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('DN', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DN', 3, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'), ('DN', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
-    ('MTZ', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('MTZ', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
+    ('MTZ', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('MTZ', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
     ('MTZ', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('MTZ', 4, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
     ('MTZ', 5, 'T_VAU', 'num', 'tnT', 'Время ввода ускорения', 'Acceleration input time'),
     ('MTZ', 6, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('MTZ', 7, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
-    ('TZ', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('TZ', 2, 'IsrH', 'num', 'tnI', 'Ток срабатывания (верхний)', 'Operate current (high)'),
+    ('TZ', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('TZ', 2, 'IsrH', 'num', 'tnI', 'Ток срабатывания (верхний)', 'Operate current (high)'),
     ('TZ', 3, 'IsrL', 'num', 'tnI', 'Ток срабатывания (нижний)', 'Operate current (low)'),
     ('TZ', 4, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
     ('TZ', 5, 'T_VAU', 'num', 'tnT', 'Время ввода ускорения', 'Acceleration input time'),
     ('TZ', 6, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('TZ', 7, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
-    ('TZNP', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('TZNP', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
+    ('TZNP', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('TZNP', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
     ('TZNP', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('TZNP', 4, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
     ('TZNP', 5, 'T_VAU', 'num', 'tnT', 'Время ввода ускорения', 'Acceleration input time'),
     ('TZNP', 6, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('TZNP', 7, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
-    ('OBR', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode'), ('OBR', 2, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
+    ('OBR', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('OBR', 2, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
     ('OBR', 3, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
     ('OBR', 4, 'I2I1', 'num', 'tnK', 'Отношение I2/I1', 'I2/I1 ratio'),
     ('OBR', 5, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
@@ -163,7 +163,7 @@ SELECT printf('DF%d_', n.k) || CASE WHEN s.k <= 16 THEN printf('VS%02d', s.k) WH
        printf('Д.Ф.%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Вход %02d', s.k) WHEN s.k <= 18 THEN 'Инверсия'
                                        WHEN s.k = 19 THEN 'Режим' ELSE 'Время срабатывания' END,
        printf('LF%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Input %02d', s.k) WHEN s.k <= 18 THEN 'Inversion'
-                                     WHEN s.k = 19 THEN 'Mode' ELSE 'Operate time' END,
+                                     WHEN s.k = 19 THEN 'Operating mode' ELSE 'Operate time' END,
        printf('Д.Ф.%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Вхід %02d', s.k) WHEN s.k <= 18 THEN 'Інверсія'
                                        WHEN s.k = 19 THEN 'Режим' ELSE 'Час спрацювання' END
 FROM n, s ORDER BY n.k, s.k;

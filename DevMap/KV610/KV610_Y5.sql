@@ -7,7 +7,7 @@
 -- 0x3400 + 32 (n - 1), the LEDs' common registers from 0x3600, user name i at 0x4000 + 8 i.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
@@ -559,17 +559,19 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 7)
 SELECT 'bfAIBlock', k, 'lstOffOn', 'Блок ' || k, 'Block ' || k, 'Блок ' || k FROM b;
 -- COMTRADE 1999 configuration templates, one per language (tokens in braces): seven analog channels and
--- the block bits as one digital channel.
+-- the eight block bits as digital channels, one per value the data lines carry.
 INSERT INTO Storage (Section, "Key", Value)
 SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l,
-       '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '8,7A,1D' || char(13, 10) ||
+       '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '15,7A,8D' || char(13, 10) ||
        (SELECT group_concat(line, char(13, 10)) FROM (
             SELECT c.i || ',' || c.Name || ',,,' || c.Unit || ',{' || c.Name || '_A},{' || c.Name || '_B},0,-32767,32767,{' ||
                    c.Name || '_KT},1,P' AS line
             FROM (SELECT 1 AS i, 'Ua' AS Name, 'V' AS Unit UNION ALL SELECT 2, 'Ub', 'V' UNION ALL SELECT 3, 'Uc', 'V'
                   UNION ALL SELECT 4, '3U0', 'V' UNION ALL SELECT 5, 'Uni', 'V' UNION ALL SELECT 6, 'Uf', 'V'
                   UNION ALL SELECT 7, 'Ink', 'A') AS c ORDER BY c.i)) || char(13, 10) ||
-       '1,Блок,,,0' || char(13, 10) ||
+       (WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 7)
+        SELECT group_concat((k + 1) || ',' || CASE l WHEN 'En' THEN 'Block ' ELSE 'Блок ' END || k || ',,,0', char(13, 10))
+        FROM b) || char(13, 10) ||
        '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) ||
        '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' || char(13, 10)
 FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');

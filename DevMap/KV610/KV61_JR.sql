@@ -11,7 +11,7 @@ PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Firmware above 103 keeps its settings image under a status column of its own.
 ALTER TABLE RegData ADD COLUMN DevUst_103 INTEGER NOT NULL DEFAULT 0;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -169,7 +169,7 @@ SELECT Name, 2048 + 8 * (ROW_NUMBER() OVER (ORDER BY Ord) - 1), -1, 3, 16, 2, 8,
 
 -- The settings of setting groups 1-4: function F's stage n at 4096 g + F's offset + stride (n - 1) + k,
 -- k the register's place in the function's list. Prefix holds "%d" for the stage. Captions: "<function
--- stage>: <tail>", a DF's inputs "Вход nn".
+-- stage>: " and the tail's caption (SetTails; the tail itself without one), a DF's inputs "Вход nn".
 CREATE TEMP TABLE JRSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT);
 INSERT INTO JRSetFuncs VALUES
     ('OZ', 'ToAI_OZ%d_', 0, 32, 8, 'ОЗ %d'), ('ZNZ', 'ToAI_ZNZ%d_', 256, 16, 4, 'ЗНЗ %d'),
@@ -247,15 +247,46 @@ SELECT r.Code, r.K, r.Tail, r.Bits,
             WHEN r.Tail LIKE 'T%' THEN 'tnT'
             ELSE 'tnN' END AS TN
 FROM JRSetRegs AS r;
+-- The tails of this model's own settings (the shared ones are in KV610_SetTails.sql).
+INSERT OR REPLACE INTO SetTails VALUES
+    ('Imtz', 'Ток срабатывания, А', 'Pick-up current, A', 'Струм спрацювання, А'),
+    ('U', 'Напряжение срабатывания, В', 'Pick-up voltage, V', 'Напруга спрацювання, В'),
+    ('Zsrb', 'Сопротивление срабатывания, Ом', 'Pick-up impedance, Ohm', 'Опір спрацювання, Ом'),
+    ('TMode', 'Характеристика времени', 'Time characteristic', 'Характеристика часу'),
+    ('BlocBNN', 'Блокировка от БНН', 'Blocking by VTS', 'Блокування від БНН'),
+    ('BlocU', 'Блокировка по напряжению', 'Blocking by voltage', 'Блокування за напругою'),
+    ('BlocRPO', 'Блокировка по РПО', 'Blocking by breaker-open position', 'Блокування за РПВ'),
+    ('BlocI', 'Блокировка по току', 'Blocking by current', 'Блокування за струмом'),
+    ('Ibl', 'Ток блокировки, А', 'Blocking current, A', 'Струм блокування, А'),
+    ('PuskI', 'Пуск по току', 'Start by current', 'Пуск за струмом'),
+    ('Tvau', 'Время ввода ускорения, с', 'Acceleration input time, s', 'Час введення прискорення, с'),
+    ('Tau', 'Время срабатывания при автоматическом ускорении, с', 'Operate time on automatic acceleration, s', 'Час спрацювання при автоматичному прискоренні, с'),
+    ('TsrOU', 'Время срабатывания при оперативном ускорении, с', 'Operate time on manual acceleration, s', 'Час спрацювання при оперативному прискоренні, с'),
+    ('Tret', 'Время возврата, с', 'Reset time, s', 'Час повернення, с'),
+    ('Fsr', 'Частота срабатывания, Гц', 'Pick-up frequency, Hz', 'Частота спрацювання, Гц'),
+    ('Fret', 'Частота возврата, Гц', 'Reset frequency, Hz', 'Частота повернення, Гц'),
+    ('I2', 'Ток обратной последовательности, А', 'Negative-sequence current, A', 'Струм зворотної послідовності, А'),
+    ('TR1K', 'Время 1-го цикла, с', 'First shot time, s', 'Час 1-го циклу, с'),
+    ('TR2K', 'Время 2-го цикла, с', 'Second shot time, s', 'Час 2-го циклу, с'),
+    ('Treadi', 'Время готовности, с', 'Readiness time, s', 'Час готовності, с'),
+    ('Tsrb', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+    ('TSRB', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+    ('MODE', 'Логика', 'Logic', 'Логіка'),
+    ('PuskZ_PRs_B1', 'Пуск от защит (слово 1)', 'Start from protections (word 1)', 'Пуск від захистів (слово 1)'),
+    ('PuskZ_PRs_B2', 'Пуск от защит (слово 2)', 'Start from protections (word 2)', 'Пуск від захистів (слово 2)'),
+    ('PuskZ_PRs_B3', 'Пуск от защит (слово 3)', 'Start from protections (word 3)', 'Пуск від захистів (слово 3)'),
+    ('I2I1', 'Отношение I2/I1', 'I2/I1 ratio', 'Відношення I2/I1'),
+    ('Tmtz', 'Время срабатывания МТЗ, с', 'Overcurrent operate time, s', 'Час спрацювання МСЗ, с'),
+    ('3Uo', 'Напряжение 3U0, В', '3U0 voltage, V', 'Напруга 3U0, В');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 4),
      n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
 SELECT 'UST_' || printf('GRP%02d_', g.k) || printf(f.Prefix, n.k) || t.Tail,
        4096 * g.k + f.Off + f.Stride * (n.k - 1) + t.K, n.k, 3, 16, 2, 1, t.VT, t.TN,
-       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вход ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || t.Tail END,
-       CASE WHEN t.Tail LIKE 'VS%' THEN 'Input ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || t.Tail END,
-       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вхід ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || t.Tail END
-FROM g, n, JRSetFuncs AS f, JRSetTyped AS t
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вход ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || COALESCE(c.Ru, t.Tail) END,
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Input ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || COALESCE(c.En, t.Tail) END,
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вхід ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || COALESCE(c.Ua, t.Tail) END
+FROM g, n, JRSetFuncs AS f, JRSetTyped AS t LEFT JOIN SetTails AS c ON c.Tail = t.Tail
 WHERE t.Code = f.Code AND n.k <= f.Stages;
 
 -- Inputs 1-44: what each input blocks or accelerates, then its debounce time.

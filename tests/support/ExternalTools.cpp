@@ -76,4 +76,12 @@ QByteArray RunPython(const QString& Script, const QStringList& Args, int Timeout
     return out;
 }
 
+QByteArray CheckComtradePair(const QString& CfgPath, const QString& Encoding)
+{
+    // The reader runs as its own script, so it sees the arguments as it does from a shell.
+    static const QString cRun = QStringLiteral(
+        "import runpy, sys; sys.argv = sys.argv[1:]; runpy.run_path(sys.argv[0], run_name='__main__')");
+    return RunPython(cRun, {QStringLiteral(VORNA_COMTRADE_READER), CfgPath, Encoding});
+}
+
 } // namespace TestTools

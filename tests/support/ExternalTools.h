@@ -21,4 +21,9 @@ QString MissingPythonModules(const QStringList& Modules);
 // error output; a module it could not import is named with its package as above.
 QByteArray RunPython(const QString& Script, const QStringList& Args = {}, int TimeoutMs = 60000);
 
+// Reads the COMTRADE pair CfgPath and the .dat beside it with the project's independent reader
+// (DevPackages/KV61RT/tests/comtrade_check.py) and returns what it found as JSON. A pair it refuses adds a
+// test failure with its reason.
+QByteArray CheckComtradePair(const QString& CfgPath, const QString& Encoding = QStringLiteral("cp866"));
+
 } // namespace TestTools

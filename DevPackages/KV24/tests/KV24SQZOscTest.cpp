@@ -1,5 +1,6 @@
 // The KV24-SQZ oscillogram page on an emulated device: its reader's settings, the stored headers listed in
 // key order, the ".dat" lines of the stored samples and the COMTRADE ".cfg" made from the model's template.
+#include "ExternalTools.h"
 #include "KV24Fixture.h"
 
 #include "FileDialogs.h"
@@ -183,6 +184,7 @@ TEST_F(KV24SQZOsc, SavingWritesTheConfigurationFromTheTemplateAndTheSamples)
     QFile dat(File("trip.dat"));
     ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
     EXPECT_EQ(dat.readAll().count("\r\n"), 20);
+    TestTools::CheckComtradePair(File("trip.cfg"));
     EXPECT_EQ(fInfo->GetMapStorageStrValue("OscilPage\\CTFileName"), File("trip.dat"));
 }
 

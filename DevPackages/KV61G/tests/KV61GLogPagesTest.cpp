@@ -1,3 +1,4 @@
+#include "ExternalTools.h"
 #include "KV61GWindowFixture.h"
 
 #include "ComCtrls.h"
@@ -856,6 +857,7 @@ TEST_F(KV61GModelComTrade, ModelDatabaseGivesTheConfigurationLines)
     ASSERT_EQ(data.size(), 600);
     EXPECT_EQ(data[0], "00000001, 00000000, 1, 1, 1, 1,0,0,0,0,0,0,0,0,1,1,1,1");
     EXPECT_EQ(data[599], "00000600, 00499167, 1, 1, 1, 1,1,1,0,0,0,1,1,0,1,1,1,1");
+    TestTools::CheckComtradePair(dir.filePath("jr6.cfg"));
     // The fixed text, even where the language tables have one of their own.
     EXPECT_TRUE(QRegularExpression("^Время записи: \\d+\\.\\d\\d с$")
                     .match(page->sbStatus->Panel(1)->Text())

@@ -139,7 +139,9 @@ void GenerateComTradeDataLines(const TKV61RT_ComTradeSamples& S, QStringList& Li
         if (bufferSize > 0)
             for (int c = 0; c < channels; ++c) {
                 const qint64 at = qint64(k) * S.PointSize + 2 * c;
-                int value = 32768; // no sample
+                // A word 0 or 0xFFFF is no sample; 99999 marks a missing value in an ASCII data file, where 32768
+                // would lie outside the channels' declared -32767..32767.
+                int value = cMissingValue;
                 if (2 * c + 1 < S.PointSize && at + 1 < bufferSize) {
                     const quint16 word = quint16((buffer[at] << 8) | buffer[at + 1]);
                     if (word != 0 && word != 0xFFFF) value = ComTradeValue(word);

@@ -57,8 +57,10 @@ QString ComTradeDigitalLine(int Number, const QString& Name, const QString& Grou
 // the PointSize bytes. Raises "Failed to get bit %s (Index=%d, Size = %d) from %s" for a bit outside
 // the item.
 int ComTradeDigitalValue(const quint8* Point, int PointSize, const TCpuDataRec& Rec);
+// An analog value the relay did not sample, as an ASCII data file marks it.
+inline constexpr int cMissingValue = 99999;
 // The data lines: sample number and time stamp, one value per analog channel of CalibRecs (raw - 32767,
-// 32768 for no sample), one per digital channel of OscBitList.
+// cMissingValue for no sample), one per digital channel of OscBitList.
 void GenerateComTradeDataLines(const TKV61RT_ComTradeSamples& S, QStringList& Lines);
 
 // Lines, each ended by CR LF, in code page 866; the old file stays until the new one is complete.

@@ -97,7 +97,7 @@ TEST(KV61RTComTrade, DataLinesNumbersTimeStampsAndValues)
     KV61RT::GenerateComTradeDataLines(s, lines);
     ASSERT_EQ(lines.size(), 600);
     EXPECT_EQ(lines[0], "00000001, 00000000, 1, 1, 1, 1,0,1,0");
-    EXPECT_EQ(lines[1], "00000002, 00000833, 1, -32766, 32768, 32768,0,1,0");
+    EXPECT_EQ(lines[1], "00000002, 00000833, 1, -32766, 99999, 99999,0,1,0");
     // CPU point 1 (AI points 6..11) has DI byte 1: DI1 set, DI2 not.
     EXPECT_EQ(lines[6], "00000007, 00005000, 1, 1, 1, 1,1,1,0");
     // 599 x 5000 / 6 = 499166.67.

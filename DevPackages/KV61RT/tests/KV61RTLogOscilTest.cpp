@@ -1055,7 +1055,7 @@ TEST_F(LogOscilTest, SavingPointsInEmulationWritesAComtradePair)
     const int slot = Page->fRecIndexes[1];
     const QByteArray block = Page->AIBuffer().mid(qsizetype(slot) * 80, 80);
     ASSERT_EQ(block.size(), 80);
-    const auto raw = [](int W) { return W == 0 || W == 0xFFFF ? 32768 : W - 32767; };
+    const auto raw = [](int W) { return W == 0 || W == 0xFFFF ? KV61RT::cMissingValue : W - 32767; };
     const auto word = [&](int I) { return (quint8(block[2 * I]) << 8) | quint8(block[2 * I + 1]); };
     // The emulated pre-fault buffer is full and the leading empty points are left out of the files: the
     // stream's first point is the first sample.
@@ -1120,7 +1120,7 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordWritesAComtradePair)
     const QJsonArray samples = pair["samples"].toArray();
     ASSERT_EQ(samples.size(), 300);
     // The simulator's AI point i of tag 2: 0x0200, i, 0x1111, 0x1111; word 0 means no sample.
-    const auto raw = [](int W) { return W == 0 || W == 0xFFFF ? 32768 : W - 32767; };
+    const auto raw = [](int W) { return W == 0 || W == 0xFFFF ? KV61RT::cMissingValue : W - 32767; };
     for (int k = 0; k < 300; ++k) {
         const QJsonArray s = samples[k].toArray();
         ASSERT_EQ(s.size(), 2 + 4 + 12);

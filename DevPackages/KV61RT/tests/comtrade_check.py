@@ -8,8 +8,8 @@ exit status 1 and a message on stderr. Standard library only.
 Usage: comtrade_check.py <name>.cfg [encoding]
 
 The data file must be as the configuration declares it: one line per sample, numbered on by one, the
-declared count of values per line and digital values 0 or 1. Time stamps that go back and analog values
-outside their channel's range (99999 marks a missing one) are listed under "problems" for the caller.
+declared count of values per line, time stamps that never go back, analog values inside their channel's
+min..max (99999 marks a missing one) and digital values 0 or 1.
 """
 
 import json
@@ -78,7 +78,7 @@ def read_cfg(path, encoding):
         pos += 1
         return lines[pos - 1], f"{path}:{pos} ({what})"
 
-    cfg = {"problems": []}
+    cfg = {}
     line, where = next_line("station line")
     fields = line.split(",")
     if len(fields) != 3:
@@ -169,7 +169,6 @@ def read_dat(path, cfg):
     if len(lines) != endsamp:
         raise CfgError(f"{path}: {len(lines)} lines, endsamp says {endsamp}")
     samples = []
-    problems = cfg["problems"]
     last_stamp = None
     for i, line in enumerate(lines):
         where = f"{path}:{i + 1}"
@@ -182,13 +181,13 @@ def read_dat(path, cfg):
             fail(where, f"sample number {number} does not follow {samples[-1][0] if samples else 'the start'}")
         stamp = parse_int(fields[1], where)
         if stamp < 0 or (last_stamp is not None and stamp < last_stamp):
-            problems.append(f"{where}: time stamp {stamp} before the one of the sample before ({last_stamp})")
+            fail(where, f"time stamp {stamp} before the one of the sample before ({last_stamp})")
         last_stamp = stamp
         values = [parse_int(f, where) for f in fields[2:2 + analog]]
         for channel, value in zip(cfg["analog"], values):
             # 99999 marks a missing value in an ASCII file.
             if value != 99999 and not channel["min"] <= value <= channel["max"]:
-                problems.append(f"{where}: {channel['name']}: {value} outside {channel['min']}..{channel['max']}")
+                fail(where, f"{channel['name']}: {value} outside {channel['min']}..{channel['max']}")
         bits = [parse_int(f, where) for f in fields[2 + analog:]]
         if any(b not in (0, 1) for b in bits):
             fail(where, "a digital value other than 0 or 1")

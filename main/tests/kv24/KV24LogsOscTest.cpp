@@ -5,6 +5,7 @@
 // serves two alarm records, a load record and two oscillograms, and the saved COMTRADE pair matches the
 // emulated one.
 
+#include "ExternalTools.h"
 #include "KV24Fixture.h"
 
 #include "KV61/KV61Forms/Log/Alarm/udmKV61_LogAlarmTable.h"
@@ -140,6 +141,7 @@ protected:
         const QString dat = DataFile(Name).replace(".cfg", ".dat");
         WaitFor(8000, [&] { return QFile::exists(dat); });
         Settle(300);
+        if (QFile::exists(dat)) TestTools::CheckComtradePair(DataFile(Name));
     }
 
     qsizetype fLogsFrom = 0, fAlarmsFrom = 0, fOscFrom = 0, fSaveFrom = 0;

@@ -2,6 +2,7 @@
 // information, configuration and settings pages, the ZMN stage saved in the data folder's copy; found by
 // the scan over the relay simulator, the stage written over the line and the BNN patch run from the menu.
 
+#include "ExternalTools.h"
 #include "KV610PackagesFixture.h"
 
 #include "Buttons.h"
@@ -411,18 +412,20 @@ TEST_F(KV610Y5Program, TheOscillogramKeepsOneZeroSequenceColumnAsEachRecordSays)
     ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = dat.readAll().split('\n');
     ASSERT_EQ(lines.size(), 7); // six lines and the end
-    EXPECT_EQ(lines[0], QByteArray("1,0,1,1,1,2,1,1,1,0|0|0|0|0|0|0|0\r"));
-    EXPECT_EQ(lines[3], QByteArray("4,2499,4,4,4,9,4,4,4,0|0|0|0|0|0|0|0\r"));
+    EXPECT_EQ(lines[0], QByteArray("1,0,1,1,1,2,1,1,1,0,0,0,0,0,0,0,0\r"));
+    EXPECT_EQ(lines[3], QByteArray("4,2499,4,4,4,9,4,4,4,0,0,0,0,0,0,0,0\r"));
     QFile raw(dir.filePath(QStringLiteral("osc.cfg")));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QStringList cfg = TEncoding::OEM866()->GetString(raw.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_GT(cfg.size(), 12);
-    EXPECT_EQ(cfg[1], QStringLiteral("8,7A,1D"));
+    EXPECT_EQ(cfg[1], QStringLiteral("15,7A,8D"));
+    TestTools::CheckComtradePair(dir.filePath(QStringLiteral("osc.cfg")));
     // Ratios: KTN 1000 for the voltages, KTN0 1000 for 3U0, 1 for the current input.
     EXPECT_EQ(cfg[2], QStringLiteral("1,Ua,,,V,1,0,0,-32767,32767,1000,1,P"));
     EXPECT_EQ(cfg[5], QStringLiteral("4,3U0,,,V,2,0,0,-32767,32767,1000,1,P"));
     EXPECT_EQ(cfg[8], QStringLiteral("7,Ink,,,A,1,0,0,-32767,32767,1,1,P"));
-    EXPECT_EQ(cfg[9], QStringLiteral("1,Блок,,,0"));
+    EXPECT_EQ(cfg[9], QStringLiteral("1,Блок 0,,,0"));
+    EXPECT_EQ(cfg[16], QStringLiteral("8,Блок 7,,,0"));
     EXPECT_TRUE(cfg.contains(QStringLiteral("1200,6")));
     CloseWindow(window);
 }

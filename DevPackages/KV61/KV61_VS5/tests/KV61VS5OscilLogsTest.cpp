@@ -2,6 +2,7 @@
 // shared routine given this model's layout), the oscillogram page of the emulated relay listing and saving
 // the two oscillograms the model database keeps (and what stored data it refuses), and the alarm record's
 // decoding into the log table.
+#include "ExternalTools.h"
 #include "VS5PageFixture.h"
 
 #include "Exception.h"
@@ -245,6 +246,7 @@ TEST_F(KV61VS5OscilPage, TheEmulatedRelayListsAndSavesItsOscillograms)
     const QList<QByteArray> dat = Read(fOut.filePath("a.dat")).trimmed().split('\n');
     EXPECT_EQ(dat.size(), 96);
     EXPECT_TRUE(dat[0].startsWith("00000001,0000000000,00001414,00000000,")) << dat[0].toStdString();
+    TestTools::CheckComtradePair(fOut.filePath("a.cfg"));
     // The system's own converter reads the configuration as code page 866.
     QProcess iconv;
     iconv.start(QStringLiteral("iconv"), {"-f", "CP866", "-t", "UTF-8", fOut.filePath("a.cfg")});

@@ -2,6 +2,7 @@
 // configuration from the shipped templates (pure routines), the page of an emulated device listing and
 // saving the two oscillograms the model database keeps, and the reading over a line to the relay
 // simulator, with a lost record reply in the middle.
+#include "ExternalTools.h"
 #include "RK5StagePageFixture.h"
 
 #include "Dialogs.h"
@@ -269,6 +270,7 @@ TEST_F(KV61RK5OscilPage, TheEmulatedDeviceListsAndSavesTheStoredOscillograms)
     EXPECT_TRUE(lines.contains("05/03/2025,14:07:09.320000"));
     const QList<QByteArray> dat = Read(fOut.filePath("a.dat")).split('\n');
     EXPECT_GE(dat.size(), 96);
+    TestTools::CheckComtradePair(a);
     EXPECT_EQ(KV61RK5_ModBusMap->GetStorageStrValue("OscilPage\\CTFileName"), fOut.filePath("a.dat"));
 
     // Row 2 as a twelve-channel pair.
@@ -278,6 +280,7 @@ TEST_F(KV61RK5OscilPage, TheEmulatedDeviceListsAndSavesTheStoredOscillograms)
     ASSERT_TRUE(SpinUntil([&] { return QFile::exists(fOut.filePath("b.dat")); }, 5000));
     EXPECT_TRUE(TEncoding::OEM866()->GetString(Read(fOut.filePath("b.cfg"))).contains("78,012A,066D"));
     EXPECT_EQ(Read(fOut.filePath("b.dat")).split('\n').first().split(',').size(), 2 + 12 + 66);
+    TestTools::CheckComtradePair(fOut.filePath("b.cfg"));
 }
 
 TEST_F(KV61RK5OscilPage, AHeaderBlobOfAnotherHeaderSizeListsNothing)

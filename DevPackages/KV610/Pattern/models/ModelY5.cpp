@@ -344,6 +344,8 @@ void AddOscY5(TKV610PatternModel& m)
                {"Ink", "tnOscil_K_I_v1", nullptr, 8, 1}};
     o.Calibrations = 8;
     o.BitsHiFirst = true;
+    // The block bits as the template's eight digital channels.
+    o.BitsApart = true;
     o.ReportsConfigErrors = true;
     o.ZeroSeq.On = true;
 }

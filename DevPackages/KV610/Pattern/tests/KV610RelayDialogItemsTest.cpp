@@ -161,14 +161,20 @@ TEST_P(KV610RelayDialogItems, EveryMaskOfTheRelayIsInAnItemWithItsCaptions)
 
 // What the relay page and its dialogs show of a relay reads as words: no caption of a relay's register, or
 // of a bit of its types, or of a protection's test-mode bit is a register name, "…: Mode", "Бит n" or
-// "Флаг n", in any language.
+// "Флаг n", in any language. The same for the group settings every protection has: its mode, pick-up
+// current and voltage, operate and reset times, start sources and flags.
 TEST_P(KV610RelayDialogItems, TheRelaysRegistersAndBitsHaveCaptionsAnEngineerReads)
 {
     static const QRegularExpression raw(QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*\b)|(: Mode\b)|(\bБит \d)|(\bФлаг \d))"),
                                         QRegularExpression::UseUnicodePropertiesOption);
     const QString shown = QStringLiteral("(Name LIKE 'UST\\_KL%' ESCAPE '\\' OR Name LIKE '%\\_TestMode' ESCAPE '\\')");
+    QStringList tails;
+    for (const char* t : {"Mode", "MODE", "Modes", "Ton", "Toff", "Tsr", "T\\_Sr", "T\\_SrAU", "T\\_SrOU", "T\\_VAU",
+                          "Isrb", "Usrb", "FL", "PuskZ\\_DFs", "PuskZ\\_PRs"})
+        tails << QStringLiteral("Name LIKE 'UST\\_GRP%\\_") + QLatin1String(t) + QStringLiteral("' ESCAPE '\\'");
+    const QString settings = u'(' + tails.join(QLatin1String(" OR ")) + u')';
     const QStringList sql = {
-        QStringLiteral("SELECT Name, Ru, En, Ua FROM AddressMap WHERE ") + shown,
+        QStringLiteral("SELECT Name, Ru, En, Ua FROM AddressMap WHERE ") + shown + QStringLiteral(" OR ") + settings,
         QStringLiteral("SELECT BinName || '[' || Count || ']', Ru, En, Ua FROM TypeBinary WHERE BinName IN "
                        "(SELECT TypeName FROM AddressMap WHERE ValueType = 'bit' AND ") + shown + u')'};
     QStringList unread;

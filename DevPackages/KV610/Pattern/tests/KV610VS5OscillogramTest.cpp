@@ -173,7 +173,9 @@ TEST(KV610VS5Osc, TheShippedTemplateAndSamplesMakeAPairAnIndependentReaderAccept
     for (int p = 0; p < 12; ++p) {
         QByteArray s(30, '\0');
         s[0] = char(p + 1);
-        s[4] = char(p * 100);
+        // The time stamp, least significant byte first: p * 100 passes 255, so it takes two bytes.
+        s[4] = char((p * 100) & 0xFF);
+        s[5] = char((p * 100) >> 8);
         for (int k = 8; k < 30; k += 2)
             s[k] = char(k + p);
         data << ItemSampleLine(SampleItems(items, s, QStringLiteral("size")), VS5().Osc.Dropped,
