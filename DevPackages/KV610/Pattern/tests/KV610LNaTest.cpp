@@ -4,6 +4,7 @@
 // and three-box pages, and the alarm journal's computed values and error lines.
 
 #include "PatternAppointFixture.h"
+#include "PatternSettingsWindow.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -111,22 +112,11 @@ protected:
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
     }
-    static int Index(const char* Func)
-    {
-        const auto& funcs = ModelLNa().SettingsFuncs;
-        for (int i = 0; i < int(funcs.size()); ++i)
-            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
-        return -1;
-    }
+    static int Index(const char* Func) { return SettingsFuncIndex(ModelLNa(), Func); }
     // Function F shown for group and stage (both from 1), read.
     void Show(int F, int Group, int Stage)
     {
-        fSettings->frmLstPage->SetSelectIndex(F);
-        fSettings->GroupBtn->Button(Group - 1)->Click();
-        TfrmSettingsChanel* c = fSettings->Chanel(F);
-        c->pgc->SetActivePageIndex(Stage - 1);
-        c->SetPageIndex(Group - 1);
-        fSettings->Page(F)->KVUpdate();
+        ShowSettingsStage(fSettings.get(), F, Group, Stage);
         ASSERT_TRUE(Idle());
         fGroup = Group;
         fStage = Stage;
@@ -141,19 +131,7 @@ protected:
     // The mask endings (after Prefix) of the editors shown.
     QStringList Shown(int F, const QString& Prefix)
     {
-        QList<TControl*> shown;
-        for (TControl* c : ModePage(F)->Editors())
-            if (c->Visible()) shown << c;
-        std::sort(shown.begin(), shown.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
-        QStringList out;
-        const QString prefix = TfrmSettingsChanel::ExpandRegMask(Prefix, fGroup - 1, fStage - 1);
-        for (TControl* c : shown) {
-            QString name = c->property("RegName").toString().remove(prefix);
-            const QVariant bit = c->property("BitNumber");
-            if (bit.isValid() && bit.toInt() >= 0) name += QStringLiteral("[%1]").arg(bit.toInt());
-            out << name;
-        }
-        return out;
+        return ShownSettingsEditors(ModePage(F), Prefix, fGroup, fStage);
     }
     // An alarm record as the relay keeps it (code, group, distance, flags, date, then the phasors of
     // LNb's record: Ua, Ub, Uc, Ia, Ib, Ic, 3I0, 3U0 by value and angle).

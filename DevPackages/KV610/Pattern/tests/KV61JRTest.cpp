@@ -4,6 +4,7 @@
 // and the settings window of four groups with its OZ and ZNZ pages laid out by mode.
 
 #include "PatternAppointFixture.h"
+#include "PatternSettingsWindow.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -104,22 +105,11 @@ protected:
         fSettings->KVActive();
         ASSERT_TRUE(Idle());
     }
-    static int Index(const char* Func)
-    {
-        const auto& funcs = ModelJR().SettingsFuncs;
-        for (int i = 0; i < int(funcs.size()); ++i)
-            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
-        return -1;
-    }
+    static int Index(const char* Func) { return SettingsFuncIndex(ModelJR(), Func); }
     // Function F shown for group and stage (both from 1), read.
     void Show(int F, int Group, int Stage)
     {
-        fSettings->frmLstPage->SetSelectIndex(F);
-        fSettings->GroupBtn->Button(Group - 1)->Click();
-        TfrmSettingsChanel* c = fSettings->Chanel(F);
-        c->pgc->SetActivePageIndex(Stage - 1);
-        c->SetPageIndex(Group - 1);
-        fSettings->Page(F)->KVUpdate();
+        ShowSettingsStage(fSettings.get(), F, Group, Stage);
         ASSERT_TRUE(Idle());
         fGroup = Group;
         fStage = Stage;
@@ -134,19 +124,7 @@ protected:
     // The mask endings (after Prefix) of the editors shown, top to bottom.
     QStringList Shown(int F, const QString& Prefix)
     {
-        QList<TControl*> shown;
-        for (TControl* c : ModePage(F)->Editors())
-            if (c->Visible()) shown << c;
-        std::sort(shown.begin(), shown.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
-        QStringList out;
-        const QString prefix = TfrmSettingsChanel::ExpandRegMask(Prefix, fGroup - 1, fStage - 1);
-        for (TControl* c : shown) {
-            QString name = c->property("RegName").toString().remove(prefix);
-            const QVariant bit = c->property("BitNumber");
-            if (bit.isValid() && bit.toInt() >= 0) name += QStringLiteral("[%1]").arg(bit.toInt());
-            out << name;
-        }
-        return out;
+        return ShownSettingsEditors(ModePage(F), Prefix, fGroup, fStage);
     }
 
     std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the settings-window tests of the KV610-pattern models share: a function's place in the model's
-// list, one stage of one group shown as a user picks it, and the stage tabs of a function.
+// list, one stage of one group shown as a user picks it, the stage tabs of a function and the editors a
+// mode page shows.
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -9,11 +10,16 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "Controls.h"
+#include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
 
 #include <QLatin1String>
 #include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
 
 // The place of function Func in the model's list; -1 when the model has none.
 inline int SettingsFuncIndex(const TKV610PatternModel& Model, const char* Func)
@@ -42,4 +48,23 @@ inline QStringList SettingsTabs(const KV610Pattern::TfrmSettings* Settings, int 
     TPageControl* pgc = Settings->Chanel(F)->pgc;
     for (int i = 0; i < pgc->PageCount(); ++i) t << pgc->Pages(i)->Caption();
     return t;
+}
+
+// The register-name endings (after Prefix expanded for Group and Stage, both from 1) of the editors a
+// mode page shows, top to bottom; a bit editor's ending carries its bit as "[b]".
+inline QStringList ShownSettingsEditors(KV610Pattern::TSettingsModePage* Page, const QString& Prefix, int Group, int Stage)
+{
+    QList<TControl*> shown;
+    for (TControl* c : Page->Editors())
+        if (c->Visible()) shown << c;
+    std::sort(shown.begin(), shown.end(), [](TControl* a, TControl* b) { return a->Top() < b->Top(); });
+    QStringList out;
+    const QString prefix = TfrmSettingsChanel::ExpandRegMask(Prefix, Group - 1, Stage - 1);
+    for (TControl* c : shown) {
+        QString name = c->property("RegName").toString().remove(prefix);
+        const QVariant bit = c->property("BitNumber");
+        if (bit.isValid() && bit.toInt() >= 0) name += QStringLiteral("[%1]").arg(bit.toInt());
+        out << name;
+    }
+    return out;
 }
