@@ -81,7 +81,7 @@ protected:
 class KV610BoardDetection : public KV610BoardCommands, public ::testing::WithParamInterface<TDetectCase>
 {
 protected:
-    // The menus and the GOOSE journal as the detection leaves them for the case's specification.
+    // The menus and the GOOSE journal as the detection leaves them for the case's type code.
     void ExpectDetected(TfrmKV610Test_Main& W)
     {
         EXPECT_EQ(W.mmEthernetSettings->Visible(), GetParam().Board);
@@ -127,7 +127,7 @@ TEST_P(KV610BoardDetection, TheSpecificationDecidesTheMenusAndTheGooseJournal)
 }
 
 // An emulated window runs the detection itself when it shows, for the type code it opens with: the menus,
-// the GOOSE journal and the board's rows of the information page follow the specification.
+// the GOOSE journal and the board's rows of the information page follow the type code.
 TEST_P(KV610BoardDetection, AnEmulatedWindowDetectsItsBoardWhenItShows)
 {
     StartWith(GetParam().InfoCod, false);
