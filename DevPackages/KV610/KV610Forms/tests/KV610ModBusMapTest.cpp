@@ -85,6 +85,8 @@ TEST_F(KV610ModBusMap, WithoutAReadableModelTheMapStaysUnconnectedAndSaysWhyInTh
 {
     Start();
     SetLogFile("kv610-map.log", false, false);
+    // A window with its proxy log on leaves the log off when it is done: this test needs it on.
+    SetLogDisabled(false);
 
     SetDeviceID(66); // no library row
     EXPECT_FALSE(TKV610Test_ModBusMap().DBConnected());
