@@ -75,14 +75,6 @@ protected:
         TPatternAppointFixture::TearDown();
     }
     TKV610GYD_frmTU* TU() const { return qobject_cast<TKV610GYD_frmTU*>(fPage->frmTU.data()); }
-    static QStringList Groups(QWidget* Window)
-    {
-        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
-        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
-        QStringList out;
-        for (TGroupBox* b : boxes) out << b->Caption();
-        return out;
-    }
     // The remote-control window after a read of the registers Names from the relay.
     void ReadTU(const QStringList& Names)
     {
@@ -177,9 +169,9 @@ TEST_F(KV610GYDPages, SevenWindowsInOrderWithTheStatusWindowsOfTheRelay)
                                                       fPage->frmDateTime})
         w->show();
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(fPage->frmDIStatus->DIKLCount(), 44) << qPrintable(Groups(fPage->frmDIStatus).join(u','));
-    EXPECT_EQ(fPage->frmKLStatus->DIKLCount(), 40) << qPrintable(Groups(fPage->frmKLStatus).join(u',')) << fInfo->DICount();
-    EXPECT_EQ(Groups(fPage->frmVDStatus), (QStringList{"VD01 - VD07", "VD08 - VD14"}));
+    EXPECT_EQ(fPage->frmDIStatus->DIKLCount(), 44);
+    EXPECT_EQ(fPage->frmKLStatus->DIKLCount(), 40);
+    EXPECT_EQ(GroupCaptions(fPage->frmVDStatus), (QStringList{"VD01 - VD07", "VD08 - VD14"}));
     EXPECT_FALSE(fPage->frmKLStatus->btnType->isVisibleTo(fPage->frmKLStatus));
     fPage->KVUpdate();
     ASSERT_TRUE(Idle());
@@ -195,36 +187,8 @@ TEST_F(KV610GYDPages, TheTickReadsOnlyForThisRelayInFrontWithNothingPending)
     ASSERT_NO_FATAL_FAILURE(StartPage());
     fPage->frmCntrl_BV_DI->show();
     ASSERT_TRUE(Idle());
-    QMdiArea area;
-    area.resize(400, 300);
-    area.show();
-    KVLib->SetMDIArea(&area);
-    const QString self = fInfo->DeviceName();
-    const struct
-    {
-        const char* What;
-        QString Name;
-        bool Pending, Polled;
-    } cases[] = {
-        {"another model at this address", QStringLiteral("KV610-GHT"), false, false},
-        {"this relay with a request pending", self, true, false},
-        {"this relay idle", self, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.What);
-        TPatternFrontWindow front(1, c.Name);
-        area.setActiveSubWindow(area.addSubWindow(&front));
-        front.show();
-        ASSERT_TRUE(Idle());
-        if (c.Pending) fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD")});
-        const int before = fInfo->Client->CountPendingTransactions();
-        ASSERT_EQ(before, c.Pending ? 1 : 0);
-        fPage->OnAutoUpdate();
-        EXPECT_EQ(fInfo->Client->CountPendingTransactions() > before, c.Polled);
-        ASSERT_TRUE(Idle());
-        area.removeSubWindow(&front);
-    }
-    KVLib->SetMDIArea(nullptr);
+    ExpectTickPollsOnlyInFrontWhenIdle(fInfo->DeviceName(), QStringLiteral("KV610-GHT"),
+                                       [this] { fPage->OnAutoUpdate(); });
 }
 
 // Each button writes its register once with function 16: a relay FF 00 to go on and 00 00 to go off and
