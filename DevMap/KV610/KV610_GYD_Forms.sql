@@ -103,6 +103,17 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'Earthing protection off', 'Вимкн. земляного захисту'),
     ('KV610-GYD', 'TfrmConfigLR', 'grpBKLR', 'Caption', 'БКЛР', 'Disconnector position contacts', 'БКЛР'),
     ('KV610-GYD', 'TfrmConfigLR', 'gbxNCELR', 'Caption', 'НЦЭЛР', 'Disconnector control circuit fault', 'НЦЕЛР');
+-- The measurement page's remote control and breaker-control inputs window, and the inverted input's mark.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (2517, ' (инверсия)', ' (inverted)', ' (інверсія)');
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-GYD', 'TKV610GYD_frmTU', '-', 'Caption', 'ТУ', 'Remote control', 'ТК'),
+    ('KV610-GYD', 'TKV610GYD_frmTU', '-', 'Hint', 'Телеуправление', 'Remote control', 'Телекерування'),
+    ('KV610-GYD', 'TKV610GYD_frmTU', 'grpREL', 'Caption', 'Разъеденитель:', 'Disconnector:', 'Роз''єднувач:'),
+    ('KV610-GYD', 'TfrmCntrl_BV_DI', '-', 'Caption', 'Входы управления ВВ', 'Breaker control inputs',
+     'Входи керування ВВ'),
+    ('KV610-GYD', 'TfrmCntrl_BV_DI', '-', 'Hint', 'Входы цепей управления выключателем', 'Breaker control circuit inputs',
+     'Входи кіл керування вимикачем');
 -- A test device answers under its marked ident and device names; every row of the model has its twin
 -- under both, so the test device's pages show the captions of the relay's.
 INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)

@@ -1,6 +1,7 @@
 #include "uKV610LNb_frmMeasurement.h"
 
 #include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -23,6 +24,7 @@
 #include "uKV610LNb_frmKLStatus.h"
 #include "uKV610LNb_frmTU.h"
 #include "uKV610LNb_frmVDStatus.h"
+#include "uKV610GYD_frmCntrl_BV_di.h"
 #include "uKV610Pattern_Model.h"
 #include "uKV610VS6_frmProtectStatus.h"
 #include "Measurement/uKV610VS6_frmBrakingChart.h"
@@ -30,6 +32,7 @@
 #include "uKVImages.h"
 #include "uKVLib.h"
 #include "uKVLibRoutines.h"
+#include "uLanguage.h"
 #include "uMBLetters.h"
 #include "uMDIWorkArea.h"
 
@@ -97,6 +100,7 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmDIStatus->ListsShown = meas.ListsShown;
     frmDIStatus->StatesAfterGlobal = meas.DIStatesAfterGlobal;
     frmDIStatus->AsksAssignments = meas.AsksAssignments;
+    if (!meas.DIHint.isEmpty()) frmDIStatus->SetHint(meas.DIHint);
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
     frmKLStatus->FixedGroups = meas.KLGroups;
@@ -106,6 +110,7 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
     frmVDStatus->ListsShown = meas.ListsShown;
     if (!meas.VDColourReg.isEmpty()) frmVDStatus->SetColourReg(meas.VDColourReg);
+    if (meas.VDCount > 0) frmVDStatus->VDInGroup = (meas.VDCount + 1) / 2;
     for (TfrmMeasIOStatus* w : {static_cast<TfrmMeasIOStatus*>(frmDIStatus), static_cast<TfrmMeasIOStatus*>(frmKLStatus),
                                 static_cast<TfrmMeasIOStatus*>(frmVDStatus)})
         w->ReadsWhilePending = meas.ReadsWhilePending;
@@ -116,11 +121,18 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmDateTime->Init(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon(), ClockRegNames(),
                       [this](TFormDateTime* Sender) { OnDateTimeRead(Sender); });
     if (!meas.RemoteAndChart) return;
-    frmTU = new TKV610LNb_frmTU(this);
+    frmTU = meas.TUWindow ? meas.TUWindow(this) : new TKV610LNb_frmTU(this);
     // Without the breaker its registers are not bound: hidden before the window takes its registers.
     if (!meas.TUBreaker) frmTU->HideBreaker();
     frmTU->InitKV610(Info);
+    // A model's own remote-control class takes its captions by class under the device's name.
+    if (meas.TUWindow && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
+        DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), frmTU);
     if (meas.TURelaysByDevice) frmTU->SetDeviceRelays(std::max(Info->KLCount(), 0));
+    if (meas.BreakerInputs) {
+        frmCntrl_BV_DI = new KV610GYD::TfrmCntrl_BV_DI(this);
+        frmCntrl_BV_DI->Init(Info);
+    }
     if (!meas.Chart) return;
     frmChart = new TfrmChart(this);
     frmChart->SetChannels(meas.ChartChannels, meas.ChartVoltagesOnly);
@@ -129,7 +141,8 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
 QList<TForm*> TfrmMeasurement::ButtonOrder() const
 {
     const QList<TForm*> all{frmTeleMesurment, frmBrakingChart, frmProtectStatus, frmDIStatus, frmKLStatus,
-                            frmVDStatus,      frmDateTime,     frmTU,            frmChart};
+                            frmVDStatus,      frmDateTime,     frmTU,            frmChart,
+                            frmCntrl_BV_DI};
     QList<TForm*> forms;
     if (fModel && !fModel->Meas.Buttons.isEmpty()) {
         for (const QString& name : fModel->Meas.Buttons)
@@ -148,6 +161,7 @@ void TfrmMeasurement::FirstActive()
     if (!frmMDIWithBtn) return;
     if (frmTU) frmTU->FirstActive();
     if (frmChart) frmChart->InitChannels(fDevInfo);
+    if (frmCntrl_BV_DI) frmCntrl_BV_DI->Init(fDevInfo);
     const QHash<QObject*, QString> glyphs{{frmTeleMesurment.data(), QStringLiteral("ImgMesTeleMes")},
                                           {frmBrakingChart.data(), QStringLiteral("ImgBrakingChart")},
                                           {frmProtectStatus.data(), QStringLiteral("ImgMesProtStatus")},
@@ -156,7 +170,8 @@ void TfrmMeasurement::FirstActive()
                                           {frmVDStatus.data(), QStringLiteral("ImgMesVD")},
                                           {frmDateTime.data(), QStringLiteral("ImgMesDateTime")},
                                           {frmTU.data(), QStringLiteral("ImgMesTU")},
-                                          {frmChart.data(), QStringLiteral("ImgMesChartO")}};
+                                          {frmChart.data(), QStringLiteral("ImgMesChartO")},
+                                          {frmCntrl_BV_DI.data(), QStringLiteral("ImgMesChecked")}};
     QImage glyph;
     for (TForm* form : ButtonOrder()) {
         TKVImages::GetResource(&glyph, glyphs.value(form));

@@ -25,6 +25,9 @@ class TKV610VS6_frmProtectStatus;
 namespace KV610VS6 {
 class TfrmBrakingChart;
 }
+namespace KV610GYD {
+class TfrmCntrl_BV_DI;
+}
 struct TKV610PatternModel;
 
 namespace KV610Pattern {
@@ -76,6 +79,8 @@ public:
     QPointer<TFormDateTime> frmDateTime;
     QPointer<TKV610LNb_frmTU> frmTU;
     QPointer<TfrmChart> frmChart;
+    // Only for a model whose record asks for the breaker-control inputs (GYD).
+    QPointer<KV610GYD::TfrmCntrl_BV_DI> frmCntrl_BV_DI;
     TfrmMDIWithBtn* frmMDIWithBtn = nullptr;
 
 private:

@@ -97,14 +97,18 @@ void TKV610LNb_frmTU::SetDeviceRelays(int Count)
 
 void TKV610LNb_frmTU::KVAutoUpdate()
 {
-    if (!DBLetter->Client()) return;
+    if (DBLetter->Client()) DBLetter->ReadRegsByName(AutoUpdateNames());
+}
+
+QStringList TKV610LNb_frmTU::AutoUpdateNames() const
+{
     QStringList names;
     const int relays = fByDevice ? KLCount() : cRelays;
     for (int n = 1; n <= relays; ++n) names << Format(QStringLiteral("TU_KL%.2d"), {n});
     if (fBreaker) names << cQOn << cQOff;
     names << cOscilStart;
     if (fBreaker) names << cBreaker;
-    DBLetter->ReadRegsByName(names);
+    return names;
 }
 
 void TKV610LNb_frmTU::WriteCommand(const QString& RegName, bool On)

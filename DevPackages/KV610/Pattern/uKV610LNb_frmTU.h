@@ -50,12 +50,17 @@ protected:
     void SendComandQ(int Index, bool State) override;
     // The recording-time label's text for a time in seconds: the family's text 146 here.
     virtual QString RecordTimeText(double Seconds) const;
+    // The registers a refresh reads, in order.
+    virtual QStringList AutoUpdateNames() const;
+    // One register of a completed read onto its button, picture or label.
+    virtual void ApplyReg(TMBReg* Reg);
+    // One command: FF 00 to go on, 00 00 to go off (a register the window lacks: nothing).
+    void WriteCommand(const QString& RegName, bool On);
+    bool HasBreaker() const { return fBreaker; }
 
 private:
     bool fBreaker = true;
     bool fByDevice = false;
-    void WriteCommand(const QString& RegName, bool On);
-    void ApplyReg(TMBReg* Reg);
 };
 
 } // namespace KV610Pattern

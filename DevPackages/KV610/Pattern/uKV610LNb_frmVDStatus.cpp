@@ -12,7 +12,6 @@ namespace KV610Pattern {
 
 namespace {
 constexpr int cVDGroups = 2;
-constexpr int cVDInGroup = 8;
 constexpr int cVDExtraHeight = 20;
 const char* const cColourRegs[cVDGroups] = {"UST_VDs_ColorVD01_08", "UST_VDs_ColorVD09_16"};
 } // namespace
@@ -40,7 +39,7 @@ void TKV610LNb_frmVDStatus::Init(TKV610_RootInfo* Info)
 
 void TKV610LNb_frmVDStatus::FirstInit()
 {
-    CreateIOGroups(cVDGroups, cVDInGroup, ListsShown, ListsShown ? 0 : cVDExtraHeight);
+    CreateIOGroups(cVDGroups, VDInGroup, ListsShown, ListsShown ? 0 : cVDExtraHeight);
     if (fInfo) TfrmMeasIOStatus::Init(fInfo);
 }
 
@@ -64,7 +63,7 @@ void TKV610LNb_frmVDStatus::ApplyOneColourReg()
     const TMBReg* reg = DIStatusLetter->Regs()->GetItemByName(fColourReg);
     if (!reg) return;
     const TBytes& data = reg->DataAr();
-    for (int n = 1; n <= cVDGroups * cVDInGroup; ++n) {
+    for (int n = 1; n <= cVDGroups * VDInGroup; ++n) {
         auto* tile = qobject_cast<TfrmMeasVDChanel*>(Chanel(n));
         const int byte = (n - 1) / 8;
         if (!tile || byte >= data.size()) continue;
@@ -81,8 +80,8 @@ void TKV610LNb_frmVDStatus::ApplyColours()
         const TMBReg* reg = regs->GetItemByName(QString::fromLatin1(cColourRegs[g]));
         if (!reg || reg->CountInByte() == 0) continue;
         const std::uint8_t last = reg->GetData(reg->CountInByte() - 1);
-        for (int j = 0; j < cVDInGroup; ++j) {
-            auto* tile = qobject_cast<TfrmMeasVDChanel*>(Chanel(g * cVDInGroup + j + 1));
+        for (int j = 0; j < VDInGroup; ++j) {
+            auto* tile = qobject_cast<TfrmMeasVDChanel*>(Chanel(g * VDInGroup + j + 1));
             if (!tile) continue;
             // The lamp itself skips a colour it already shows; a lamp never coloured still takes red.
             tile->SetVDColor((last >> j) & 1 ? TKVRegVD::VDGreen : TKVRegVD::VDRed);

@@ -25,6 +25,8 @@ public:
     // Whether the tiles show their (empty) assignment lists; the groups are then no taller than the
     // family's.
     bool ListsShown = false;
+    // LEDs in each of the two groups (a relay with fewer than sixteen LEDs).
+    int VDInGroup = 8;
     // Applies the colour registers as last read (also the handler of a complete read).
     void ApplyColours();
     // One colour register for all LEDs in place of the pair (before the first showing).

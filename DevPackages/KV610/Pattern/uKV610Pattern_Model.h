@@ -26,6 +26,9 @@ class TfrmPage;
 namespace KV610VS6 {
 struct TBrakingChartVariant;
 }
+namespace KV610Pattern {
+class TKV610LNb_frmTU;
+}
 
 // One tab of the configuration window, in the order the tabs stand.
 struct TKV610ConfigTab
@@ -214,6 +217,12 @@ struct TKV610MeasPage
     std::optional<double> (*DerivedRow)(int Id,
                                         const std::function<bool(const QString& X, double& Modul, double& Angle)>& Read) =
         nullptr;
+    // The remote-control window's class (none: the pattern's), the input window's hint (empty: none),
+    // the LED window's count (0: its sixteen) and the breaker-control inputs window (GYD).
+    KV610Pattern::TKV610LNb_frmTU* (*TUWindow)(QObject* Owner) = nullptr;
+    QString DIHint;
+    int VDCount = 0;
+    bool BreakerInputs = false;
 };
 
 // The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the

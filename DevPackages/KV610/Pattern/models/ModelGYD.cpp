@@ -19,6 +19,7 @@
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610GYD_ConfigLR.h"
 #include "KV610/Pattern/uKV610GYD_ConfigVV.h"
+#include "KV610/Pattern/uKV610GYD_frmTU.h"
 #include "KV610/Pattern/uKV610GYD_MTZSettingsPage.h"
 #include "KV610/Pattern/uKV610GYD_Info.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
@@ -497,6 +498,20 @@ const TKV610PatternModel& ModelGYD()
         // The relay and LED diagrams are W4's, with its numbered texts, as GHT's.
         m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
         m.DiagramTexts = ModelW4().DiagramTexts;
+        // The measurement page: GHT's status windows (no lists asked, one LED colour register) for
+        // fourteen LEDs, the remote control with the breaker and the disconnector, no chart, and the
+        // breaker-control inputs window.
+        m.Meas.InWindow = true;
+        m.Meas.Chart = false;
+        m.Meas.AsksAssignments = false;
+        m.Meas.KLTypeButton = false;
+        m.Meas.VDColourReg = QStringLiteral("UST_VD_Colors");
+        m.Meas.VDCount = 14;
+        m.Meas.DIHint = QStringLiteral("Состояние дискретных входов");
+        m.Meas.TUWindow = [](QObject* Owner) -> TKV610LNb_frmTU* { return new KV610GYD::TKV610GYD_frmTU(Owner); };
+        m.Meas.BreakerInputs = true;
+        m.Meas.Buttons = LatinNames({"frmTeleMesurment", "frmDIStatus", "frmKLStatus", "frmVDStatus", "frmDateTime",
+                                     "frmTU", "frmCntrl_BV_DI"});
         m.SettingsFuncs = MakeSettingsGYD(m.Tables);
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GYD(Owner, Info); };
