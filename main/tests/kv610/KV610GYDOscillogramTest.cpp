@@ -7,7 +7,9 @@
 #include "KV610PackagesFixture.h"
 
 #include "FileDialogs.h"
+#include "KV610/KV610Forms/Osc/uKV610_OscilRead.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "MBRegTypeItems.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -17,6 +19,8 @@
 #include "StdCtrls.h"
 #include "TEncoding.h"
 #include "TKVGrid.h"
+#include "TStrings.h"
+#include "uAppErrorForm.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uScan.h"
@@ -212,6 +216,26 @@ TEST_F(KV610GYDOscillograms, OverTheLineTheOscillogramIsSavedCompletedByTheDeriv
     EXPECT_EQ(boxes.Requests()[0].Caption, Text(149));
     EXPECT_EQ(boxes.Requests()[0].Text, Text(156));
     EXPECT_FALSE(Written(QStringLiteral("empty")));
+    SetStored(key, shipped);
+
+    // An analog item of three bytes, as a model database might give it: the read-out ends with text 2523 in
+    // the program's error window.
+    auto* reader = fOsc->findChild<TOscilRead*>();
+    ASSERT_NE(reader, nullptr);
+    for (TMBRegTypeStructure* item : reader->StructureDataAr)
+        if (item && item->Name() == u"Ia") item->Size = 3;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(fDir.filePath(QStringLiteral("long.cfg")));
+        return true;
+    });
+    fOsc->grd->SetRow(1);
+    fOsc->btnSave->Click();
+    const auto errors = [] { return frmAppError() ? frmAppError()->mm->Lines()->Text() : QString(); };
+    const bool told = WaitFor(15000, [&] { return errors().contains(Text(2523)); });
+    TFileDialog::SetRunner(old);
+    EXPECT_TRUE(told) << errors().toStdString();
+    EXPECT_TRUE(WaitFor(3000, [&] { return fOsc->btnSave->Enabled() && !fOsc->pnlWait->isVisible(); }));
+    EXPECT_FALSE(Written(QStringLiteral("long")));
 }
 
 // A model database without the templates: the save says so and writes nothing.
