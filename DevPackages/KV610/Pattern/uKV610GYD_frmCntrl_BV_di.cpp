@@ -20,6 +20,7 @@
 #include "uMBLetters.h"
 
 #include <QImage>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -176,9 +177,12 @@ void TfrmCntrl_BV_DI::SizeMain()
     img->SetBounds(pnlStatus->Left() + pnlStatus->Width() + 10, 5, picW, picH);
     pnlMain->SetWidth(pnlStatus->Width() + picW + 20);
     pnlMain->SetHeight(std::max(pnlStatus->Height(), picH) + 15);
-    // The window follows its panel (auto-size).
+    // The window follows its panel (auto-size), and so does its frame in the work area.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QSize frame = sub ? sub->size() - size() : QSize();
     SetClientWidth(pnlMain->Left() + pnlMain->Width() + 5);
     SetClientHeight(pnlMain->Top() + pnlMain->Height() + 5);
+    if (sub) sub->resize(size() + frame);
 }
 
 void TfrmCntrl_BV_DI::LoadPic(bool Value)

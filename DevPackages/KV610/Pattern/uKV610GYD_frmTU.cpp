@@ -1,7 +1,6 @@
 #include "uKV610GYD_frmTU.h"
 
 #include "ButtonGroup.h"
-#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TMBReg.h"
@@ -45,14 +44,7 @@ TKV610GYD_frmTU::TKV610GYD_frmTU(QObject* AOwner) : TKV610LNb_frmTU(AOwner)
     btnRELGroup->AddItem(QStringLiteral("Откл."));
     btnRELGroup->AddItem(QStringLiteral("Вкл."));
     btnRELGroup->SetButtonWidth(btnRELGroup->Width() / 2);
-    TGrpButtonEvent clicked;
-    clicked.Data = this;
-    clicked.Code = TMethodCode::Native([this](QObject*, const QVariantList& Args) {
-        const int index = Args.value(1).toInt();
-        Guarded([&] { btnRELGroupButtonClicked(index); });
-        return QVariant();
-    });
-    btnRELGroup->SetOnButtonClicked(clicked);
+    btnRELGroup->SetOnButtonClicked(GroupClickEvent(this, [this](int Index) { btnRELGroupButtonClicked(Index); }));
     grpKvit->SetTop(grpREL->Top() + grpREL->Height() + cGap);
     grpOscil->SetTop(grpKvit->Top() + grpKvit->Height() + cGap);
     SetFormSize();

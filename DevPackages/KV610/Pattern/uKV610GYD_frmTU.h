@@ -28,9 +28,9 @@ public:
     void SetBtnRELOnOffState(int Index, int Value);
     // Tall enough for the four boxes of the left column, never smaller than it is.
     void SetFormSize();
+    QStringList AutoUpdateNames() const override;
 
 protected:
-    QStringList AutoUpdateNames() const override;
     void ApplyReg(TMBReg* Reg) override;
 };
 

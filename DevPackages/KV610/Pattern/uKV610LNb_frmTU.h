@@ -41,6 +41,8 @@ public:
     // The relay buttons as the device has relays (-1: none); the states of relays above that count are
     // ignored instead of raising.
     void SetDeviceRelays(int Count);
+    // The registers a refresh reads, in order.
+    virtual QStringList AutoUpdateNames() const;
 
 protected:
     using TKV610_frmTU::SendComandKL;
@@ -50,8 +52,6 @@ protected:
     void SendComandQ(int Index, bool State) override;
     // The recording-time label's text for a time in seconds: the family's text 146 here.
     virtual QString RecordTimeText(double Seconds) const;
-    // The registers a refresh reads, in order.
-    virtual QStringList AutoUpdateNames() const;
     // One register of a completed read onto its button, picture or label.
     virtual void ApplyReg(TMBReg* Reg);
     // One command: FF 00 to go on, 00 00 to go off (a register the window lacks: nothing).

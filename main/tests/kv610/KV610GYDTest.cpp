@@ -7,7 +7,11 @@
 
 #include "ComCtrls.h"
 #include "uDiagElements.h"
+#include "ButtonGroup.h"
+#include "ExtCtrlsExt.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmTU.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -17,6 +21,8 @@
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "TKVComboBox.h"
+#include "TKVRegImage.h"
+#include "TKVRegLable.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TKVSpinEdit.h"
@@ -24,11 +30,13 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
+#include "uFormDateTime.h"
 #include "uFrmPageControl.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
 #include "uKVMain.h"
 #include "uMBLetters.h"
+#include "uMDIWorkArea.h"
 #include "uScan.h"
 
 #include <QMdiArea>
@@ -474,5 +482,96 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
         time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
         return time && time->Text() == QStringLiteral("2.50");
     }));
+    CloseWindow(window);
+}
+
+// The measurement tab of the emulated relay: seven buttons, the breaker-control inputs window with DI45 lit,
+// the picture of the scheme bit and DI46 marked inverted, as the shipped database's flags have them.
+TEST_F(KV610GYD, TheMeasurementTabShowsSevenWindowsAndTheBreakerControlInputsInEmulation)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    auto* bv = page->findChild<TForm*>(QStringLiteral("frmCntrl_BV_DI"));
+    auto* tu = page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU"));
+    ASSERT_TRUE(mdi && bv && tu);
+    EXPECT_EQ(mdi->ButtonCount(), 7);
+    EXPECT_EQ(mdi->ButtonOf(bv)->Caption(), QStringLiteral("Входы управления ВВ"));
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("frmChart")), nullptr);
+    bv->show();
+    tu->show();
+    page->KVUpdate();
+    auto* img = bv->findChild<TImage*>(QStringLiteral("img"));
+    auto* di46 = bv->findChild<TKVRegLable*>(QStringLiteral("lblDI46"));
+    ASSERT_TRUE(img && di46);
+    ASSERT_TRUE(WaitFor(5000, [&] { return On(bv, "MEAS_DI45") && On(bv, "MEAS_KL41"); }));
+    EXPECT_FALSE(On(bv, "MEAS_DI46"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return di46->Caption().endsWith(QStringLiteral(" (инверсия)")); }))
+        << qPrintable(di46->Caption());
+    EXPECT_FALSE(img->Picture()->Empty());
+    EXPECT_EQ(img->Picture()->Image(), QImage(QStringLiteral(":/kvglobal/images/Pic_BV_DI_1.png")));
+    EXPECT_EQ(tu->findChild<TGroupBox*>(QStringLiteral("grpREL"))->Caption(), QStringLiteral("Разъеденитель:"));
+    int x = 0;
+    for (TForm* w : std::initializer_list<TForm*>{bv, tu})
+        if (QMdiSubWindow* sub = mdi->frmMDIWorkArea->SubWindowOf(w)) {
+            sub->move(x, 0);
+            x += sub->width();
+        }
+    EXPECT_TRUE(Boxes().empty());
+    KeepGrab(window, QStringLiteral("kv610-gyd-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// Over the line: the clock as one request of function 0x47, relay 7 switched on from off and the
+// disconnector opened, each one write of its register with function 16.
+TEST_F(KV610GYD, OverTheLineTheClockARelayAndTheDisconnectorAreCommanded)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = ShowMeasurements(window);
+    ASSERT_NE(page, nullptr);
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    auto* tu = page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU"));
+    auto* rel = tu ? tu->findChild<TButtonGroup*>(QStringLiteral("btnRELGroup")) : nullptr;
+    ASSERT_TRUE(clock && tu && rel);
+
+    clock->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("06.05.2024"); }))
+        << qPrintable(clock->lblDate->Caption());
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2024, 5, 6), QTime(10, 11, 12)));
+    qsizetype before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {"01 47 08 00 00 03 06 18 05 06 0A 0B 0C 11 8C", "01 03 08 00 00 03 07 AB"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    tu->show();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return tu->btnGroup->Item(6) && tu->btnGroup->Item(6)->ImageIndex() == 0 && rel->Item(0)->ImageIndex() == 0;
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
+    before = fSlave.RelaySimRequests().size();
+    tu->btnGroupButtonClicked(6);
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 09 06 00 01 02 FF 00 7E C6"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    before = fSlave.RelaySimRequests().size();
+    rel->ClickButton(0);
+    EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"01 10 09 2D 00 01 02 FF 00 78 DD"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    int x = 0;
+    for (TForm* w : std::initializer_list<TForm*>{clock, tu})
+        if (QMdiSubWindow* sub = mdi ? mdi->frmMDIWorkArea->SubWindowOf(w) : nullptr) {
+            sub->move(x, 0);
+            x += sub->width();
+        }
+    EXPECT_TRUE(Boxes().empty());
+    KeepGrab(window, QStringLiteral("kv610-gyd-meas-pty.png"));
     CloseWindow(window);
 }

@@ -91,6 +91,11 @@ TKV61_frmTU::TKV61_frmTU(QObject* AOwner) : TForm(AOwner)
 
 TKV61_frmTU::~TKV61_frmTU() = default;
 
+TGrpButtonEvent TKV61_frmTU::GroupClickEvent(QObject* Owner, std::function<void(int)> Handler)
+{
+    return ButtonEvent(Owner, std::move(Handler));
+}
+
 void TKV61_frmTU::BuildLeftPanel()
 {
     pnlLeft = Make<TPanel>(this, this, "pnlLeft");

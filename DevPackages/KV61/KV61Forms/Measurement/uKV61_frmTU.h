@@ -9,8 +9,11 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class TButton;
 class TButtonGroup;
+struct TGrpButtonEvent;
 class TDBMBRegsAutoFill;
 class TFDConnection;
 class TGroupBox;
@@ -92,6 +95,8 @@ public:
     void btnQGroupButtonClicked(int Index);
 
 protected:
+    // A button group's click handler calling Handler with the button's index, exceptions kept inside.
+    static TGrpButtonEvent GroupClickEvent(QObject* Owner, std::function<void(int)> Handler);
     // Columns and rows of the relay grid; 0 leaves the choice to the window.
     virtual void GetKLColRowCount(int& Cols, int& Rows)
     {

@@ -67,14 +67,6 @@ protected:
     {
         return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
     }
-    static QStringList Groups(QWidget* Window)
-    {
-        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
-        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
-        QStringList out;
-        for (TGroupBox* b : boxes) out << b->Caption();
-        return out;
-    }
     static bool On(TfrmMeasIOStatus* Window, int N)
     {
         TfrmMeasIOChanel* tile = Window->Chanel(N);
@@ -102,9 +94,9 @@ TEST_F(KV610GHTMeasurement, SixWindowsTheStatesByTheTypeCodeOneLEDColourRegister
                                                       fPage->frmDateTime})
         w->show();
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(Groups(fPage->frmDIStatus), (QStringList{"DI01 - DI11", "DI12 - DI22", "DI23 - DI33", "DI34 - DI44"}));
-    EXPECT_EQ(Groups(fPage->frmKLStatus), (QStringList{"KL01 - KL10", "KL11 - KL20", "KL21 - KL30", "KL31 - KL40"}));
-    EXPECT_EQ(Groups(fPage->frmVDStatus), (QStringList{"VD01 - VD08", "VD09 - VD16"}));
+    EXPECT_EQ(GroupCaptions(fPage->frmDIStatus), (QStringList{"DI01 - DI11", "DI12 - DI22", "DI23 - DI33", "DI34 - DI44"}));
+    EXPECT_EQ(GroupCaptions(fPage->frmKLStatus), (QStringList{"KL01 - KL10", "KL11 - KL20", "KL21 - KL30", "KL31 - KL40"}));
+    EXPECT_EQ(GroupCaptions(fPage->frmVDStatus), (QStringList{"VD01 - VD08", "VD09 - VD16"}));
     EXPECT_FALSE(fPage->frmKLStatus->btnType->isVisibleTo(fPage->frmKLStatus));
     EXPECT_TRUE(fPage->frmKLStatus->pmPhis->Checked());
 
@@ -150,8 +142,8 @@ TEST_F(KV610GHTMeasurement, TheInputAndRelayGroupsFollowTheTypeCode)
         fPage->frmDIStatus->show();
         fPage->frmKLStatus->show();
         ASSERT_TRUE(Idle());
-        EXPECT_EQ(Groups(fPage->frmDIStatus), c.DI);
-        EXPECT_EQ(Groups(fPage->frmKLStatus).size(), c.KLGroups);
+        EXPECT_EQ(GroupCaptions(fPage->frmDIStatus), c.DI);
+        EXPECT_EQ(GroupCaptions(fPage->frmKLStatus).size(), c.KLGroups);
         EXPECT_TRUE(fErrors.isEmpty()) << qPrintable(fErrors.join(u'\n'));
     }
 }

@@ -84,7 +84,7 @@ TEST_F(KV610GYDConfigContent, TheFramesRegistersHaveTheirPlacesTypesAndEmulatedV
         const char* Emul;
     };
     for (const TReg& r : {TReg{"UST_CVV_ON_DI", 0x0700, "lstsOffDIs", "0000"}, TReg{"UST_CVV_TsrNCV", 0x0709, "tnT", "00c8"},
-                          TReg{"UST_ToAI_AddFags", 0x070B, "bfAddFlags", "0000"}, TReg{"UST_REL_OnDI", 0x0720, "lstsOffDIs", "0000"},
+                          TReg{"UST_ToAI_AddFags", 0x070B, "bfAddFlags", "6000"}, TReg{"UST_REL_OnDI", 0x0720, "lstsOffDIs", "0000"},
                           TReg{"UST_REL_ZemDI", 0x0727, "lstsOffDIs", "0000"}, TReg{"UST_ToAI_KRV_Inom", 0x0740, "tnI", "0000"},
                           TReg{"UST_ToAI_KRV_FL", 0x074A, "bfKRVFL", "0000"}, TReg{"UST_ToAI_Imax", 0x074B, "tnN", "03e8"},
                           TReg{"UST_ToAI_Umax", 0x074C, "tnN", "0064"}, TReg{"UST_ToAI_Ncx", 0x074D, "lstNcx", "0000"},

@@ -182,35 +182,8 @@ TEST_F(KV61JRMeasurement, TheTickReadsOnlyForThisRelayInFrontWithNothingPending)
 {
     ASSERT_NO_FATAL_FAILURE(StartPage());
     fPage->frmChart->show();
-    QMdiArea area;
-    area.resize(400, 300);
-    area.show();
-    KVLib->SetMDIArea(&area);
-    const struct
-    {
-        const char* What;
-        const char* Name;
-        bool Pending, Polled;
-    } cases[] = {
-        {"another model at this address", "KV610-GHT", false, false},
-        {"this relay with a request pending", "KV61-JR", true, false},
-        {"this relay idle", "KV61-JR", false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.What);
-        TPatternFrontWindow front(1, QString::fromLatin1(c.Name));
-        area.setActiveSubWindow(area.addSubWindow(&front));
-        front.show();
-        ASSERT_TRUE(Idle());
-        if (c.Pending) fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD")});
-        const int before = fInfo->Client->CountPendingTransactions();
-        ASSERT_EQ(before, c.Pending ? 1 : 0);
-        fPage->OnAutoUpdate();
-        EXPECT_EQ(fInfo->Client->CountPendingTransactions() > before, c.Polled);
-        ASSERT_TRUE(Idle());
-        area.removeSubWindow(&front);
-    }
-    KVLib->SetMDIArea(nullptr);
+    ExpectTickPollsOnlyInFrontWhenIdle(QStringLiteral("KV61-JR"), QStringLiteral("KV610-GHT"),
+                                       [this] { fPage->OnAutoUpdate(); });
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ModbusErrors.h"
 #include "Forms.h"
 #include "ModbusFileRecord.h"
+#include "StdCtrls.h"
 #include "TFDConnection.h"
 #include "TField.h"
 #include "TMBClient.h"
@@ -20,12 +21,17 @@
 #include "uAppErrorForm.h"
 #include "uKV610Pattern_Model.h"
 #include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
 #include "ufrmKV610LNb_LogAlarmTable.h"
 #include "ufrmKV610LNb_pgcLog.h"
 
 #include <QDir>
+#include <QMdiArea>
 #include <QObject>
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -111,6 +117,50 @@ protected:
     bool Idle()
     {
         return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    // A page's refresh tick (Tick) asks the relay for more only while a window of this relay (Self) is
+    // in front of the work area and nothing is pending: not under another model's window (Other) at the
+    // same address, not while a request is out.
+    void ExpectTickPollsOnlyInFrontWhenIdle(const QString& Self, const QString& Other, const std::function<void()>& Tick)
+    {
+        QMdiArea area;
+        area.resize(400, 300);
+        area.show();
+        KVLib->SetMDIArea(&area);
+        const struct
+        {
+            const char* What;
+            QString Name;
+            bool Pending, Polled;
+        } cases[] = {
+            {"another model at this address", Other, false, false},
+            {"this relay with a request pending", Self, true, false},
+            {"this relay idle", Self, false, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.What);
+            TPatternFrontWindow front(1, c.Name);
+            area.setActiveSubWindow(area.addSubWindow(&front));
+            front.show();
+            EXPECT_TRUE(Idle());
+            if (c.Pending) fInfo->DBLetter->ReadRegsByName({QStringLiteral("INFO_COD")});
+            const int before = fInfo->Client->CountPendingTransactions();
+            EXPECT_EQ(before, c.Pending ? 1 : 0);
+            Tick();
+            EXPECT_EQ(fInfo->Client->CountPendingTransactions() > before, c.Polled);
+            EXPECT_TRUE(Idle());
+            area.removeSubWindow(&front);
+        }
+        KVLib->SetMDIArea(nullptr);
+    }
+    // The captions of a window's group boxes from left to right.
+    static QStringList GroupCaptions(QWidget* Window)
+    {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out;
     }
     // What the relay answers for register RegName from now on (bytes in hex), and what it answers now.
     void SetEmul(const QString& RegName, const char* Hex)
