@@ -23,27 +23,16 @@ protected:
         fEventCount = QStringLiteral("2");
         fOscCount = QStringLiteral("1");
     }
-    void Exercise(QWidget* Window, TTabSheet* Sheet) override
-    {
-        KV610WholeWindowWalk::Exercise(Window, Sheet);
-        if (Sheet->objectName() == u"tsMeasurements")
-            fMeasWindows = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
-    }
     void WalkAll(QWidget* Window, const QString& Road)
     {
-        WalkWindow(Window, QStringLiteral("kv610-gyd"), Road);
-        fMeasWindows.sort();
-        const QStringList expected{"frmCntrl_BV_DI", "frmDIStatus", "frmDateTime",     "frmKLStatus",
-                                   "frmTU",          "frmTeleMesurment", "frmVDStatus"};
-        EXPECT_EQ(fMeasWindows, expected) << fMeasWindows.join(u' ').toStdString();
-        auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
-        ASSERT_NE(main, nullptr);
-        EXPECT_FALSE(WalkConfigLists(main).isEmpty());
-        const auto [stages, combos] = WalkSettings(main, Window, {0, 1, 2, 3});
-        EXPECT_GT(stages, 0);
-        EXPECT_GT(combos, 0);
+        const TWalked walked = WalkWholeWindow(Window, QStringLiteral("kv610-gyd"), Road,
+                                               {"frmTeleMesurment", "frmDIStatus", "frmKLStatus", "frmVDStatus",
+                                                "frmDateTime", "frmTU", "frmCntrl_BV_DI"},
+                                               {0, 1, 2, 3});
+        EXPECT_FALSE(walked.Lists.isEmpty());
+        EXPECT_GT(walked.Stages, 0);
+        EXPECT_GT(walked.Combos, 0);
     }
-    QStringList fMeasWindows;
 };
 
 TEST_F(KV610GYDWholeWindow, EveryPageFromTheEmulatedList)
