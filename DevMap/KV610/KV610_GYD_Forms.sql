@@ -19,6 +19,12 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (2527, 'обратная', 'reverse', 'зворотна'),
     (166, 'Работа', 'Operate', 'Робота'),
     (167, 'Пуск', 'Start', 'Пуск');
+-- The oscillogram page's messages: a list to read again after the relay recorded over the oscillogram,
+-- and an analog sample of a wrong length.
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (2522, 'Обновите список осциллограмм и повторите чтение.', 'Refresh the list and read again.',
+     'Оновіть список осцилограм і повторіть читання.'),
+    (2523, 'Неверная длина аналоговых данных', 'Wrong length of analog data', 'Невірна довжина аналогових даних');
 -- The configuration lists' titles and group captions, and the input tab's blocking boxes (one "|" part per
 -- box).
 INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES

@@ -52,17 +52,17 @@
 namespace scantest {
 
 // The data records of an oscillogram file as the relay keeps them, keyed by their numbers: Records records
-// of the index word Index (hex) and three samples of SampleSize bytes, Sample filling each zeroed sample
+// of the index word Index (hex) and Points samples of SampleSize bytes, Sample filling each zeroed sample
 // given its number (counted from 0 over the whole file).
 inline QJsonObject OscDataRecords(int Records, const char* Index, int SampleSize,
-                                  const std::function<void(QByteArray&, int)>& Sample)
+                                  const std::function<void(QByteArray&, int)>& Sample, int Points = 3)
 {
     QJsonObject data;
     for (int r = 0; r < Records; ++r) {
         QByteArray rec = QByteArray::fromHex(Index);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < Points; ++k) {
             QByteArray s(SampleSize, 0);
-            Sample(s, r * 3 + k);
+            Sample(s, r * Points + k);
             rec += s;
         }
         data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));

@@ -272,11 +272,11 @@ int ApplyZeroSeqSource(const QList<TMBRegTypeStructure*>& Items, const QByteArra
     return Source.InputColumn;
 }
 
-int NeedRecords(int Lenght, int PointsPerCycle)
+int NeedRecords(int Lenght, int PointsPerCycle, int Factor)
 {
     if (PointsPerCycle <= 0) return 0;
     const double seconds = Lenght * 5 / 1000.0;
-    return int(std::nearbyint(seconds * 1000 * 6 / (PointsPerCycle * 5)));
+    return int(std::nearbyint(seconds * 1000 * Factor / (PointsPerCycle * 5)));
 }
 
 QByteArray FileBytes(const QStringList& Lines)

@@ -123,8 +123,8 @@ int ApplyZeroSeqSource(const QList<TMBRegTypeStructure*>& Items, const QByteArra
                        const std::function<void()>& Beep);
 
 // The data records of an oscillogram Lenght units of 5 ms long, PointsPerCycle samples a record, to the
-// nearest whole record.
-int NeedRecords(int Lenght, int PointsPerCycle);
+// nearest whole record: seconds · 1000 · Factor / (PointsPerCycle · 5).
+int NeedRecords(int Lenght, int PointsPerCycle, int Factor = 6);
 
 // "dd/mm/yyyy,hh:nn:ss.zzz000".
 QString TimeStamp(const QDateTime& Time);

@@ -251,6 +251,8 @@ struct TKV610LogPages
     // length than AlarmRecordBytes reported and left out.
     bool AlarmFlagsFromFirstByte = false;
     bool AlarmSkipsShort = false;
+    // The width of the text columns with flag bits from the first byte (GYD: 55, the record's length).
+    int AlarmDataSize = 50;
     // The code byte's bit 7 cleared before the record is put in order (Y5); above 0, a row whose code
     // text lacks this numbered text gets "-" in its "Damage" field (Y5: 13, the earth-fault protection).
     bool AlarmCodeBit7Cleared = false;
@@ -340,6 +342,20 @@ struct TKV610OscPage
     // With W4's rules: a bit item's bits each a value of its own, as the template declares them digital
     // channels, in place of one value of its bits joined by "|".
     bool BitsApart = false;
+    // The samples of a record (0: the family's 3), and the cycles of the records' count: an oscillogram
+    // Lenght units of 5 ms long is read in Lenght · 5 · RecordsFactor / (5 · points) records.
+    int PointsPerCycle = 0;
+    int RecordsFactor = 6;
+    // The derived-channel generator (GYD): a sample's items written as they are (no ratios, no
+    // calibration), the template's configuration and those lines completed by the rules stored under
+    // "ExtraChannels", which read the GeneratorRegs; a saved pair can be loaded and completed again. A
+    // test device reads one record per 5 ms unit. A missing template is reported with text 155, an empty
+    // one with 156, and nothing is written.
+    bool Generator = false;
+    QStringList GeneratorRegs;
+    // The texts after the replaced-oscillogram message and of a wrong analog length (0: the family's).
+    int ReplacedTextId = 0;
+    int SampleSizeTextId = 0;
 };
 
 class TfrmSettingsChanel;

@@ -109,7 +109,7 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     // keep the data set's numbering and sizes. Flags read "1" or "0".
     if (lnb || fModel.Log.AlarmFlagsFromFirstByte) {
         cds->SetHiFirst(false);
-        cds->SetDataSize(50);
+        cds->SetDataSize(lnb ? 50 : fModel.Log.AlarmDataSize);
     }
     cds->SetBoolValAs10(true);
     cds->OnDataToValue = [](TMBStructurDataSet*, TMBRegTypeStructure* Item, const TBytes& Part, const TBytes&,

@@ -21,10 +21,13 @@
 #include "TMBRegs.h"
 #include "uKV610LNb_CustomNameLst.h"
 #include "TMBTypeInfo.h"
+#include "TEncoding.h"
 #include "TStrings.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Comtrade.h"
+#include "uKV610LNb_Info.h"
+#include "uKV610LNb_OscDerived.h"
 #include "uKV610Pattern_Model.h"
 #include "MBRegTypeCollections.h"
 #include "MBRegTypeItems.h"
@@ -33,9 +36,11 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QTimer>
 #include <QTableWidget>
 #include <cmath>
 #include <optional>
@@ -52,6 +57,8 @@ constexpr int cReplaced2 = 1292;
 constexpr int cReplaced2W4 = 153;
 constexpr int cSampleSizeW4 = 154;
 constexpr int cNoTemplate = 155;
+// The simulated run over a loaded pair hands the event loop back after this many lines.
+constexpr int cSimulatedLinesAtOnce = 200;
 constexpr int cEmptyTemplate = 156;
 // The configuration that cannot be made (VS6): the box's caption, the neutral factor's text around its code.
 constexpr int cConfigCaption = 727;
@@ -106,7 +113,29 @@ TfrmKV610LNb_OscilRead::TfrmKV610LNb_OscilRead(QObject* AOwner, const TKV610Patt
         top->addStretch();
     }
     btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveClick(); }); }));
+    if (fModel.Osc.PointsPerCycle > 0) fPointsPerCycle = fModel.Osc.PointsPerCycle;
+    if (!fModel.Osc.Generator) return;
+    chkAddMoreChannels = new TCheckBox(this);
+    chkAddMoreChannels->SetName(QStringLiteral("chkAddMoreChannels"));
+    chkAddMoreChannels->SetCaption(QStringLiteral("Добавить каналы"));
+    chkAddMoreChannels->SetChecked(true);
+    chkAddMoreChannels->hide();
+    chkAddMoreChannels->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { chkAddMoreChannelsClick(); }); }));
+    btnLoad = new TButton(this);
+    btnLoad->SetName(QStringLiteral("btnLoad"));
+    btnLoad->SetCaption(QStringLiteral("Load files ..."));
+    btnLoad->hide();
+    btnLoad->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnLoadClick(); }); }));
+    dlgOpen = new TOpenDialog(this);
+    dlgOpen->SetFilter(QStringLiteral("ComTrade config file|*.cfg"));
+    // Beside the save button, the load button at the right end.
+    if (auto* bottom = qobject_cast<QBoxLayout*>(layout() ? layout()->itemAt(layout()->count() - 1)->layout() : nullptr)) {
+        bottom->insertWidget(bottom->indexOf(btnSave), chkAddMoreChannels);
+        bottom->addWidget(btnLoad);
+    }
 }
+
+TfrmKV610LNb_OscilRead::~TfrmKV610LNb_OscilRead() = default;
 
 QStringList TfrmKV610LNb_OscilRead::AditionRegName()
 {
@@ -138,8 +167,10 @@ bool TfrmKV610LNb_OscilRead::ByTable() const
 
 QStringList TfrmKV610LNb_OscilRead::SaveRegNames() const
 {
-    QStringList names = ModelAditionRegName();
+    QStringList names = fModel.Osc.Generator ? QStringList() : ModelAditionRegName();
     names << (fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames);
+    // The generator's quantities after the names.
+    if (fModel.Osc.Generator) names << fModel.Osc.GeneratorRegs;
     return names;
 }
 
@@ -182,6 +213,12 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     if (!Info) return;
     fOscilID = -1;
     fExceptAnswer = false;
+    const auto* pattern = qobject_cast<const TKV610Pattern_Info*>(Info);
+    fIsTestDev = pattern && pattern->IsTestDevice();
+    if (fModel.Osc.Generator)
+        fDerived = std::make_unique<KV610LNbComtrade::TDerivedChannels>(
+            [this](const QString& Name) { return GetOscilParamValue(Name); },
+            [](const QString& Caption, const QString& Text) { MessageBox(Text, Caption, MB_OK); });
     for (Tdm* dm : {dmList, dmSave})
         dm->Init(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon());
     dmList->DBAutoFill->RegNameList()->Add(QStringLiteral("Oscil_Count"));
@@ -322,6 +359,7 @@ void TfrmKV610LNb_OscilRead::OnInfoDBLetterReadAllRegs()
 void TfrmKV610LNb_OscilRead::btnSaveClick()
 {
     using namespace KV610LNbOscPage;
+    if (fModel.Osc.Generator) return SaveClickGenerator();
     TMBReg* count = dmList->DBLetter->Regs()->GetItemByName(QStringLiteral("Oscil_Count"));
     if (!count || count->DataToValue().Int <= 0) {
         MessageBox(Text(cNoOscil), Text(cCaption), MB_OK | MB_ICONINFORMATION);
@@ -351,9 +389,11 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
 {
     if (fExceptAnswer) {
         fExceptAnswer = false;
+        fSimulating = false;
         btnSave->SetEnabled(true);
         return;
     }
+    if (fSimulating) return OnSimDataRegs();
     const int row = grd->Row() - grd->FixedRows();
     if (row < 0 || row >= int(fInfos.size())) {
         btnSave->SetEnabled(true);
@@ -361,11 +401,13 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
     }
     const TBytes info = fInfos[row];
     fDT = KV610LNbOscPage::StartOf(info, InfoOffset("StartTime", 4));
-    fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
+    fNeedRecords = RecordsToRead(InfoWord(info, "Lenght", 12));
     fOscilID = InfoWord(info, "Index", 2);
     if (fModel.Osc.ZeroSeq.On) LoadZeroSeqScales();
     fReadingData = true;
-    pbWait->setRange(0, std::max(1, fNeedRecords * PointsPerCycle()));
+    fReadyPoints = 0;
+    // The generator's bar goes on by a record, the others' by a sample.
+    pbWait->setRange(0, std::max(1, fModel.Osc.Generator ? fNeedRecords : fNeedRecords * PointsPerCycle()));
     ProgBarStart();
     OscilRead->GetData(std::uint16_t(InfoWord(info, "Number", 0)), std::uint16_t(fNeedRecords));
     // File records go over a serial line only.
@@ -385,17 +427,22 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
         OscilRead->Client()->ClearWaitQueueAllLetters();
         ProgBarReset();
         btnSave->SetEnabled(true);
-        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n")
-                       + Text(fModel.Osc.W4Rules ? KV610LNbOscPage::cReplaced2W4 : KV610LNbOscPage::cReplaced2),
+        const int again = fModel.Osc.ReplacedTextId > 0 ? fModel.Osc.ReplacedTextId
+                          : fModel.Osc.W4Rules        ? KV610LNbOscPage::cReplaced2W4
+                                                      : KV610LNbOscPage::cReplaced2;
+        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n") + Text(again),
                    Text(KV610LNbOscPage::cCaption), MB_OK | MB_ICONWARNING);
         return;
     }
-    if (fModel.Osc.W4Rules) {
+    if (fModel.Osc.W4Rules || fModel.Osc.Generator) {
         QString line;
+        const int sizeText = fModel.Osc.SampleSizeTextId > 0 ? fModel.Osc.SampleSizeTextId : KV610LNbOscPage::cSampleSizeW4;
         try {
-            if (ByTable()) {
-                QStringList texts = KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
-                                                                  Text(KV610LNbOscPage::cSampleSizeW4),
+            if (fModel.Osc.Generator)
+                line = KV610LNbComtrade::ItemSampleLine(
+                    KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data, Text(sizeText)), {});
+            else if (ByTable()) {
+                QStringList texts = KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data, Text(sizeText),
                                                                   fModel.Osc.BitsHiFirst, fModel.Osc.BitsApart);
                 QList<int> dropped = fModel.Osc.Dropped;
                 if (fModel.Osc.ZeroSeq.On)
@@ -417,7 +464,11 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
         fList << line;
     } else
         fList << KV610LNbComtrade::SampleLine(Data);
-    if (!LastItem) {
+    if (fModel.Osc.Generator) {
+        // A step a record.
+        if (++fReadyPoints % std::max(1, PointsPerCycle()) == 0) pbWait->setValue(pbWait->value() + 1);
+        if (!LastItem) return;
+    } else if (!LastItem) {
         pbWait->setValue(pbWait->value() + 1);
         return;
     }
@@ -460,8 +511,8 @@ void TfrmKV610LNb_OscilRead::OnException()
     btnSave->SetEnabled(true);
     if (fExceptAnswer) return;
     fExceptAnswer = true;
-    // W4 and W5: nothing of a failed read-out is written.
-    if (fModel.Osc.W4Rules) {
+    // W4, W5 and the generator's models: nothing of a failed read-out is written.
+    if (fModel.Osc.W4Rules || fModel.Osc.Generator) {
         fReadingData = false;
         fList.clear();
         return;
@@ -477,6 +528,7 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
 {
     using namespace KV610LNbComtrade;
     if (!fDevInfo) return;
+    if (fModel.Osc.Generator) return FinishGenerator();
     if (ByTable()) return WriteFiles(ConfigOfTable());
     TConfigInput in;
     const bool w4 = fModel.Osc.W4Rules;
@@ -524,17 +576,25 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     in.EndSamp = w4 ? fNeedRecords * OscilRead->PointsPerCycle : int(fList.size());
     in.Start = fDT;
     const QStringList cfg = ConfigLines(in, Text(KV610LNbOscPage::cEmptyTemplate));
-    const QFileInfo chosen(fFileName);
-    const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
-    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), cfg},
-                                     std::pair{base + QStringLiteral(".dat"), fList}}) {
-        QSaveFile file(path);
-        const QByteArray bytes = FileBytes(lines);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    }
+    const QString base = FileBase();
+    WriteLines(base + QStringLiteral(".cfg"), cfg);
+    WriteLines(base + QStringLiteral(".dat"), fList);
     SavedConfig = base + QStringLiteral(".cfg");
     fList.clear();
+}
+
+QString TfrmKV610LNb_OscilRead::FileBase() const
+{
+    const QFileInfo chosen(fFileName);
+    return chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
+}
+
+void TfrmKV610LNb_OscilRead::WriteLines(const QString& Path, const QStringList& Lines)
+{
+    QSaveFile file(Path);
+    const QByteArray bytes = KV610LNbComtrade::FileBytes(Lines);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(Path, file.errorString()));
 }
 
 std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() const
@@ -637,18 +697,185 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
 
 void TfrmKV610LNb_OscilRead::WriteFiles(const std::optional<QStringList>& Config)
 {
-    using namespace KV610LNbComtrade;
-    const QFileInfo chosen(fFileName);
-    const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
-    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), Config.value_or(QStringList())},
-                                     std::pair{base + QStringLiteral(".dat"), fList}}) {
-        // Without its configuration the data is written alone.
-        if (!Config && path.endsWith(QLatin1String(".cfg"))) continue;
-        QSaveFile file(path);
-        const QByteArray bytes = FileBytes(lines);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    }
+    const QString base = FileBase();
+    // Without its configuration the data is written alone.
+    if (Config) WriteLines(base + QStringLiteral(".cfg"), *Config);
+    WriteLines(base + QStringLiteral(".dat"), fList);
     SavedConfig = Config ? base + QStringLiteral(".cfg") : QString();
     fList.clear();
+}
+
+int TfrmKV610LNb_OscilRead::RecordsToRead(int Lenght) const
+{
+    if (fModel.Osc.Generator && fIsTestDev) return std::max(0, Lenght);
+    return KV610LNbComtrade::NeedRecords(Lenght, PointsPerCycle(), fModel.Osc.RecordsFactor);
+}
+
+double TfrmKV610LNb_OscilRead::GetOscilParamValue(const QString& Name) const
+{
+    TMBReg* reg = dmSave->DBLetter->Regs()->GetItemByName(Name);
+    if (!reg) return -1;
+    if (Name == QLatin1String("UST_ToAI_Ncx")) {
+        const TBytes bytes = reg->DataAr();
+        return bytes.isEmpty() ? 1 : quint8(bytes[0]) + 1;
+    }
+    return reg->DataToValue().R;
+}
+
+void TfrmKV610LNb_OscilRead::SaveClickGenerator()
+{
+    using namespace KV610LNbOscPage;
+    if (fReadingData || fSimulating || !fDevInfo) return;
+    fExceptAnswer = false;
+    QString suffix = QStringLiteral("0");
+    if (!fFilesAreLoaded) {
+        TMBReg* count = dmList->DBLetter->Regs()->GetItemByName(QStringLiteral("Oscil_Count"));
+        if (!count || count->DataToValue().Int <= 0) {
+            MessageBox(Text(cNoOscil), Text(cCaption), MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        const int row = grd->Row() - grd->FixedRows();
+        if (row < 0 || row >= int(fInfos.size())) {
+            MessageBox(Text(cNoneSelected), Text(cCaption), MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        suffix = QString::number(grd->Row());
+    }
+    const QString folderKey = QStringLiteral("frmGetOscil\\InitialDir");
+    dlgSave->SetInitialDir(fDevInfo->GetMapStorageStrValue(folderKey));
+    fAddMoreChannels = chkAddMoreChannels->Checked();
+    dlgSave->SetFileName(fDevInfo->DeviceName() + QLatin1Char('_') + suffix);
+    if (!dlgSave->Execute()) return;
+    fFileName = dlgSave->FileName();
+    if (fFilesAreLoaded) return SimulateDataTransform();
+    if (fDevInfo->KV610_ModBusMap())
+        fDevInfo->KV610_ModBusMap()->SetStorageStrValue(folderKey, QFileInfo(fFileName).absolutePath());
+    fList.clear();
+    btnSave->SetEnabled(false);
+    dmSave->DBLetter->ReadAllRegs();
+}
+
+std::optional<QStringList> TfrmKV610LNb_OscilRead::TemplateConfig()
+{
+    using namespace KV610LNbOscPage;
+    const QString key = (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22);
+    const QString stored = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
+    TFDConnection* db = fDevInfo->GetDevDBCon();
+    // Both files are made from the template: without one nothing is written, and the box tells a missing
+    // template from an empty one.
+    if (stored.trimmed().isEmpty()) {
+        const bool present =
+            db && db->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM Storage WHERE Section = 'frmGetOscil' "
+                                                   "AND \"Key\" = ? AND Value IS NOT NULL"),
+                                    {key})
+                          .toInt() > 0;
+        MessageBox(Text(present ? cEmptyTemplate : cNoTemplate), Text(cCaption), MB_OK | MB_ICONERROR);
+        return std::nullopt;
+    }
+    for (const char* type : {"tnOscil_K_I", "tnOscil_K_U"}) {
+        const QVariant v =
+            db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"),
+                                   {QString::fromLatin1(type)})
+               : QVariant();
+        if (!v.isValid() || v.isNull()) throw Exception(QString::fromLatin1(type) + QStringLiteral(" not in DB"));
+    }
+    KV610LNbComtrade::TConfigInput in;
+    in.Template = stored;
+    in.Station = fDevInfo->SubStation();
+    in.Feeder = fDevInfo->Fider();
+    in.DeviceName = fDevInfo->DeviceName();
+    in.Serial = fDevInfo->Serial();
+    in.UserNames = UserNames();
+    in.EndSamp = fNeedRecords * PointsPerCycle();
+    in.Start = fDT;
+    return KV610LNbComtrade::ConfigLines(in, Text(cEmptyTemplate));
+}
+
+void TfrmKV610LNb_OscilRead::FinishGenerator()
+{
+    const QString base = FileBase();
+    if (!fAddMoreChannels) {
+        const std::optional<QStringList> config = TemplateConfig();
+        if (!config) return;
+        WriteLines(base + QStringLiteral(".cfg"), *config);
+        WriteLines(base + QStringLiteral(".dat"), fList);
+        SavedConfig = base + QStringLiteral(".cfg");
+        fList.clear();
+        return;
+    }
+    // A loaded pair keeps its own configuration.
+    const std::optional<QStringList> config = fFilesAreLoaded ? std::optional(fLoadedConfig) : TemplateConfig();
+    if (!config) return;
+    // Rules the generator refuses leave the lines for another try.
+    if (!fDerived || !fDerived->Compile(fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\ExtraChannels"))))
+        return;
+    fDerived->Build(fList, *config);
+    WriteLines(base + QStringLiteral(".cfg"), fDerived->Config());
+    WriteLines(base + QStringLiteral(".dat"), fDerived->Data());
+    SavedConfig = base + QStringLiteral(".cfg");
+    fList.clear();
+}
+
+void TfrmKV610LNb_OscilRead::btnLoadClick()
+{
+    if (!fDevInfo || fReadingData || fSimulating) return;
+    dlgOpen->SetInitialDir(fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\InitialDir")));
+    if (!dlgOpen->Execute()) return;
+    const QFileInfo chosen(dlgOpen->FileName());
+    const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
+    const auto read = [](const QString& Path) {
+        QFile file(Path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(Path, file.errorString()));
+        TStringList lines;
+        lines.SetText(TEncoding::OEM866()->GetString(file.readAll()));
+        return lines.ToStringList();
+    };
+    QStringList data = read(base + QStringLiteral(".dat"));
+    fLoadedConfig = read(base + QStringLiteral(".cfg"));
+    fList = std::move(data);
+    fFilesAreLoaded = true;
+    chkAddMoreChannels->SetChecked(true);
+    btnLoad->SetCaption(QString::number(fList.size()) + QStringLiteral(" Lines ..."));
+}
+
+void TfrmKV610LNb_OscilRead::chkAddMoreChannelsClick()
+{
+    if (chkAddMoreChannels->Checked()) return;
+    fFilesAreLoaded = false;
+    btnLoad->SetCaption(QStringLiteral("Load files ..."));
+}
+
+void TfrmKV610LNb_OscilRead::SimulateDataTransform()
+{
+    // Only the generator's quantities: the lines and their configuration are the loaded ones.
+    fSimulating = true;
+    btnSave->SetEnabled(false);
+    dmSave->DBLetter->ReadRegsByName(fModel.Osc.GeneratorRegs);
+}
+
+void TfrmKV610LNb_OscilRead::OnSimDataRegs()
+{
+    fReadyPoints = 0;
+    pbWait->setRange(0, std::max<int>(1, int(fList.size())));
+    if (!fList.isEmpty()) ProgBarStart();
+    SimulateLines(0);
+}
+
+void TfrmKV610LNb_OscilRead::SimulateLines(int From)
+{
+    const int to = std::min<int>(int(fList.size()), From + KV610LNbOscPage::cSimulatedLinesAtOnce);
+    for (int n = From; n < to; ++n) {
+        ++fReadyPoints;
+        pbWait->setValue(pbWait->value() + 1);
+    }
+    if (to < fList.size()) {
+        // The rest after the pending events; the timer goes with the page.
+        QTimer::singleShot(0, this, [this, to] { Guarded([this, to] { SimulateLines(to); }); });
+        return;
+    }
+    fSimulating = false;
+    ProgBarReset();
+    btnSave->SetEnabled(true);
+    FinishGenerator();
 }

@@ -4,7 +4,8 @@
 // the selected one read from its data file and written as a COMTRADE pair (configuration from the
 // model's template, data in ASCII, both in code page 866). The model record gives the channels, the
 // ratio registers and W4's rules; with a channel table (GHT) the samples are decoded item by item and
-// the channels scaled by the table.
+// the channels scaled by the table. With the derived-channel generator (GYD) the pair is completed by the
+// model's stored rules, and a pair saved before can be loaded and completed again.
 
 #include "DynArrays.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
@@ -13,13 +14,20 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+class TButton;
+class TCheckBox;
 class TLabel;
+class TOpenDialog;
 class TOscilRead;
 class TSaveDialog;
 class Tdm;
 struct TKV610PatternModel;
+namespace KV610LNbComtrade {
+class TDerivedChannels;
+}
 
 class TfrmKV610LNb_OscilRead : public TfrmKV610_OscilRead
 {
@@ -29,6 +37,7 @@ class TfrmKV610LNb_OscilRead : public TfrmKV610_OscilRead
 public:
     // Model: the model's record, LNb's when none.
     explicit TfrmKV610LNb_OscilRead(QObject* AOwner = nullptr, const TKV610PatternModel* Model = nullptr);
+    ~TfrmKV610LNb_OscilRead() override;
     void Init(TKV610_RootInfo* Info) override;
     void KVUpdate() override;
     void btnSaveClick();
@@ -48,6 +57,20 @@ public:
     Tdm* dmList = nullptr;           // owned: the count and the oscillograph's state
     Tdm* dmSave = nullptr;           // owned: the registers a save needs
     QString SavedConfig;             // the last configuration file written
+
+    // The generator's models: whether a save completes the pair by the rules (checked, hidden), and the
+    // load of a saved pair (hidden); their handlers.
+    TCheckBox* chkAddMoreChannels = nullptr;
+    TButton* btnLoad = nullptr;
+    TOpenDialog* dlgOpen = nullptr;
+    void btnLoadClick();
+    void chkAddMoreChannelsClick();
+    bool FilesAreLoaded() const { return fFilesAreLoaded; }
+    // The rules' register values as the last read gave them: "UST_ToAI_Ncx" its first byte + 1 (the
+    // scheme's number), another its value; -1 for a register the page does not read.
+    double GetOscilParamValue(const QString& Name) const;
+    // The records an oscillogram of Lenght 5 ms units is read in, for this device.
+    int RecordsToRead(int Lenght) const;
 
 protected:
     void FirstActive() override;
@@ -73,6 +96,24 @@ private:
     std::optional<QStringList> ConfigOfTable();
     std::vector<std::pair<QString, QString>> UserNames() const;
     void WriteFiles(const std::optional<QStringList>& Config);
+    static void WriteLines(const QString& Path, const QStringList& Lines);
+    QString FileBase() const;
+
+    // The generator's save: the template's configuration (none, the box said why), the pair completed by
+    // the rules or written as it is, the simulated run over a loaded pair.
+    void SaveClickGenerator();
+    std::optional<QStringList> TemplateConfig();
+    void FinishGenerator();
+    void SimulateDataTransform();
+    void OnSimDataRegs();
+    void SimulateLines(int From);
+    std::unique_ptr<KV610LNbComtrade::TDerivedChannels> fDerived;
+    QStringList fLoadedConfig;
+    bool fFilesAreLoaded = false;
+    bool fAddMoreChannels = false;
+    bool fSimulating = false;
+    bool fIsTestDev = false;
+    int fReadyPoints = 0;
     // The model's two zero-sequence sources (Y5): their scales from the calibration read for a save.
     void LoadZeroSeqScales();
     KV610LNbComtrade::TZeroSeqScales fZeroSeq;

@@ -135,9 +135,8 @@ protected:
 } // namespace
 
 // As a user opens it from the list, before any resize: a sub-window of the work area, inside it and at
-// least 600 x 400, the information page in front and only the information, configuration and settings
-// tabs shown.
-TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithItsInformationAndSettingsPages)
+// least 600 x 400, the information page in front and every page's tab shown.
+TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithEveryPage)
 {
     const QString name = QStringLiteral("KV610-GYD");
     QPointer<QWidget> window = OpenEmulated(name);
@@ -154,10 +153,12 @@ TEST_F(KV610GYD, OpensFromTheEmulatedListInTheWorkAreaWithItsInformationAndSetti
     auto* pgc = window->findChild<TfrmMainPgc*>();
     ASSERT_NE(pgc, nullptr);
     EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsInfo);
-    for (TTabSheet* shown : {pgc->tsInfo, pgc->tsConfig, pgc->tsSetting, pgc->tsMeasurements})
+    for (TTabSheet* shown : {pgc->tsInfo, pgc->tsConfig, pgc->tsSetting, pgc->tsMeasurements, pgc->tsLog, pgc->tsOscil})
         EXPECT_TRUE(shown->TabVisible()) << shown->Caption().toStdString();
-    for (TTabSheet* hidden : {pgc->tsLog, pgc->tsOscil, pgc->tsWiring})
-        if (hidden) EXPECT_FALSE(hidden->TabVisible()) << hidden->Caption().toStdString();
+    if (pgc->tsWiring) EXPECT_FALSE(pgc->tsWiring->TabVisible());
+    // Not a bare title bar: the page control fills the window.
+    EXPECT_TRUE(pgc->isVisible());
+    EXPECT_GE(pgc->height(), 300);
 
     ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.23")); }))
         << StatusTexts(window).toStdString();
@@ -224,6 +225,34 @@ TEST_F(KV610GYD, TheScanFindsTheRelayAndItsUndervoltageSettingIsWrittenOverTheLi
     })) << window->windowTitle().toStdString();
     window->resize(900, 600);
     ASSERT_NO_FATAL_FAILURE(WriteUndervoltageOverTheLine(window, QStringLiteral("kv610-gyd-pty.png")));
+    CloseWindow(window);
+}
+
+// With every page in place, the fourth group's undervoltage stage over the line: read and shown, 55.0
+// written after the password, read back and confirmed.
+TEST_F(KV610GYD, WithEveryPageTheFourthGroupsUndervoltageIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
+    QPointer<QWidget> window;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+    window->resize(900, 600);
+    TfrmDevSettings* settings = nullptr;
+    TfrmSettingsPage* page = ShowZMN(window, settings);
+    ASSERT_NE(page, nullptr);
+    const qsizetype read = fSlave.RelaySimRequests().size();
+    settings->GroupBtn->Button(3)->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return UyText(page, 4) == QStringLiteral("70.0"); })) << Editors(page).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(read).contains(QStringLiteral("01 03 04 1E 00 03 64 FD")))
+        << fSlave.RelaySimLog().mid(read).join('\n').toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Uy(page, 4)->SetText(QStringLiteral("55.0"));
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    const QStringList expected{"01 10 04 20 00 01 02 02 26 64 4A", "01 03 04 1E 00 03 64 FD", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return UyText(page, 4) == QStringLiteral("55.0"); })) << UyText(page, 4).toStdString();
+    EXPECT_TRUE(Boxes().empty());
     CloseWindow(window);
 }
 

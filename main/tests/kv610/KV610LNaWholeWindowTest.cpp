@@ -21,27 +21,14 @@ protected:
         fEventCount = QStringLiteral("30");
         fOscCount = QStringLiteral("1");
     }
-    void Exercise(QWidget* Window, TTabSheet* Sheet) override
-    {
-        KV610WholeWindowWalk::Exercise(Window, Sheet);
-        if (Sheet->objectName() == u"tsMeasurements")
-            fMeasWindows = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
-    }
     void WalkAll(QWidget* Window, const QString& Road)
     {
-        WalkWindow(Window, QStringLiteral("kv610-lna"), Road);
-        fMeasWindows.sort();
-        EXPECT_EQ(fMeasWindows, (QStringList{"frmDIStatus", "frmDateTime", "frmKLStatus", "frmTU", "frmTeleMesurment",
-                                             "frmVDStatus"}))
-            << fMeasWindows.join(u' ').toStdString();
-        auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
-        ASSERT_NE(main, nullptr);
-        WalkConfigLists(main);
-        const auto [stages, combos] = WalkSettings(main, Window, {0, 15});
-        EXPECT_EQ(stages, 2 * 36);
-        EXPECT_GT(combos, 0);
+        const TWalked walked = WalkWholeWindow(
+            Window, QStringLiteral("kv610-lna"), Road,
+            {"frmDIStatus", "frmDateTime", "frmKLStatus", "frmTU", "frmTeleMesurment", "frmVDStatus"}, {0, 15});
+        EXPECT_EQ(walked.Stages, 2 * 36);
+        EXPECT_GT(walked.Combos, 0);
     }
-    QStringList fMeasWindows;
 };
 
 } // namespace

@@ -35,28 +35,15 @@ protected:
         fEventCount = QStringLiteral("2");
         fOscCount = QStringLiteral("1");
     }
-    void Exercise(QWidget* Window, TTabSheet* Sheet) override
-    {
-        KV610WholeWindowWalk::Exercise(Window, Sheet);
-        if (Sheet->objectName() == u"tsMeasurements")
-            fMeasWindows = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
-    }
     void WalkAll(QWidget* Window, const QString& Road)
     {
-        WalkWindow(Window, QLatin1String(GetParam()->Prefix), Road);
-        fMeasWindows.sort();
         QStringList expected{"frmChart",         "frmDIStatus", "frmDateTime",      "frmKLStatus",
                              "frmProtectStatus", "frmTU",       "frmTeleMesurment", "frmVDStatus"};
-        if (GetParam()->BrakingChart) expected.prepend(QStringLiteral("frmBrakingChart"));
-        EXPECT_EQ(fMeasWindows, expected) << fMeasWindows.join(u' ').toStdString();
-        auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
-        ASSERT_NE(main, nullptr);
-        WalkConfigLists(main);
-        const auto [stages, combos] = WalkSettings(main, Window, {0, 1});
-        EXPECT_GT(stages, 0);
-        EXPECT_GT(combos, 0);
+        if (GetParam()->BrakingChart) expected << QStringLiteral("frmBrakingChart");
+        const TWalked walked = WalkWholeWindow(Window, QLatin1String(GetParam()->Prefix), Road, expected, {0, 1});
+        EXPECT_GT(walked.Stages, 0);
+        EXPECT_GT(walked.Combos, 0);
     }
-    QStringList fMeasWindows;
 };
 
 } // namespace

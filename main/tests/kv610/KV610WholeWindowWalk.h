@@ -3,7 +3,8 @@
 // A KV610-pattern device window walked as the user clicks through it from the emulated-device list over the
 // shipped model database: the family walk of every tab, then every item of the configuration tabs' lists
 // and every stage of every settings function in the groups asked for. The journal pages show their counts
-// and the oscillogram page its count (file records go over a serial line only, so their tables stay empty).
+// and the oscillogram page its count (file records go over a serial line only, so their tables stay empty);
+// the walk of the whole window shows every window of the measurement tab alone.
 
 #include "KV61WholeWindowWalk.h"
 
@@ -26,6 +27,8 @@
 #include "uMDIWorkArea.h"
 
 #include <QMdiSubWindow>
+
+#include <tuple>
 
 namespace scantest {
 
@@ -78,6 +81,34 @@ protected:
                 EXPECT_TRUE(WaitFor(5000, [&] { return count->Caption() == fOscCount; })) << count->Caption().toStdString();
         }
         Settle(Window);
+        if (fWalksMeasurementWindows && Sheet->objectName() == u"tsMeasurements")
+            fMeasWindowsSeen = WalkMeasurementWindows(Window, Sheet, Sheet->objectName());
+    }
+    // What a walk of the whole window saw: the settings stages shown, the register lists on them, the
+    // configuration tabs whose lists were walked.
+    struct TWalked
+    {
+        int Stages = 0;
+        int Combos = 0;
+        QStringList Lists;
+    };
+    // The whole window (pictures "<Prefix>-whole-<Road>-…"): every tab, the measurement tab's windows (those
+    // expected, in any order), every configuration list item and every stage in the setting groups Groups.
+    TWalked WalkWholeWindow(QWidget* Window, const QString& Prefix, const QString& Road, QStringList MeasWindows,
+                            std::initializer_list<int> Groups)
+    {
+        fWalksMeasurementWindows = true;
+        WalkWindow(Window, Prefix, Road);
+        fMeasWindowsSeen.sort();
+        MeasWindows.sort();
+        EXPECT_EQ(fMeasWindowsSeen, MeasWindows) << fMeasWindowsSeen.join(u' ').toStdString();
+        auto* main = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
+        EXPECT_NE(main, nullptr);
+        if (!main) return {};
+        TWalked walked;
+        walked.Lists = WalkConfigLists(main);
+        std::tie(walked.Stages, walked.Combos) = WalkSettings(main, Window, Groups);
+        return walked;
     }
     // Every window of a measurement page alone, as the user leaves it with the page's buttons, checked and
     // pictured ("<model>-whole-<road>-<tab>-<window>.png"); then every window open again. The windows seen.
@@ -217,6 +248,9 @@ protected:
         return {stages, combos};
     }
 
+    // Whether the walk shows every window of the measurement tab alone (WalkWholeWindow), and those seen.
+    bool fWalksMeasurementWindows = false;
+    QStringList fMeasWindowsSeen;
     // The counts the emulated relay's journal and oscillogram pages show.
     QString fAlarmCount;
     QString fEventCount;

@@ -55,6 +55,11 @@ TfrmFunctionLst::~TfrmFunctionLst()
     delete fPage.data();
 }
 
+TfrmFunctionPage* TfrmFunctionLst::frmFunctionPage() const
+{
+    return fPage;
+}
+
 void TfrmFunctionLst::SetfrmKLPage(TfrmFunctionPage* Value)
 {
     fPage = Value;

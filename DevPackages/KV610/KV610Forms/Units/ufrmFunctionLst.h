@@ -29,7 +29,8 @@ public:
     int ChanelID = 0; // the channel the table belongs to; every item's channel number
     TKVPassword* KVPassword = nullptr; // not owned
 
-    TfrmFunctionPage* frmFunctionPage() const { return fPage; }
+    // Out of line: the page's class is only declared here.
+    TfrmFunctionPage* frmFunctionPage() const;
     // The table owns the page and shows it right of the list.
     void SetfrmKLPage(TfrmFunctionPage* Value);
 

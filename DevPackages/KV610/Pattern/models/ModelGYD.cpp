@@ -431,6 +431,27 @@ const TKV610PatternModel& ModelGYD()
         m.Tables = TablesGYD();
         m.RelayDialogs = MakeRelayDialogsGYD(m.Appoint.KLToOn);
         m.Log.UserNames = m.Tables.NameMasks;
+        // The journals: the 55-byte alarm record (arriving as 28 registers) with its date at 13, no
+        // acceleration or mode field, the text columns as wide as the record; no computed values and no
+        // analog-input journal.
+        m.Log.InWindow = true;
+        m.Log.AlarmRecordBytes = 55;
+        m.Log.AlarmDateAt = 13;
+        m.Log.AlarmCalc = false;
+        m.Log.AIJournal = false;
+        m.Log.AlarmFastList.clear();
+        m.Log.AlarmFlagsFromFirstByte = true;
+        m.Log.AlarmDataSize = 55;
+        m.Log.AlarmSkipsShort = true;
+        // The oscillograms: five samples a record, the pair completed by the stored rules from the maximum
+        // current and voltage and the connection scheme.
+        m.Osc.InWindow = true;
+        m.Osc.PointsPerCycle = 5;
+        m.Osc.RecordsFactor = 20;
+        m.Osc.Generator = true;
+        m.Osc.GeneratorRegs = LatinNames({"UST_ToAI_Imax", "UST_ToAI_Umax", "UST_ToAI_Ncx"});
+        m.Osc.ReplacedTextId = 2522;
+        m.Osc.SampleSizeTextId = 2523;
         // The configuration window's fifteen tabs with their pictures; the BNN tab stays hidden and gets no
         // frame.
         m.ConfigTabs = {

@@ -37,6 +37,7 @@
 #include "ufrmKV610LNb_pgcLog.h"
 #include "uMBStructurDataSet.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "ModalDriver.h"
 #include "ufrmKV610Y5.h"
 #include "uKVPassword.h"
