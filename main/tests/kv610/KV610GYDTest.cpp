@@ -387,8 +387,57 @@ TEST_F(KV610GYD, TheSchemeTabsDrawTheirSchemesAndKeepTheSharedBreakerBitInStep)
     CloseWindow(window);
 }
 
+// In emulation the breaker tab's save lands in the data folder's copy of the model: the circuit-fault time
+// and bit 4 of the switch-on register changed in its emergency editor. The window opened again shows both.
+TEST_F(KV610GYD, TheBreakerTabsSaveReachesTheDataFoldersCopyInEmulation)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    TKVSpinEdit* time = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
+        return time && time->Text() == QStringLiteral("2.00");
+    }));
+    TKVComboBox* crash = SharedBit(vv, "grpCrash");
+    ASSERT_NE(crash, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return crash->ItemIndex() == 0; }));
+    time->SetText(QStringLiteral("2.50"));
+    crash->SetItemIndex(1);
+    crash->OnChange()(crash);
+    vv->btnSave->Click();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    const QString copy = KVLib->GetDBPath(cGYDLibID);
+    EXPECT_TRUE(copy.startsWith(fData.path())) << copy.toStdString();
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_CVV_TsrNCV")).toHex(), "00fa");
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_CVV_ON_Ss")).toHex(), "1000");
+    EXPECT_TRUE(WaitFor(5000, [&] { return !vv->IsChange(); }));
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? std::string() : Boxes().back().Text.toStdString());
+    CloseWindow(window);
+
+    window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    config = OpenConfig(window, "frmConfigVV");
+    ASSERT_NE(config, nullptr);
+    vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
+        TKVComboBox* blocks = SharedBit(vv, "grpBlocks");
+        return time && time->Text() == QStringLiteral("2.50") && blocks && blocks->ItemIndex() == 1 &&
+               SharedBit(vv, "grpCrash")->ItemIndex() == 1;
+    })) << (time ? time->Text().toStdString() : std::string());
+    CloseWindow(window);
+}
+
 // Over the line the breaker tab reads the relay's circuit-fault time and writes a new one together with
-// bit 4 of the switch-on register changed in its blocking editor. An emulated window
+// bit 4 of the switch-on register changed in its blocking editor; a second save writes that bit changed
+// back in its emergency editor only. An emulated window
 // open at the same time draws its own schemes, and closing it leaves the relay's window drawn. The window
 // opened again from the scan list reads the written time.
 TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBesideAnEmulatedWindow)
@@ -429,6 +478,21 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
         return SentInOrder(before, {QStringLiteral("01 10 07 01 00 01 02 10 00 DC 81"),
                                     QStringLiteral("01 10 07 09 00 01 02 00 FA 50 4A"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    // Then bit 4 changed back in the emergency box only: the switch-on register goes out alone, bit 4 clear.
+    TKVComboBox* crash = SharedBit(vv, "grpCrash");
+    ASSERT_NE(crash, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return !vv->IsChange() && crash->ItemIndex() == 1; }));
+    const qsizetype second = fSlave.RelaySimRequests().size();
+    crash->SetItemIndex(0);
+    crash->OnChange()(crash);
+    EXPECT_EQ(bit4->ItemIndex(), 0);
+    vv->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(second, {QStringLiteral("01 10 07 01 00 01 02 00 00 D1 41"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(second).join('\n').toStdString();
+    for (const QString& r : fSlave.RelaySimRequests().mid(second))
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 10 07 09"))) << r.toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return !vv->IsChange(); }));
 
     CloseWindow(emulated);
     ASSERT_TRUE(window);
