@@ -20,17 +20,22 @@
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TKVSpinEdit.h"
+#include "TFDTable.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
 #include "uFrmPageControl.h"
 #include "uKVDevInfo.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "uKVLib.h"
 #include "uKVMain.h"
+#include "uKVPaths.h"
 #include "uMBLetters.h"
 #include "uScan.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -114,6 +119,22 @@ protected:
         for (auto* c : box->findChildren<TKVComboBox*>())
             if (c->RegName() == QStringLiteral("UST_CVV_ON_Ss") && c->BitNumber() == 4) return c;
         return nullptr;
+    }
+    // The data folder's copy of the model database made before any window opens, so the program uses it.
+    static QString MakeDataFolderCopy()
+    {
+        const QString installed = KVLib->GetDBPath(cGYDLibID);
+        const QString copy = TKVPaths::DataDir() + TKVPaths::RelativeToFolders(installed);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        if (!QFile::copy(installed, copy)) return {};
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        return copy;
+    }
+    static void RunOn(const QString& Path, const QString& Sql)
+    {
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadWrite);
+        db.ExecScript(Sql);
     }
     static TKVDevInfo* Registered(const QString& Name)
     {
@@ -432,6 +453,68 @@ TEST_F(KV610GYD, TheBreakerTabsSaveReachesTheDataFoldersCopyInEmulation)
         return time && time->Text() == QStringLiteral("2.50") && blocks && blocks->ItemIndex() == 1 &&
                SharedBit(vv, "grpCrash")->ItemIndex() == 1;
     })) << (time ? time->Text().toStdString() : std::string());
+    CloseWindow(window);
+}
+
+// Over a copy of the model database without the scheme rows the breaker tab draws nothing on its panel,
+// and its editors show and save their values all the same; with the rows put back the tab shows the scheme.
+TEST_F(KV610GYD, WithoutTheStoredSchemeTheBreakerTabDrawsNothingAndItsEditorsWork)
+{
+    const QString copy = MakeDataFolderCopy();
+    ASSERT_FALSE(copy.isEmpty());
+    const QString schemes = QStringLiteral("Section IN ('frmMain.frmConfig.frmConfigVV', 'frmMain.frmConfig.frmConfigLR') "
+                                           "AND \"Key\" = 'DiagramChart'");
+    RunOn(copy, QStringLiteral("CREATE TABLE KeptSchemes AS SELECT * FROM Storage WHERE ") + schemes +
+                    QStringLiteral("; DELETE FROM Storage WHERE ") + schemes);
+    // The panel's picture with the window at one size, the scheme frame on its tab.
+    const auto open = [&](QPointer<QWidget>& Window, TPnlFrame*& Frame) {
+        Window = OpenEmulated(QStringLiteral("KV610-GYD"));
+        ASSERT_TRUE(Window);
+        Window->resize(1100, 700);
+        TfrmDevConfig* config = OpenConfig(Window, "frmConfigVV");
+        ASSERT_NE(config, nullptr);
+        // The program reads its storage table once; the rows changed under it are read again.
+        qobject_cast<TfrmDevMain*>(Window.data())->DevInfo()->KV610_ModBusMap()->tblStorage->Refresh();
+        ShowConfigTab(config, QStringLiteral("Управление ВВ"));
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            Frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigVV"));
+            TKVSpinEdit* time = Frame ? Editor(Frame, QStringLiteral("UST_CVV_TsrNCV")) : nullptr;
+            return time && time->Text() == QStringLiteral("2.00");
+        }));
+    };
+    const auto panel = [](TPnlFrame* Frame) {
+        auto* scheme = Frame->findChild<TQBPanel*>(QStringLiteral("pnlShem"));
+        return scheme ? scheme->grab().toImage() : QImage();
+    };
+    QPointer<QWidget> window;
+    TPnlFrame* vv = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open(window, vv));
+    EXPECT_EQ(SchemeElements(vv), 0);
+    const QImage bare = panel(vv);
+    KeepGrab(window, QStringLiteral("kv610-gyd-tsConfigVV-noscheme-emul.png"));
+    Editor(vv, QStringLiteral("UST_CVV_TsrNCV"))->SetText(QStringLiteral("2.50"));
+    vv->btnSave->Click();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_CVV_TsrNCV")).toHex(), "00fa");
+    RunOn(copy, QStringLiteral("UPDATE RegData SET EmulData = X'00C8' WHERE RegName = 'UST_CVV_TsrNCV'"));
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? std::string() : Boxes().back().Text.toStdString());
+    CloseWindow(window);
+
+    // Reading the missing scheme left the database as it was.
+    {
+        TSQLiteConnection db;
+        db.Open(copy, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement rows(db, QStringLiteral("SELECT COUNT(*) FROM Storage WHERE ") + schemes);
+        ASSERT_TRUE(rows.Step());
+        EXPECT_EQ(rows.Column(0).toInt(), 0);
+    }
+    RunOn(copy, QStringLiteral("INSERT INTO Storage SELECT * FROM KeptSchemes; DROP TABLE KeptSchemes"));
+    ASSERT_NO_FATAL_FAILURE(open(window, vv));
+    EXPECT_EQ(SchemeElements(vv), 8);
+    const QImage drawn = panel(vv);
+    ASSERT_EQ(drawn.size(), bare.size());
+    EXPECT_NE(drawn, bare);
     CloseWindow(window);
 }
 
