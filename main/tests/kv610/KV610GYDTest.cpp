@@ -377,6 +377,117 @@ TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSe
     CloseWindow(window);
 }
 
+// The configuration window of the emulated relay: its fifteen tabs with their pictures, the hidden BNN tab
+// without a frame, the general and KRV frames' editors, and the scheme frames' boxes placed and sized by
+// their editors; with room below, the breaker frame's panel takes the frame's height less 20.
+TEST_F(KV610GYD, TheConfigurationTabsAndTheSchemeFramesBoxesAreLaidOutByTheirEditors)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i) {
+        TTabSheet* t = config->pgc->Pages(i);
+        tabs << QStringLiteral("%1 %2%3").arg(t->Caption()).arg(t->ImageIndex()).arg(t->TabVisible() ? "" : " hidden");
+    }
+    EXPECT_EQ(tabs.join(u'\n').toStdString(),
+              QStringList({"Общие настройки 0", "Выходы KL 1", "Входы DI 2", "Светодиоды VD 3", "Управление ВВ 15",
+                           "Конфиг. КРВ 14", "Управление ЛР 15", "Группа уставок 4", "Квитирование 5", "Журнал аварий 8",
+                           "Журнал событий 7", "Конфиг. осциллографа 6", "БНН 9 hidden", "Меню дежурного оператора 12",
+                           "Пользовательские имена 11"})
+                  .join(u'\n')
+                  .toStdString());
+    auto* bnn = config->findChild<TTabSheet*>(QStringLiteral("tsBNN1"));
+    ASSERT_NE(bnn, nullptr);
+    EXPECT_TRUE(bnn->findChildren<TfrmPage*>().isEmpty());
+
+    // The names the editors of a frame (or box) show, bits as "[n]".
+    const auto names = [](QWidget* Parent) {
+        QStringList out;
+        for (TKVComboBox* c : Parent->findChildren<TKVComboBox*>())
+            out << (c->BitNumber() >= 0 ? QStringLiteral("%1[%2]").arg(c->RegName()).arg(c->BitNumber()) : c->RegName());
+        for (TKVSpinEdit* e : Parent->findChildren<TKVSpinEdit*>()) out << e->RegName();
+        out.sort();
+        return out;
+    };
+    ShowConfigTab(config, QStringLiteral("Общие настройки"));
+    auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    ASSERT_TRUE(basic && WaitFor(5000, [&] { return names(basic).size() == 4; }));
+    EXPECT_EQ(names(basic), QStringList({"UST_ToAI_AddFags[0]", "UST_ToAI_Imax", "UST_ToAI_Ncx", "UST_ToAI_Umax"}));
+    EXPECT_EQ(basic->pnlMain->Width(), TKVControlsLib::MaxWidthAllKVControls(basic->pnlMain, 1.15));
+    ShowConfigTab(config, QStringLiteral("Конфиг. КРВ"));
+    auto* krv = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigKRV"));
+    ASSERT_TRUE(krv);
+    EXPECT_TRUE(WaitFor(5000, [&] { return names(krv).size() == 11; })) << names(krv).join(u' ').toStdString();
+
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    const auto box = [&](TPnlFrame* Frame, const char* Name) {
+        return Frame->findChild<TGroupBox*>(QString::fromLatin1(Name));
+    };
+    const auto wide = [](TGroupBox* Box) { return TKVControlsLib::MaxWidthAllKVControls(Box, 1.15); };
+    TGroupBox* off = box(vv, "grpVVOff");
+    TGroupBox* on = box(vv, "grpVVOn");
+    TGroupBox* blocks = box(vv, "grpBlocks");
+    TGroupBox* protect = box(vv, "grpProtect");
+    TGroupBox* crash = box(vv, "grpCrash");
+    TGroupBox* ncvo = box(vv, "grpNCVO");
+    TGroupBox* bkv = box(vv, "grpBKV");
+    TGroupBox* kvk = box(vv, "grpKVK");
+    ASSERT_TRUE(off && on && blocks && protect && crash && ncvo && bkv && kvk);
+    const auto bottom = [](TControl* C) { return C->Top() + C->Height(); };
+    EXPECT_EQ(QPoint(off->Left(), off->Top()), QPoint(10, 0));
+    EXPECT_EQ(QPoint(on->Left(), on->Top()), QPoint(0, bottom(off) + 10));
+    EXPECT_EQ(QPoint(blocks->Left(), blocks->Top()), QPoint(0, bottom(on) + 10));
+    EXPECT_EQ(QRect(protect->Left(), protect->Top(), 0, protect->Height()),
+              QRect(blocks->Left() + blocks->Width() + 110, 40, 0, 400));
+    auto* sbProtect = vv->findChild<QWidget*>(QStringLiteral("sbProtect"));
+    ASSERT_NE(sbProtect, nullptr);
+    QList<TControl*> emergency;
+    for (TKVComboBox* c : sbProtect->findChildren<TKVComboBox*>()) emergency << c;
+    EXPECT_EQ(emergency.size(), 1 + 8 + 14);
+    for (TControl* c : emergency) EXPECT_EQ(c->Left(), protect->Width() - c->Width() - 35) << c->Name().toStdString();
+    EXPECT_EQ(QSize(vv->pnlMain->Width(), vv->pnlMain->Height()), QSize(7 * protect->Width(), 850));
+    for (const auto& [b, above] : {std::pair{crash, protect}, std::pair{ncvo, crash}, std::pair{bkv, ncvo}, std::pair{kvk, bkv}})
+        EXPECT_EQ(QPoint(b->Left(), b->Top()), QPoint(protect->Left(), bottom(above) + 10)) << b->Name().toStdString();
+    // The margins: none for the circuit-fault box, 10 or 20 for the others.
+    for (const auto& [b, margin] : {std::pair{off, 10}, std::pair{on, 10}, std::pair{blocks, 10}, std::pair{crash, 10},
+                                    std::pair{ncvo, 0}, std::pair{bkv, 20}, std::pair{kvk, 20}})
+        EXPECT_EQ(b->Width(), wide(b) + margin) << b->Name().toStdString();
+    EXPECT_EQ(names(off), QStringList({"UST_CVV_OFF_DI", "UST_CVV_OFF_Ss[0]", "UST_CVV_OFF_Ss[1]"}));
+    EXPECT_EQ(names(blocks), QStringList({"UST_CVV_ON_LockDI", "UST_CVV_ON_Ss[4]", "UST_CVV_ON_Ss[5]", "UST_CVV_ON_Ss[6]",
+                                          "UST_CVV_ON_Ss[7]"}));
+    EXPECT_EQ(names(ncvo), QStringList({"UST_CVV_Modes[1]", "UST_CVV_Modes[2]", "UST_CVV_Modes[3]", "UST_CVV_Modes[4]",
+                                        "UST_CVV_TsrNCV"}));
+    EXPECT_EQ(names(bkv), QStringList({"UST_ToAI_AddFags[5]", "UST_ToAI_AddFags[6]", "UST_ToAI_AddFags[7]"}));
+    EXPECT_EQ(names(kvk), QStringList({"UST_CVV_Modes[0]", "UST_CVV_TsrKVK"}));
+    // With the window taller than the panel there is room below the buttons.
+    window->resize(1100, 1300);
+    EXPECT_TRUE(WaitFor(3000, [&] { return vv->pnlMain->Height() == vv->Height() - 20; }))
+        << vv->pnlMain->Height() << " " << vv->Height();
+
+    window->resize(1100, 700);
+    TPnlFrame* lr = ShowScheme(config, QStringLiteral("Управление ЛР"), "frmConfigLR");
+    ASSERT_NE(lr, nullptr);
+    EXPECT_EQ(QSize(lr->pnlMain->Width(), lr->pnlMain->Height()), QSize(1400, lr->pnlBtn->Height() + 1000));
+    const std::pair<const char*, QStringList> lrBoxes[] = {
+        {"grpOn", {"UST_REL_Modes[4]", "UST_REL_Modes[6]", "UST_REL_OnDI"}},
+        {"grpOff", {"UST_REL_Modes[5]", "UST_REL_Modes[7]", "UST_REL_OffDI"}},
+        {"gbxBlockNCELR", {"UST_REL_Modes[0]", "UST_REL_Modes[1]"}},
+        {"grpGroundPrOffByDI", {"UST_REL_ZemDI"}},
+        {"grpBKLR", {"UST_REL_RPO", "UST_REL_RPV"}},
+        {"gbxNCELR", {"UST_REL_Modes[2]", "UST_REL_Modes[3]", "UST_REL_TsrKVK", "UST_REL_TsrNCV"}}};
+    for (const auto& [name, regs] : lrBoxes) {
+        TGroupBox* b = box(lr, name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(names(b), regs) << name;
+    }
+    EXPECT_TRUE(Boxes().empty());
+    CloseWindow(window);
+}
+
 // The breaker and disconnector tabs of the emulated relay show their editors with values over their stored
 // schemes; bit 4 of the switch-on register has an editor in the blocking and in the emergency box, and a
 // choice in either is shown in the other.
