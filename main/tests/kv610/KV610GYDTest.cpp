@@ -15,6 +15,8 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "TKVComboBox.h"
 #include "SQLite.h"
@@ -31,6 +33,7 @@
 #include "uKVLib.h"
 #include "uKVMain.h"
 #include "uKVPaths.h"
+#include "uMBErrorForm.h"
 #include "uMBLetters.h"
 #include "uScan.h"
 
@@ -292,6 +295,46 @@ TEST_F(KV610GYD, TheTestVariantIsRecognisedByItsOwnDescriptorAndOpensItsWindow)
     QStringList labels;
     for (TLabel* l : page->findChildren<TLabel*>()) labels << l->Caption().trimmed();
     EXPECT_TRUE(labels.contains(QStringLiteral("ЗМН: Напряжение срабатывания, В"))) << labels.join(u'|').toStdString();
+    CloseWindow(window);
+}
+
+// The test variant's oscillograph list raises the record time's limit of the model's one type: its window
+// takes 20000 ms and writes it. A relay that does not take it refuses the write, and the refusal is
+// reported in the device-reply error window.
+TEST_F(KV610GYD, ATestDevicesLongerRecordTimeIsWrittenAndARelaysRefusalIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1,
+                                       {QStringLiteral("--exception"), QStringLiteral("3"), QStringLiteral("--fault-functions"),
+                                        QStringLiteral("16")},
+                                       QJsonObject{{"registers", QJsonObject{{"0", "4B56 3631 302D 4759 4420 2020 2020 2078"}}}}));
+    Connect(fSlave.MasterPath());
+    TKVDevInfo* test = Registered(QStringLiteral("KV610-GYDx"));
+    ASSERT_NE(test, nullptr);
+    QObject* object = test->CreateDevInfo(1);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(test->AssignBaseOwner(object));
+    QPointer<QWidget> window = test->CreateDevForm(AppObject(), object);
+    ASSERT_TRUE(window);
+    Main()->AddDevForm(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig<TfrmFunctionLst>(window, "frmOscillConfLst");
+    ASSERT_NE(config, nullptr);
+    ShowConfigTab(config, QStringLiteral("Конфиг. осциллографа"));
+    auto* osc = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmOscillConfLst"));
+    ASSERT_NE(osc, nullptr);
+    TKVSpinEdit* time = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        time = Editor(osc, QStringLiteral("UST_OSC_TZAP"));
+        return time && time->Text() == QStringLiteral("1000");
+    })) << (time ? time->Text().toStdString() : std::string());
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    time->SetText(QStringLiteral("20000"));
+    osc->frmFunctionPage()->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QStringLiteral("01 10 0C 1F 00 01 02 4E 20 5C 47")}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return frmMBError() != nullptr; }));
+    EXPECT_FALSE(frmMBError()->mm->Text().trimmed().isEmpty());
+    frmMBError()->Close();
     CloseWindow(window);
 }
 
