@@ -108,6 +108,22 @@ protected:
         });
         return f;
     }
+    // The breaker frame of the window's configuration shown with its scheme.
+    static TPnlFrame* ShowBreaker(QWidget* Window)
+    {
+        TfrmDevConfig* config = OpenConfig(Window, "frmConfigVV");
+        return config ? ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV") : nullptr;
+    }
+    // The breaker frame's circuit-fault time editor once it shows Text; nullptr when it does not.
+    static TKVSpinEdit* CircuitFaultTime(QWidget* Frame, const QString& Text)
+    {
+        TKVSpinEdit* time = nullptr;
+        const bool shown = WaitFor(5000, [&] {
+            time = Editor(Frame, QStringLiteral("UST_CVV_TsrNCV"));
+            return time && time->Text() == Text;
+        });
+        return shown ? time : nullptr;
+    }
     // The drawn elements of a scheme frame's panel.
     static int SchemeElements(QWidget* Frame)
     {
@@ -569,15 +585,10 @@ TEST_F(KV610GYD, TheBreakerTabsSaveReachesTheDataFoldersCopyInEmulation)
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
     ASSERT_TRUE(window);
     window->resize(1100, 700);
-    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
-    ASSERT_NE(config, nullptr);
-    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    TPnlFrame* vv = ShowBreaker(window);
     ASSERT_NE(vv, nullptr);
-    TKVSpinEdit* time = nullptr;
-    ASSERT_TRUE(WaitFor(5000, [&] {
-        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
-        return time && time->Text() == QStringLiteral("2.00");
-    }));
+    TKVSpinEdit* time = CircuitFaultTime(vv, QStringLiteral("2.00"));
+    ASSERT_NE(time, nullptr);
     TKVComboBox* crash = SharedBit(vv, "grpCrash");
     ASSERT_NE(crash, nullptr);
     ASSERT_TRUE(WaitFor(5000, [&] { return crash->ItemIndex() == 0; }));
@@ -597,16 +608,13 @@ TEST_F(KV610GYD, TheBreakerTabsSaveReachesTheDataFoldersCopyInEmulation)
 
     window = OpenEmulated(QStringLiteral("KV610-GYD"));
     ASSERT_TRUE(window);
-    config = OpenConfig(window, "frmConfigVV");
-    ASSERT_NE(config, nullptr);
-    vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    vv = ShowBreaker(window);
     ASSERT_NE(vv, nullptr);
-    EXPECT_TRUE(WaitFor(5000, [&] {
-        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
-        TKVComboBox* blocks = SharedBit(vv, "grpBlocks");
-        return time && time->Text() == QStringLiteral("2.50") && blocks && blocks->ItemIndex() == 1 &&
-               SharedBit(vv, "grpCrash")->ItemIndex() == 1;
-    })) << (time ? time->Text().toStdString() : std::string());
+    EXPECT_NE(CircuitFaultTime(vv, QStringLiteral("2.50")), nullptr);
+    for (const char* box : {"grpBlocks", "grpCrash"}) {
+        TKVComboBox* bit = SharedBit(vv, box);
+        EXPECT_TRUE(bit && bit->ItemIndex() == 1) << box;
+    }
     CloseWindow(window);
 }
 
@@ -630,11 +638,8 @@ TEST_F(KV610GYD, WithoutTheStoredSchemeTheBreakerTabDrawsNothingAndItsEditorsWor
         // The program reads its storage table once; the rows changed under it are read again.
         qobject_cast<TfrmDevMain*>(Window.data())->DevInfo()->KV610_ModBusMap()->tblStorage->Refresh();
         ShowConfigTab(config, QStringLiteral("Управление ВВ"));
-        ASSERT_TRUE(WaitFor(5000, [&] {
-            Frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigVV"));
-            TKVSpinEdit* time = Frame ? Editor(Frame, QStringLiteral("UST_CVV_TsrNCV")) : nullptr;
-            return time && time->Text() == QStringLiteral("2.00");
-        }));
+        Frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigVV"));
+        ASSERT_TRUE(Frame && CircuitFaultTime(Frame, QStringLiteral("2.00")));
     };
     const auto panel = [](TPnlFrame* Frame) {
         auto* scheme = Frame->findChild<TQBPanel*>(QStringLiteral("pnlShem"));
@@ -682,9 +687,7 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
     QPointer<QWidget> emulated = OpenEmulated(QStringLiteral("KV610-GYD"));
     ASSERT_TRUE(emulated);
-    TfrmDevConfig* emulConfig = OpenConfig(emulated, "frmConfigVV");
-    ASSERT_NE(emulConfig, nullptr);
-    ASSERT_NE(ShowScheme(emulConfig, QStringLiteral("Управление ВВ"), "frmConfigVV"), nullptr);
+    ASSERT_NE(ShowBreaker(emulated), nullptr);
 
     ScanRange(fSlave.MasterPath(), 1, 1);
     ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
@@ -692,16 +695,11 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
     ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 2; }));
     QPointer<QWidget> window = Windows()[0] == emulated ? Windows()[1] : Windows()[0];
     window->resize(1100, 700);
-    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
-    ASSERT_NE(config, nullptr);
-    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    TPnlFrame* vv = ShowBreaker(window);
     ASSERT_NE(vv, nullptr);
     EXPECT_EQ(SchemeElements(vv), 8);
-    TKVSpinEdit* time = nullptr;
-    ASSERT_TRUE(WaitFor(5000, [&] {
-        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
-        return time && time->Text() == QStringLiteral("2.00");
-    })) << (time ? time->Text().toStdString() : std::string());
+    TKVSpinEdit* time = CircuitFaultTime(vv, QStringLiteral("2.00"));
+    ASSERT_NE(time, nullptr) << fSlave.RelaySimLog().join('\n').toStdString();
     // The switch-on register's bit 4 changed in the blocking box goes out with the time, each register once.
     TKVComboBox* bit4 = SharedBit(vv, "grpBlocks");
     ASSERT_NE(bit4, nullptr);
@@ -738,13 +736,8 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
     CloseWindow(window);
 
     ASSERT_NO_FATAL_FAILURE(OpenFound(window));
-    config = OpenConfig(window, "frmConfigVV");
-    ASSERT_NE(config, nullptr);
-    vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    vv = ShowBreaker(window);
     ASSERT_NE(vv, nullptr);
-    EXPECT_TRUE(WaitFor(5000, [&] {
-        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
-        return time && time->Text() == QStringLiteral("2.50");
-    }));
+    EXPECT_NE(CircuitFaultTime(vv, QStringLiteral("2.50")), nullptr);
     CloseWindow(window);
 }
