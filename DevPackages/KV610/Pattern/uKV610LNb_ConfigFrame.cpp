@@ -96,7 +96,7 @@ void TConfigFrame::LoadScheme(TQBPanel* Scheme)
 {
     TfrmConfig* window = nullptr;
     for (QWidget* w = parentWidget(); w && !window; w = w->parentWidget()) window = qobject_cast<TfrmConfig*>(w);
-    DiagEdit::TDiagActionsList* list = window ? window->Diagrams() : nullptr;
+    DiagEdit::TDiagActionsList* list = window && window->HasStoredScheme(Name()) ? window->Diagrams() : nullptr;
     if (!list || !Scheme) return;
     if (DiagEdit::TdmDiagActions* module = list->CreateDiagActions(Name(), Scheme, Scheme->Canvas())) {
         module->LoadDiagram(QString());

@@ -44,7 +44,7 @@ protected:
     // list and number registers, each register once; confirmed, then read back.
     void SaveSchemeThenConfirm(TWinControl* Scheme);
     // Draws the page's stored scheme (keyed by the page's name) on Scheme through its window's own
-    // diagram list; nothing without a list or a stored scheme.
+    // diagram list; nothing without a list or a stored scheme (and then the database is left as it is).
     void LoadScheme(TQBPanel* Scheme);
     QStringList Names() const;
     void SetNames(const QStringList& Names);

@@ -104,10 +104,14 @@ std::vector<TKV610ListItem> TfrmOscillConfLst::Items() const
 void TfrmOscillConfLst::FirstActive()
 {
     auto* info = qobject_cast<TKV610Pattern_Info*>(DevInfo());
-    if (info && info->IsTestDevice() && Tables() && Tables()->TestDevTimeType)
-        if (TMBTypeInfo* ti = info->GetMBTypeInfo(); ti && ti->TypeNumbers())
-            if (TMBRegTypeNumber* type = ti->TypeNumbers()->GetItemByName(QString::fromLatin1(Tables()->TestDevTimeType)))
-                type->MaxValue = Tables()->TestDevTimeMax;
+    if (info && info->IsTestDevice() && Tables() && Tables()->TestDevTimeType && info->DBAutoFill)
+        if (TMBTypeInfo* ti = info->GetMBTypeInfo()) {
+            // The map reads a type when a register first needs it: read it now, so the editors made from
+            // it take the raised limit.
+            TMBRegTypeColItem* type =
+                info->DBAutoFill->LoadType(rtNum, QString::fromLatin1(Tables()->TestDevTimeType), ti);
+            if (auto* number = dynamic_cast<TMBRegTypeNumber*>(type)) number->MaxValue = Tables()->TestDevTimeMax;
+        }
     TKV610LNb_MaskList::FirstActive();
 }
 

@@ -9,6 +9,7 @@
 #include "inputs/uKV610LNb_DI.h"
 #include "inputs/uKV610LNb_VD.h"
 
+#include "TDBUtils.h"
 #include "TFDTable.h"
 #include "uDMDiagActions.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
@@ -48,6 +49,15 @@ DiagEdit::TDiagActionsList* TfrmConfig::Diagrams()
         fDiagrams = std::make_unique<DiagEdit::TDiagActionsList>(nullptr, fDevInfo->KV610_ModBusMap()->tblStorage,
                                                                  Name(), ProgLanguage.Ident);
     return fDiagrams.get();
+}
+
+bool TfrmConfig::HasStoredScheme(const QString& Frame)
+{
+    TDataSet* storage = fDevInfo && fDevInfo->KV610_ModBusMap() ? fDevInfo->KV610_ModBusMap()->tblStorage : nullptr;
+    // The key the table modules make: the window "frmConfig" and the frame's name.
+    return storage && TDBUtils::PrepareAndLocateInDataSet(
+                          storage, QStringLiteral("Section;Key"),
+                          QVariantList{QStringLiteral("frmMain.frmConfig.") + Frame, QStringLiteral("DiagramChart")});
 }
 
 TfrmPage* TfrmConfig::Frame(const QString& Name) const

@@ -34,6 +34,9 @@ public:
     // The window's own list of scheme diagrams over the model's storage table, made on the first request
     // and saved and freed with the page: a second window of the model draws and frees its own modules.
     DiagEdit::TDiagActionsList* Diagrams();
+    // Whether the model's storage holds the scheme of that frame: a scheme module reading a missing one
+    // would append an empty row to the model database.
+    bool HasStoredScheme(const QString& Frame);
 
 private:
     const TKV610PatternModel& fModel;

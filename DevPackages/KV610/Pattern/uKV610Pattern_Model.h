@@ -140,6 +140,8 @@ struct TKV610RelayDialogs
     int CopyLabelId = 0;
     std::vector<TKV610RelayItem> FunctionItems;
     std::vector<TKV610RelayItem> LogicOutItems;
+    // The function list shows its vertical scroll bar even when its items fit.
+    bool FunctionListScrollBarShown = false;
 };
 
 // One row of the protection status window: the stem of its three registers (stem + "_Start", "_Work",

@@ -19,6 +19,8 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "TKVComboBox.h"
 #include "TKVRegImage.h"
@@ -26,6 +28,7 @@
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TKVSpinEdit.h"
+#include "TFDTable.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -33,12 +36,17 @@
 #include "uFormDateTime.h"
 #include "uFrmPageControl.h"
 #include "uKVDevInfo.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "uKVLib.h"
 #include "uKVMain.h"
+#include "uKVPaths.h"
+#include "uMBErrorForm.h"
 #include "uMBLetters.h"
 #include "uMDIWorkArea.h"
 #include "uScan.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -108,6 +116,22 @@ protected:
         });
         return f;
     }
+    // The breaker frame of the window's configuration shown with its scheme.
+    static TPnlFrame* ShowBreaker(QWidget* Window)
+    {
+        TfrmDevConfig* config = OpenConfig(Window, "frmConfigVV");
+        return config ? ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV") : nullptr;
+    }
+    // The breaker frame's circuit-fault time editor once it shows Text; nullptr when it does not.
+    static TKVSpinEdit* CircuitFaultTime(QWidget* Frame, const QString& Text)
+    {
+        TKVSpinEdit* time = nullptr;
+        const bool shown = WaitFor(5000, [&] {
+            time = Editor(Frame, QStringLiteral("UST_CVV_TsrNCV"));
+            return time && time->Text() == Text;
+        });
+        return shown ? time : nullptr;
+    }
     // The drawn elements of a scheme frame's panel.
     static int SchemeElements(QWidget* Frame)
     {
@@ -122,6 +146,22 @@ protected:
         for (auto* c : box->findChildren<TKVComboBox*>())
             if (c->RegName() == QStringLiteral("UST_CVV_ON_Ss") && c->BitNumber() == 4) return c;
         return nullptr;
+    }
+    // The data folder's copy of the model database made before any window opens, so the program uses it.
+    static QString MakeDataFolderCopy()
+    {
+        const QString installed = KVLib->GetDBPath(cGYDLibID);
+        const QString copy = TKVPaths::DataDir() + TKVPaths::RelativeToFolders(installed);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        if (!QFile::copy(installed, copy)) return {};
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        return copy;
+    }
+    static void RunOn(const QString& Path, const QString& Sql)
+    {
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadWrite);
+        db.ExecScript(Sql);
     }
     static TKVDevInfo* Registered(const QString& Name)
     {
@@ -311,6 +351,46 @@ TEST_F(KV610GYD, TheTestVariantIsRecognisedByItsOwnDescriptorAndOpensItsWindow)
     CloseWindow(window);
 }
 
+// The test variant's oscillograph list raises the record time's limit of the model's one type: its window
+// takes 20000 ms and writes it. A relay that does not take it refuses the write, and the refusal is
+// reported in the device-reply error window.
+TEST_F(KV610GYD, ATestDevicesLongerRecordTimeIsWrittenAndARelaysRefusalIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1,
+                                       {QStringLiteral("--exception"), QStringLiteral("3"), QStringLiteral("--fault-functions"),
+                                        QStringLiteral("16")},
+                                       QJsonObject{{"registers", QJsonObject{{"0", "4B56 3631 302D 4759 4420 2020 2020 2078"}}}}));
+    Connect(fSlave.MasterPath());
+    TKVDevInfo* test = Registered(QStringLiteral("KV610-GYDx"));
+    ASSERT_NE(test, nullptr);
+    QObject* object = test->CreateDevInfo(1);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(test->AssignBaseOwner(object));
+    QPointer<QWidget> window = test->CreateDevForm(AppObject(), object);
+    ASSERT_TRUE(window);
+    Main()->AddDevForm(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig<TfrmFunctionLst>(window, "frmOscillConfLst");
+    ASSERT_NE(config, nullptr);
+    ShowConfigTab(config, QStringLiteral("Конфиг. осциллографа"));
+    auto* osc = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmOscillConfLst"));
+    ASSERT_NE(osc, nullptr);
+    TKVSpinEdit* time = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        time = Editor(osc, QStringLiteral("UST_OSC_TZAP"));
+        return time && time->Text() == QStringLiteral("1000");
+    })) << (time ? time->Text().toStdString() : std::string());
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    time->SetText(QStringLiteral("20000"));
+    osc->frmFunctionPage()->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QStringLiteral("01 10 0C 1F 00 01 02 4E 20 5C 47")}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return frmMBError() != nullptr; }));
+    EXPECT_FALSE(frmMBError()->mm->Text().trimmed().isEmpty());
+    frmMBError()->Close();
+    CloseWindow(window);
+}
+
 // The configuration tabs shown so far (all but the breaker and disconnector control, whose schemes are to
 // come, and the hidden BNN tab): each shows the model database's values; the relay, input and LED lists
 // hold 40, 44 and 14 channels; every item of every list shows its values; the group frame's two inputs
@@ -393,6 +473,117 @@ TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSe
     CloseWindow(window);
 }
 
+// The configuration window of the emulated relay: its fifteen tabs with their pictures, the hidden BNN tab
+// without a frame, the general and KRV frames' editors, and the scheme frames' boxes placed and sized by
+// their editors; with room below, the breaker frame's panel takes the frame's height less 20.
+TEST_F(KV610GYD, TheConfigurationTabsAndTheSchemeFramesBoxesAreLaidOutByTheirEditors)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevConfig* config = OpenConfig(window, "frmConfigBasic");
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i) {
+        TTabSheet* t = config->pgc->Pages(i);
+        tabs << QStringLiteral("%1 %2%3").arg(t->Caption()).arg(t->ImageIndex()).arg(t->TabVisible() ? "" : " hidden");
+    }
+    EXPECT_EQ(tabs.join(u'\n').toStdString(),
+              QStringList({"Общие настройки 0", "Выходы KL 1", "Входы DI 2", "Светодиоды VD 3", "Управление ВВ 15",
+                           "Конфиг. КРВ 14", "Управление ЛР 15", "Группа уставок 4", "Квитирование 5", "Журнал аварий 8",
+                           "Журнал событий 7", "Конфиг. осциллографа 6", "БНН 9 hidden", "Меню дежурного оператора 12",
+                           "Пользовательские имена 11"})
+                  .join(u'\n')
+                  .toStdString());
+    auto* bnn = config->findChild<TTabSheet*>(QStringLiteral("tsBNN1"));
+    ASSERT_NE(bnn, nullptr);
+    EXPECT_TRUE(bnn->findChildren<TfrmPage*>().isEmpty());
+
+    // The names the editors of a frame (or box) show, bits as "[n]".
+    const auto names = [](QWidget* Parent) {
+        QStringList out;
+        for (TKVComboBox* c : Parent->findChildren<TKVComboBox*>())
+            out << (c->BitNumber() >= 0 ? QStringLiteral("%1[%2]").arg(c->RegName()).arg(c->BitNumber()) : c->RegName());
+        for (TKVSpinEdit* e : Parent->findChildren<TKVSpinEdit*>()) out << e->RegName();
+        out.sort();
+        return out;
+    };
+    ShowConfigTab(config, QStringLiteral("Общие настройки"));
+    auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    ASSERT_TRUE(basic && WaitFor(5000, [&] { return names(basic).size() == 4; }));
+    EXPECT_EQ(names(basic), QStringList({"UST_ToAI_AddFags[0]", "UST_ToAI_Imax", "UST_ToAI_Ncx", "UST_ToAI_Umax"}));
+    EXPECT_EQ(basic->pnlMain->Width(), TKVControlsLib::MaxWidthAllKVControls(basic->pnlMain, 1.15));
+    ShowConfigTab(config, QStringLiteral("Конфиг. КРВ"));
+    auto* krv = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigKRV"));
+    ASSERT_TRUE(krv);
+    EXPECT_TRUE(WaitFor(5000, [&] { return names(krv).size() == 11; })) << names(krv).join(u' ').toStdString();
+
+    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    ASSERT_NE(vv, nullptr);
+    const auto box = [&](TPnlFrame* Frame, const char* Name) {
+        return Frame->findChild<TGroupBox*>(QString::fromLatin1(Name));
+    };
+    const auto wide = [](TGroupBox* Box) { return TKVControlsLib::MaxWidthAllKVControls(Box, 1.15); };
+    TGroupBox* off = box(vv, "grpVVOff");
+    TGroupBox* on = box(vv, "grpVVOn");
+    TGroupBox* blocks = box(vv, "grpBlocks");
+    TGroupBox* protect = box(vv, "grpProtect");
+    TGroupBox* crash = box(vv, "grpCrash");
+    TGroupBox* ncvo = box(vv, "grpNCVO");
+    TGroupBox* bkv = box(vv, "grpBKV");
+    TGroupBox* kvk = box(vv, "grpKVK");
+    ASSERT_TRUE(off && on && blocks && protect && crash && ncvo && bkv && kvk);
+    const auto bottom = [](TControl* C) { return C->Top() + C->Height(); };
+    EXPECT_EQ(QPoint(off->Left(), off->Top()), QPoint(10, 0));
+    EXPECT_EQ(QPoint(on->Left(), on->Top()), QPoint(0, bottom(off) + 10));
+    EXPECT_EQ(QPoint(blocks->Left(), blocks->Top()), QPoint(0, bottom(on) + 10));
+    EXPECT_EQ(QRect(protect->Left(), protect->Top(), 0, protect->Height()),
+              QRect(blocks->Left() + blocks->Width() + 110, 40, 0, 400));
+    auto* sbProtect = vv->findChild<QWidget*>(QStringLiteral("sbProtect"));
+    ASSERT_NE(sbProtect, nullptr);
+    QList<TControl*> emergency;
+    for (TKVComboBox* c : sbProtect->findChildren<TKVComboBox*>()) emergency << c;
+    EXPECT_EQ(emergency.size(), 1 + 8 + 14);
+    for (TControl* c : emergency) EXPECT_EQ(c->Left(), protect->Width() - c->Width() - 35) << c->Name().toStdString();
+    EXPECT_EQ(QSize(vv->pnlMain->Width(), vv->pnlMain->Height()), QSize(7 * protect->Width(), 850));
+    for (const auto& [b, above] : {std::pair{crash, protect}, std::pair{ncvo, crash}, std::pair{bkv, ncvo}, std::pair{kvk, bkv}})
+        EXPECT_EQ(QPoint(b->Left(), b->Top()), QPoint(protect->Left(), bottom(above) + 10)) << b->Name().toStdString();
+    // The margins: none for the circuit-fault box, 10 or 20 for the others.
+    for (const auto& [b, margin] : {std::pair{off, 10}, std::pair{on, 10}, std::pair{blocks, 10}, std::pair{crash, 10},
+                                    std::pair{ncvo, 0}, std::pair{bkv, 20}, std::pair{kvk, 20}})
+        EXPECT_EQ(b->Width(), wide(b) + margin) << b->Name().toStdString();
+    EXPECT_EQ(names(off), QStringList({"UST_CVV_OFF_DI", "UST_CVV_OFF_Ss[0]", "UST_CVV_OFF_Ss[1]"}));
+    EXPECT_EQ(names(blocks), QStringList({"UST_CVV_ON_LockDI", "UST_CVV_ON_Ss[4]", "UST_CVV_ON_Ss[5]", "UST_CVV_ON_Ss[6]",
+                                          "UST_CVV_ON_Ss[7]"}));
+    EXPECT_EQ(names(ncvo), QStringList({"UST_CVV_Modes[1]", "UST_CVV_Modes[2]", "UST_CVV_Modes[3]", "UST_CVV_Modes[4]",
+                                        "UST_CVV_TsrNCV"}));
+    EXPECT_EQ(names(bkv), QStringList({"UST_ToAI_AddFags[5]", "UST_ToAI_AddFags[6]", "UST_ToAI_AddFags[7]"}));
+    EXPECT_EQ(names(kvk), QStringList({"UST_CVV_Modes[0]", "UST_CVV_TsrKVK"}));
+    // With the window taller than the panel there is room below the buttons.
+    window->resize(1100, 1300);
+    EXPECT_TRUE(WaitFor(3000, [&] { return vv->pnlMain->Height() == vv->Height() - 20; }))
+        << vv->pnlMain->Height() << " " << vv->Height();
+
+    window->resize(1100, 700);
+    TPnlFrame* lr = ShowScheme(config, QStringLiteral("Управление ЛР"), "frmConfigLR");
+    ASSERT_NE(lr, nullptr);
+    EXPECT_EQ(QSize(lr->pnlMain->Width(), lr->pnlMain->Height()), QSize(1400, lr->pnlBtn->Height() + 1000));
+    const std::pair<const char*, QStringList> lrBoxes[] = {
+        {"grpOn", {"UST_REL_Modes[4]", "UST_REL_Modes[6]", "UST_REL_OnDI"}},
+        {"grpOff", {"UST_REL_Modes[5]", "UST_REL_Modes[7]", "UST_REL_OffDI"}},
+        {"gbxBlockNCELR", {"UST_REL_Modes[0]", "UST_REL_Modes[1]"}},
+        {"grpGroundPrOffByDI", {"UST_REL_ZemDI"}},
+        {"grpBKLR", {"UST_REL_RPO", "UST_REL_RPV"}},
+        {"gbxNCELR", {"UST_REL_Modes[2]", "UST_REL_Modes[3]", "UST_REL_TsrKVK", "UST_REL_TsrNCV"}}};
+    for (const auto& [name, regs] : lrBoxes) {
+        TGroupBox* b = box(lr, name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(names(b), regs) << name;
+    }
+    EXPECT_TRUE(Boxes().empty());
+    CloseWindow(window);
+}
+
 // The breaker and disconnector tabs of the emulated relay show their editors with values over their stored
 // schemes; bit 4 of the switch-on register has an editor in the blocking and in the emergency box, and a
 // choice in either is shown in the other.
@@ -424,8 +615,108 @@ TEST_F(KV610GYD, TheSchemeTabsDrawTheirSchemesAndKeepTheSharedBreakerBitInStep)
     CloseWindow(window);
 }
 
+// In emulation the breaker tab's save lands in the data folder's copy of the model: the circuit-fault time
+// and bit 4 of the switch-on register changed in its emergency editor. The window opened again shows both.
+TEST_F(KV610GYD, TheBreakerTabsSaveReachesTheDataFoldersCopyInEmulation)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TPnlFrame* vv = ShowBreaker(window);
+    ASSERT_NE(vv, nullptr);
+    TKVSpinEdit* time = CircuitFaultTime(vv, QStringLiteral("2.00"));
+    ASSERT_NE(time, nullptr);
+    TKVComboBox* crash = SharedBit(vv, "grpCrash");
+    ASSERT_NE(crash, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return crash->ItemIndex() == 0; }));
+    time->SetText(QStringLiteral("2.50"));
+    crash->SetItemIndex(1);
+    crash->OnChange()(crash);
+    vv->btnSave->Click();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    const QString copy = KVLib->GetDBPath(cGYDLibID);
+    EXPECT_TRUE(copy.startsWith(fData.path())) << copy.toStdString();
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_CVV_TsrNCV")).toHex(), "00fa");
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_CVV_ON_Ss")).toHex(), "1000");
+    EXPECT_TRUE(WaitFor(5000, [&] { return !vv->IsChange(); }));
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? std::string() : Boxes().back().Text.toStdString());
+    CloseWindow(window);
+
+    window = OpenEmulated(QStringLiteral("KV610-GYD"));
+    ASSERT_TRUE(window);
+    vv = ShowBreaker(window);
+    ASSERT_NE(vv, nullptr);
+    EXPECT_NE(CircuitFaultTime(vv, QStringLiteral("2.50")), nullptr);
+    for (const char* box : {"grpBlocks", "grpCrash"}) {
+        TKVComboBox* bit = SharedBit(vv, box);
+        EXPECT_TRUE(bit && bit->ItemIndex() == 1) << box;
+    }
+    CloseWindow(window);
+}
+
+// Over a copy of the model database without the scheme rows the breaker tab draws nothing on its panel,
+// and its editors show and save their values all the same; with the rows put back the tab shows the scheme.
+TEST_F(KV610GYD, WithoutTheStoredSchemeTheBreakerTabDrawsNothingAndItsEditorsWork)
+{
+    const QString copy = MakeDataFolderCopy();
+    ASSERT_FALSE(copy.isEmpty());
+    const QString schemes = QStringLiteral("Section IN ('frmMain.frmConfig.frmConfigVV', 'frmMain.frmConfig.frmConfigLR') "
+                                           "AND \"Key\" = 'DiagramChart'");
+    RunOn(copy, QStringLiteral("CREATE TABLE KeptSchemes AS SELECT * FROM Storage WHERE ") + schemes +
+                    QStringLiteral("; DELETE FROM Storage WHERE ") + schemes);
+    // The panel's picture with the window at one size, the scheme frame on its tab.
+    const auto open = [&](QPointer<QWidget>& Window, TPnlFrame*& Frame) {
+        Window = OpenEmulated(QStringLiteral("KV610-GYD"));
+        ASSERT_TRUE(Window);
+        Window->resize(1100, 700);
+        TfrmDevConfig* config = OpenConfig(Window, "frmConfigVV");
+        ASSERT_NE(config, nullptr);
+        // The program reads its storage table once; the rows changed under it are read again.
+        qobject_cast<TfrmDevMain*>(Window.data())->DevInfo()->KV610_ModBusMap()->tblStorage->Refresh();
+        ShowConfigTab(config, QStringLiteral("Управление ВВ"));
+        Frame = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigVV"));
+        ASSERT_TRUE(Frame && CircuitFaultTime(Frame, QStringLiteral("2.00")));
+    };
+    const auto panel = [](TPnlFrame* Frame) {
+        auto* scheme = Frame->findChild<TQBPanel*>(QStringLiteral("pnlShem"));
+        return scheme ? scheme->grab().toImage() : QImage();
+    };
+    QPointer<QWidget> window;
+    TPnlFrame* vv = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open(window, vv));
+    EXPECT_EQ(SchemeElements(vv), 0);
+    const QImage bare = panel(vv);
+    KeepGrab(window, QStringLiteral("kv610-gyd-tsConfigVV-noscheme-emul.png"));
+    Editor(vv, QStringLiteral("UST_CVV_TsrNCV"))->SetText(QStringLiteral("2.50"));
+    vv->btnSave->Click();
+    TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_CVV_TsrNCV")).toHex(), "00fa");
+    RunOn(copy, QStringLiteral("UPDATE RegData SET EmulData = X'00C8' WHERE RegName = 'UST_CVV_TsrNCV'"));
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? std::string() : Boxes().back().Text.toStdString());
+    CloseWindow(window);
+
+    // Reading the missing scheme left the database as it was.
+    {
+        TSQLiteConnection db;
+        db.Open(copy, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement rows(db, QStringLiteral("SELECT COUNT(*) FROM Storage WHERE ") + schemes);
+        ASSERT_TRUE(rows.Step());
+        EXPECT_EQ(rows.Column(0).toInt(), 0);
+    }
+    RunOn(copy, QStringLiteral("INSERT INTO Storage SELECT * FROM KeptSchemes; DROP TABLE KeptSchemes"));
+    ASSERT_NO_FATAL_FAILURE(open(window, vv));
+    EXPECT_EQ(SchemeElements(vv), 8);
+    const QImage drawn = panel(vv);
+    ASSERT_EQ(drawn.size(), bare.size());
+    EXPECT_NE(drawn, bare);
+    CloseWindow(window);
+}
+
 // Over the line the breaker tab reads the relay's circuit-fault time and writes a new one together with
-// bit 4 of the switch-on register changed in its blocking editor. An emulated window
+// bit 4 of the switch-on register changed in its blocking editor; a second save writes that bit changed
+// back in its emergency editor only. An emulated window
 // open at the same time draws its own schemes, and closing it leaves the relay's window drawn. The window
 // opened again from the scan list reads the written time.
 TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBesideAnEmulatedWindow)
@@ -433,9 +724,7 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
     QPointer<QWidget> emulated = OpenEmulated(QStringLiteral("KV610-GYD"));
     ASSERT_TRUE(emulated);
-    TfrmDevConfig* emulConfig = OpenConfig(emulated, "frmConfigVV");
-    ASSERT_NE(emulConfig, nullptr);
-    ASSERT_NE(ShowScheme(emulConfig, QStringLiteral("Управление ВВ"), "frmConfigVV"), nullptr);
+    ASSERT_NE(ShowBreaker(emulated), nullptr);
 
     ScanRange(fSlave.MasterPath(), 1, 1);
     ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
@@ -443,16 +732,11 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
     ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 2; }));
     QPointer<QWidget> window = Windows()[0] == emulated ? Windows()[1] : Windows()[0];
     window->resize(1100, 700);
-    TfrmDevConfig* config = OpenConfig(window, "frmConfigVV");
-    ASSERT_NE(config, nullptr);
-    TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    TPnlFrame* vv = ShowBreaker(window);
     ASSERT_NE(vv, nullptr);
     EXPECT_EQ(SchemeElements(vv), 8);
-    TKVSpinEdit* time = nullptr;
-    ASSERT_TRUE(WaitFor(5000, [&] {
-        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
-        return time && time->Text() == QStringLiteral("2.00");
-    })) << (time ? time->Text().toStdString() : std::string());
+    TKVSpinEdit* time = CircuitFaultTime(vv, QStringLiteral("2.00"));
+    ASSERT_NE(time, nullptr) << fSlave.RelaySimLog().join('\n').toStdString();
     // The switch-on register's bit 4 changed in the blocking box goes out with the time, each register once.
     TKVComboBox* bit4 = SharedBit(vv, "grpBlocks");
     ASSERT_NE(bit4, nullptr);
@@ -466,6 +750,21 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
         return SentInOrder(before, {QStringLiteral("01 10 07 01 00 01 02 10 00 DC 81"),
                                     QStringLiteral("01 10 07 09 00 01 02 00 FA 50 4A"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    // Then bit 4 changed back in the emergency box only: the switch-on register goes out alone, bit 4 clear.
+    TKVComboBox* crash = SharedBit(vv, "grpCrash");
+    ASSERT_NE(crash, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return !vv->IsChange() && crash->ItemIndex() == 1; }));
+    const qsizetype second = fSlave.RelaySimRequests().size();
+    crash->SetItemIndex(0);
+    crash->OnChange()(crash);
+    EXPECT_EQ(bit4->ItemIndex(), 0);
+    vv->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(second, {QStringLiteral("01 10 07 01 00 01 02 00 00 D1 41"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(second).join('\n').toStdString();
+    for (const QString& r : fSlave.RelaySimRequests().mid(second))
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 10 07 09"))) << r.toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return !vv->IsChange(); }));
 
     CloseWindow(emulated);
     ASSERT_TRUE(window);
@@ -474,14 +773,9 @@ TEST_F(KV610GYD, OverTheLineTheBreakerTabWritesItsCircuitFaultTimeAndSharedBitBe
     CloseWindow(window);
 
     ASSERT_NO_FATAL_FAILURE(OpenFound(window));
-    config = OpenConfig(window, "frmConfigVV");
-    ASSERT_NE(config, nullptr);
-    vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
+    vv = ShowBreaker(window);
     ASSERT_NE(vv, nullptr);
-    EXPECT_TRUE(WaitFor(5000, [&] {
-        time = Editor(vv, QStringLiteral("UST_CVV_TsrNCV"));
-        return time && time->Text() == QStringLiteral("2.50");
-    }));
+    EXPECT_NE(CircuitFaultTime(vv, QStringLiteral("2.50")), nullptr);
     CloseWindow(window);
 }
 

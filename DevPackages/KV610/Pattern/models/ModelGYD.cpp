@@ -170,6 +170,7 @@ TKV610RelayDialogs MakeRelayDialogsGYD(const QStringList& K)
     d.FunctionTitleId = 40;
     d.LogicOutTitleId = 67;
     d.CopyLabelId = 70;
+    d.FunctionListScrollBarShown = true;
     const auto item = [&](int Caption, const char* Groups, std::initializer_list<std::initializer_list<int>> Boxes) {
         TKV610RelayItem i;
         i.CaptionId = Caption;

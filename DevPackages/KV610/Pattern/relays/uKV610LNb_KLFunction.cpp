@@ -5,8 +5,11 @@
 #include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "StdCtrlsExt.h"
 #include "uKV610LNb_KLFunctionLst.h"
+#include "uKV610Pattern_Model.h"
 
+#include <QListWidget>
 #include <memory>
 
 namespace KV610Pattern {
@@ -40,6 +43,8 @@ void ShowKLFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     // A model's own items are added whatever their count.
     if (ModelRelayList(Info, false, dlg->CaptionMask, list->CaptionAr, list->Items, list->GroupCaptions)) {
         list->RequiredCaptionCount = -1;
+        if (const TKV610PatternModel* model = PatternModelOf(Info); model && model->RelayDialogs.FunctionListScrollBarShown)
+            list->lst->ListWidget()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     } else {
         dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmKLFunction"), QStringLiteral("CaptionMask"),
                                          QStringLiteral("Value"));

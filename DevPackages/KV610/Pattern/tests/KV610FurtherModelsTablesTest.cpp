@@ -23,6 +23,7 @@
 #include "TStrings.h"
 #include "TestImages.h"
 #include "TestWait.h"
+#include "relays/uKV610LNb_KLListItems.h"
 #include "relays/uKV610LNb_VDLedScheme.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
@@ -396,6 +397,115 @@ TEST_F(KV610FurtherModels, GYDListsComposeTheirCaptionsAndHoldTheirBits)
     EXPECT_EQ(names20->GetItemDM(5)->RegGroups.value(0),
               (QStringList{"UseNameAlg_ZSNTP1", "UseNameAlg_ZSNTP2"}));
     EXPECT_EQ(Captions(names20).mid(17), (QStringList{"#1800", "#2456", "#2458"}));
+}
+
+// Every item of GYD's seven lists by its title and its boxes' captions, in the model's vocabulary (each text
+// reads "#id"; "|" between boxes).
+TEST_F(KV610FurtherModels, GYDListsTitleEveryItemAndBoxInTheModelsVocabulary)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram(&ModelGYD()));
+    const QStringList nine{"#9", "#11", "#2445", "#638", "#2448", "#2450", "#636", "#17", "#15"};
+    // The nine protection functions' items: their titles, and each one's boxes from a pattern ("%t" the title).
+    const auto functions = [&](QStringList& Titles, QStringList& Boxes, const QString& Pattern, int Count = 9) {
+        for (int i = 0; i < Count; ++i) {
+            Titles << nine[i];
+            Boxes << QString(Pattern).replace(QStringLiteral("%t"), nine[i]);
+        }
+    };
+    const QString di = QStringLiteral("DI 1-11|DI 12-22|DI 23-33|DI 34-44");
+    const QString kl = QStringLiteral("KL 1-10|KL 11-20|KL 21-30|KL 31-40");
+    const auto startWork = [](const char* Text) { return QStringLiteral("%1 #2470|%1 #2471").arg(QLatin1String(Text)); };
+    struct TExpected
+    {
+        const char* List;
+        QStringList Titles, Boxes;
+    };
+    std::vector<TExpected> expected(7);
+
+    expected[0].List = "relay functions";
+    expected[0].Titles = QStringList{"DI", "#7", "#2473", "#2474", "#2476", "#2477", "#2233"};
+    expected[0].Boxes = QStringList{"#2469 1-11|#2469 12-22|#2469 23-33|#2469 34-44", startWork("#7"), startWork("#2472"),
+                                    startWork("#2472"), startWork("#2475"), startWork("#2475"), startWork("#2233")};
+    functions(expected[0].Titles, expected[0].Boxes, QStringLiteral("%t #2470|%t #2471"));
+    expected[0].Titles << "#1800" << "#2478" << "#29" << "#2481";
+    expected[0].Boxes << "#1800" << "#2478 #2479|#2478 #2480" << "#29" << "#2481";
+
+    expected[1].List = "logic outputs";
+    expected[1].Titles = QStringList{"#2482", "#2484", "#2485", "#2486", "#2233"};
+    for (const QString& t : expected[1].Titles) expected[1].Boxes << t + QStringLiteral(" #2483");
+    functions(expected[1].Titles, expected[1].Boxes, QStringLiteral("%t #2483"), 8);
+
+    expected[2].List = "LEDs";
+    expected[2].Titles = QStringList{"DI", "#7", "#2472", "#2475", "#2233"};
+    expected[2].Boxes = QStringList{di, startWork("#7"), startWork("#2472"), startWork("#2475"), startWork("#2233")};
+    functions(expected[2].Titles, expected[2].Boxes, QStringLiteral("%t #2470|%t #2471"));
+    expected[2].Titles << "#1800" << "#2514" << "#2515" << "#2516";
+    expected[2].Boxes << "#166 #1800" << "#2514" << "#2515" << " #2516";
+
+    expected[3].List = "alarm journal";
+    expected[3].Titles = QStringList{"#7", "#618", "#2490", "#2233"};
+    expected[3].Boxes = QStringList{"#1831", "#166 #2488|#166 #2489", "#166 #2488|#166 #2489", "#166 #2233"};
+    functions(expected[3].Titles, expected[3].Boxes, QStringLiteral("#166 %t"));
+    expected[3].Titles << "#2491";
+    expected[3].Boxes << " #2491";
+
+    expected[4].List = "event journal";
+    expected[4].Titles = QStringList{"DI", "KL", "#29", "#7", "#2472", "#2475", "#2492"};
+    expected[4].Boxes = QStringList{di, kl, kl, startWork("#7"), startWork("#2472"), startWork("#2475"), startWork("#2492")};
+    for (int id = 2493; id <= 2501; ++id) {
+        expected[4].Titles << QStringLiteral("#%1").arg(id);
+        expected[4].Boxes << QStringLiteral("#%1 #2470|#%1 #2471").arg(id);
+    }
+    expected[4].Titles << "#2502" << "#2503" << "#2504" << "#2491" << "#2506";
+    expected[4].Boxes << " #2502" << " #2503" << "#2504" << " #2491" << "#2505 #2506";
+
+    expected[5].List = "oscillograph";
+    expected[5].Titles = QStringList{"DI", "KL", "#7", "#2472", "#2475", "#2233"};
+    expected[5].Boxes = QStringList{di, kl, startWork("#7"), startWork("#2472"), startWork("#2475"), startWork("#2233")};
+    functions(expected[5].Titles, expected[5].Boxes, QStringLiteral("%t #2470|%t #2471"));
+    expected[5].Titles << "#1800" << "#29";
+    expected[5].Boxes << "#166 #1800" << "#459";
+
+    expected[6].List = "user names";
+    expected[6].Titles = QStringList{"DI", "KL", "#7", "#2434", "#2436", "#2438", "#2440", "#2233"} + nine +
+                         QStringList{"#1800", "#2456", "#2458"};
+    expected[6].Boxes = QStringList{di, kl, "#8 1-8", "#2435 1-2", "#2437 1-2", "#2439 1-2", "#2441 1-2", "#2442 1-2",
+                                    "#2443", "#2444", "#2446", "#2447", "#2449", "#2451", "#2452", "#2453", "#2454",
+                                    "#2455", "#2457", "#2459"};
+
+    // What the program builds.
+    std::vector<std::pair<QStringList, QStringList>> built;
+    for (const bool logicOut : {false, true}) {
+        QString title;
+        QStringList captions;
+        QList<TRelayListItem> items;
+        QHash<QString, QString> groups;
+        ASSERT_TRUE(ModelRelayList(fInfo, logicOut, title, captions, items, groups));
+        QStringList boxes;
+        for (const TRelayListItem& i : items) boxes << groups.value(i.GroupKey);
+        built.emplace_back(captions, boxes);
+    }
+    const auto fromList = [](TlstFrame* List) {
+        QStringList boxes;
+        for (int i = 0; i < List->Count(); ++i) boxes << List->GetItemDM(i)->RegGroupNames;
+        return std::pair{Captions(List), boxes};
+    };
+    auto* vd = Make<TfrmVDFunctionLst>();
+    vd->Tables = &ModelGYD().Tables;
+    vd->ChanelID = 7;
+    vd->Init(nullptr, nullptr, nullptr);
+    built.push_back(fromList(vd));
+    built.push_back(fromList(BuildList<TfrmLogAlarm>(ModelGYD())));
+    built.push_back(fromList(BuildList<TfrmLogEventLst>(ModelGYD())));
+    built.push_back(fromList(BuildList<TfrmOscillConfLst>(ModelGYD())));
+    auto* names = BuildList<TfrmCustomNameLst>(ModelGYD());
+    built.push_back(fromList(names));
+    for (std::size_t l = 0; l < expected.size(); ++l) {
+        SCOPED_TRACE(expected[l].List);
+        EXPECT_EQ(built[l].first.join(u'\n').toStdString(), expected[l].Titles.join(u'\n').toStdString());
+        EXPECT_EQ(built[l].second.join(u'\n').toStdString(), expected[l].Boxes.join(u'\n').toStdString());
+    }
+    EXPECT_EQ(names->btnOffAll->Caption(), QStringLiteral("Очистить все"));
 }
 
 TEST_F(KV610FurtherModels, LedItemsListTheirBitsBoxByBoxWithTheModelsCaptionMask)

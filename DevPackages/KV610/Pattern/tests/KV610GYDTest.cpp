@@ -43,11 +43,20 @@
 #include "uKV610LNb_SettingsPages.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
+#include "relays/uKV610LNb_KLFunction.h"
 #include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_LogicOut.h"
+#include "relays/uKV610LNb_LogicOutLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "ModalDriver.h"
+#include "StdCtrlsExt.h"
 #include "uMBLetters.h"
 
 #include <QHash>
 #include <QLibrary>
+#include <QListWidget>
 #include <QSet>
 #include <memory>
 
@@ -320,6 +329,50 @@ TEST_F(KV610GYDModel, TheRelayDialogsTakeTheModelsItems)
     EXPECT_EQ(items[5].Boxes, (QList<QStringList>{{"UST_KL!_LogUse_BLK_Bs[10]"}}));
     EXPECT_EQ(captions.last(), QStringLiteral("ЧАПВ"));
     EXPECT_EQ(groups.value(items[0].GroupKey), QStringLiteral("МТЗ прямая Блокировка"));
+}
+
+// The dialogs opened for relay 7: the function list always shows its vertical scroll bar, its DF item edits
+// relay 7's start registers and its last item relay 1's analog-module fault whatever the relay; the
+// logic-output list lists its thirteen items with the pattern's scroll bar.
+TEST_F(KV610GYDModel, TheRelayDialogsOpenForARelayWithTheModelsItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->CreateKVPasword();
+    Tdm dm;
+    dm.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    dm.DBAutoFill->SetChanelID(7);
+    dm.DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
+    TScopedRecordingMessageBoxes boxes;
+    // The registers the editors of the item's page show.
+    const auto shown = [&](TfrmFunctionLst* List, int Item) {
+        List->SetSelectIndex(Item);
+        Idle();
+        QStringList names;
+        for (TKVComboBox* c : List->frmFunctionPage()->findChildren<TKVComboBox*>()) names << c->RegName();
+        return names;
+    };
+    WhenModal<TfrmKLFunction>([&](TfrmKLFunction* f) {
+        Idle();
+        TfrmFunctionLst* list = f->frmKLList;
+        EXPECT_EQ(list->Count(), 20);
+        EXPECT_EQ(list->lst->ListWidget()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        const QStringList df = shown(list, 1);
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_TRUE(df.contains(QStringLiteral("UST_KL07_OnKL_PskDF%1").arg(k))) << k << df.join(u' ').toStdString();
+        EXPECT_EQ(shown(list, 19), QStringList{QStringLiteral("UST_KL01_OnKL_RabProt_FaultMAI")});
+        f->Close();
+    });
+    ShowKLFunction(nullptr, fInfo, &dm, true);
+    int logicOut = 0;
+    WhenModal<TfrmLogicOut>([&](TfrmLogicOut* f) {
+        Idle();
+        logicOut = f->frmLogicOutList->Count();
+        EXPECT_NE(f->frmLogicOutList->lst->ListWidget()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        f->Close();
+    });
+    ShowLogicOut(nullptr, fInfo, &dm, true);
+    EXPECT_EQ(logicOut, 13);
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 // The oscillograph list of a test device raises the record time's limit to 64000 in the map's types, for
