@@ -36,6 +36,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 
 namespace ProductModelsLanguage_impl {
 
@@ -293,9 +294,7 @@ struct TPendingModel
     const char* Model;
     const char* Langs;
 };
-const TPendingModel cModelsWithTextsStillToTranslate[] = {
-    {"KV61G-RK6-TZO", "En Ua"},
-};
+const std::vector<TPendingModel> cModelsWithTextsStillToTranslate = {};
 
 bool StillToTranslate(const QString& Model, const QString& Lang)
 {
