@@ -10,6 +10,8 @@
 
 #include "ProductModelsLanguage.h"
 
+#include "KV61RT/Forms/Pages/LogOscil.h"
+#include "KV61RT/GlobalVars.h"
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "Menus.h"
@@ -261,6 +263,24 @@ bool ShowsKey(const QString& Text)
     return key.match(Text.trimmed()).hasMatch();
 }
 
+// Under English: a Cyrillic letter, or a key.
+bool NotEnglish(const TShown& S)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return S.Text.contains(cyrillic) || ShowsKey(S.Text);
+}
+
+// Under Ukrainian: a letter only Russian has, a Russian word the word table translates (a numbered one too),
+// or a key.
+bool NotUkrainian(const TShown& S)
+{
+    static const QSet<QString> russian = RussianOnlyWords();
+    static const QRegularExpression russianLetter(QStringLiteral("[ыэъёЫЭЪЁ]"));
+    static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
+    return S.Text.contains(russianLetter) || russian.contains(S.Text) ||
+           russian.contains(QString(S.Text).remove(number)) || ShowsKey(S.Text);
+}
+
 // Where a text must not be empty: titles of tabs and windows, menus and actions, column titles.
 bool MustHaveText(const QString& Where)
 {
@@ -365,21 +385,13 @@ TEST_P(ProductModelsRussianRows, ModelWindowsShowNoEmptyTextOrKey)
 
 TEST_P(ProductModelsEnglishRows, ModelWindowsShowNoRussianText)
 {
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    CheckModel(*this, Model(), QStringLiteral("En"),
-               [](const TShown& S) { return S.Text.contains(cyrillic) || ShowsKey(S.Text); });
+    CheckModel(*this, Model(), QStringLiteral("En"), NotEnglish);
 }
 
 TEST_P(ProductModelsUkrainianRows, ModelWindowsShowTheUkrainianTexts)
 {
-    static const QSet<QString> russian = RussianOnlyWords();
-    ASSERT_FALSE(russian.isEmpty());
-    static const QRegularExpression russianLetter(QStringLiteral("[ыэъёЫЭЪЁ]"));
-    static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
-    CheckModel(*this, Model(), QStringLiteral("Ua"), [&](const TShown& S) {
-        return S.Text.contains(russianLetter) || russian.contains(S.Text) ||
-               russian.contains(QString(S.Text).remove(number)) || ShowsKey(S.Text);
-    });
+    ASSERT_FALSE(RussianOnlyWords().isEmpty());
+    CheckModel(*this, Model(), QStringLiteral("Ua"), NotUkrainian);
 }
 
 INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsRussianRows, ::testing::ValuesIn(Rows()), RowName);
@@ -413,4 +425,71 @@ TEST_F(ProductModelsRussian, ALanguageChosenInTheSettingsShowsAtTheNextStart)
         EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
         CloseWindow(window);
     }
+}
+
+namespace ProductModelsLanguage_impl {
+
+// The oscillogram page of the window read in emulation and each listed oscillogram selected in turn: what
+// the page then shows, its header fields with their captions among it.
+template <class Fixture> QList<TShown> ReadOscillogramPage(Fixture& F, QWidget* Window, const QString& Tab)
+{
+    QList<TShown> shown;
+    auto* sheet = Window->findChild<TTabSheet*>(Tab);
+    if (!sheet || !sheet->PageControl()) return shown;
+    F.ShowTab(sheet->PageControl(), sheet);
+    auto* page = sheet->findChild<KV61RT::TKV61RT_LogOscilPage*>();
+    if (!page) return shown;
+    page->btnReadRecords->Click();
+    scantest::WaitFor(5000, [&] { return page->lvRecList->rowCount() >= 1 && !KV61RT::RequestIsRunning(); });
+    TTextCollector collect(shown);
+    for (int row = 0; row < page->lvRecList->rowCount(); ++row) {
+        page->lvRecList->setCurrentCell(row, 0);
+        scantest::Settle(30);
+        collect.Collect(page, Tab + QStringLiteral("/row %1").arg(row));
+    }
+    return shown;
+}
+
+} // namespace ProductModelsLanguage_impl
+
+// Each oscillogram's header, read in emulation, names every field it shows in the language of the program
+// (its caption column), none of them "reserve": the KV61RT and KV61G windows over both model databases.
+template <class Fixture> void CheckOscillogramHeaders(Fixture& F, const QString& Reserve, const TRule& Wrong)
+{
+    const struct {
+        const char* Model;
+        const char* Tab;
+    } cases[] = {{"KV61RT-JR6-N4", "tsOscil"}, {"KV61G-JR6", "pOscil"}, {"KV61RT-Y6-N4", "tsOscil"}};
+    static const QRegularExpression captionCell(QStringLiteral(" cell 0,[1-9]\\d*$"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Model);
+        QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
+        ASSERT_FALSE(window.isNull());
+        const QList<TShown> shown = ReadOscillogramPage(F, window, QString::fromLatin1(c.Tab));
+        QList<TShown> captions;
+        for (const TShown& s : shown)
+            if (s.Where.contains(captionCell)) captions << s;
+        // Three oscillograms of six header fields each.
+        EXPECT_GE(captions.size(), 18);
+        EXPECT_TRUE(Findings(shown, Wrong).isEmpty()) << qPrintable(Findings(shown, Wrong).join(u'\n'));
+        const QStringList unnamed =
+            Findings(captions, [&](const TShown& S) { return S.Text.trimmed().isEmpty() || S.Text == Reserve; });
+        EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
+        F.CloseWindow(window);
+    }
+}
+
+TEST_F(ProductModelsRussian, OscillogramHeadersNameEveryField)
+{
+    CheckOscillogramHeaders(*this, QStringLiteral("Резерв"), [](const TShown& S) { return ShowsKey(S.Text); });
+}
+
+TEST_F(ProductModelsEnglish, OscillogramHeadersNameEveryField)
+{
+    CheckOscillogramHeaders(*this, QStringLiteral("Reserve"), NotEnglish);
+}
+
+TEST_F(ProductModelsUkrainian, OscillogramHeadersNameEveryField)
+{
+    CheckOscillogramHeaders(*this, QStringLiteral("Резерв"), NotUkrainian);
 }
