@@ -1,19 +1,23 @@
 // The program started in Russian, English or Ukrainian with the language database it ships: each row of the
 // emulation list (one test case per row) opens its window, every tab of its window (and of the page controls
-// inside it) is shown and every node of its trees selected, and every text the window then shows is checked
-// against the language: under English no Cyrillic letter, under Ukrainian no letter only Russian has and no
-// Russian word the word table translates, under Russian no text left empty or showing a key. Each finding
-// names model, tab and widget.
+// inside it) is shown, every node of its trees selected, each button of a page pressed (the dialogs, menus,
+// file dialogs and windows it opens read and closed again) and each view a page keeps hidden for another
+// mode of the relay shown in turn, and every text the window then shows is checked against the language:
+// under English no Cyrillic letter, under Ukrainian no letter only Russian has and no Russian word the word
+// table translates, under Russian no text left empty or showing a key. Each finding names model, tab and
+// widget.
 //
 // What is data, not interface, is known by where it stands: the value cells of grids and lists show what the
 // relay or the emulation table holds and are left out; their title rows and caption columns are checked.
 
 #include "ProductModelsLanguage.h"
 
+#include "ComCtrls.h"
+#include "FileDialogs.h"
+#include "Forms.h"
+#include "Grids.h"
 #include "KV61RT/Forms/Pages/LogOscil.h"
 #include "KV61RT/GlobalVars.h"
-#include "ComCtrls.h"
-#include "Grids.h"
 #include "Menus.h"
 #include "SQLite.h"
 #include "TreeView.h"
@@ -23,6 +27,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,11 +35,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
@@ -210,6 +217,8 @@ private:
             if (!fWindow || !sheet->isVisible()) continue;
             fCollector.Collect(sheet, path);
             WalkTrees(sheet, path);
+            if (fWindow && sheet->isVisible()) PressButtons(sheet, path);
+            if (fWindow && sheet->isVisible()) WalkAlternativeFrames(sheet, path);
             for (TPageControl* inner : OuterPageControls(sheet))
                 if (inner->isVisible()) WalkPages(inner, path);
         }
@@ -229,6 +238,117 @@ private:
                 fCollector.Collect(Sheet, Path + QStringLiteral("/node ") + node->Text());
             }
         }
+    }
+
+    // Each push and tool button of the page's own (not of the page controls inside it) pressed in turn, and
+    // what every window it opens shows collected: a modal dialog (closed again with Cancel), a menu, a file
+    // dialog (its title and filter; cancelled), a new window (closed again). The emulated relay answers
+    // whatever a button asks of it.
+    void PressButtons(TTabSheet* Sheet, const QString& Path, QWidget* Within = nullptr)
+    {
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* b : (Within ? Within : Sheet)->findChildren<QAbstractButton*>())
+            if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisible() &&
+                b->isEnabled() && !InnerSheet(b, Sheet))
+                buttons << b;
+        for (const QPointer<QAbstractButton>& b : buttons) {
+            if (!fWindow || !Sheet->isVisible()) return;
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            const QString name =
+                b->objectName().isEmpty() && b->parent() ? b->parent()->objectName() : b->objectName();
+            Press(b, Path + QStringLiteral("/press ") + (name.isEmpty() ? b->text() : name));
+        }
+    }
+
+    // The frames a page holds hidden beside a shown one, of which the page shows the one its relay's mode
+    // asks for (the diagrams of an output relay's modes): each shown in turn, its texts collected and its
+    // buttons pressed, then hidden again.
+    void WalkAlternativeFrames(TTabSheet* Sheet, const QString& Path)
+    {
+        QList<QPointer<TFrame>> hidden;
+        for (TFrame* f : Sheet->findChildren<TFrame*>())
+            if (!f->isVisible() && f->parentWidget() && f->parentWidget()->isVisible() &&
+                !InnerSheet(f, Sheet))
+                hidden << f;
+        for (const QPointer<TFrame>& f : hidden) {
+            if (!fWindow || !Sheet->isVisible()) return;
+            if (!f) continue;
+            const QString path = Path + QStringLiteral("/frame ") + f->objectName();
+            f->SetVisible(true);
+            scantest::Settle(5);
+            fCollector.Collect(f, path);
+            PressButtons(Sheet, path, f);
+            if (f) f->SetVisible(false);
+        }
+    }
+
+    void Press(QAbstractButton* Button, const QString& Path)
+    {
+        const QSet<QWidget*> before = ShownWindows();
+        QSet<QWidget*> seen;
+        QTimer poll;
+        poll.setInterval(20);
+        int ticks = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (!open) open = QApplication::activePopupWidget();
+            if (!open) return;
+            // A modal window fills its texts once shown: it is read a few ticks later.
+            if (!seen.contains(open)) {
+                seen << open;
+                ticks = 0;
+                return;
+            }
+            if (++ticks < 3) return;
+            if (auto* d = qobject_cast<TfrmPassword*>(open)) {
+                d->edtPassword->SetText(d->Password());
+                d->btnOk->Click();
+                return;
+            }
+            fCollector.Collect(open, Path);
+            Dismiss(open);
+        });
+        auto oldRunner = TFileDialog::SetRunner([&](TFileDialog& D) {
+            fShown.append({Path + QStringLiteral(": file dialog title"), D.Title()});
+            fShown.append({Path + QStringLiteral(": file dialog filter"), D.Filter()});
+            return false;
+        });
+        poll.start();
+        Button->click();
+        scantest::Settle(60);
+        scantest::WaitFor(
+            5000, [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
+        poll.stop();
+        TFileDialog::SetRunner(oldRunner);
+        for (QWidget* w : ShownWindows() - before) {
+            fCollector.Collect(w, Path);
+            Dismiss(w);
+        }
+        scantest::Settle(20);
+    }
+
+    // The windows the program shows: its top-level windows and the windows of its work area.
+    static QSet<QWidget*> ShownWindows()
+    {
+        QSet<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown << w;
+        for (QMdiSubWindow* w : qApp->findChildren<QMdiSubWindow*>())
+            if (w->isVisible()) shown << w;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QMdiSubWindow* w : top->findChildren<QMdiSubWindow*>())
+                if (w->isVisible()) shown << w;
+        return shown;
+    }
+
+    static void Dismiss(QWidget* W)
+    {
+        if (auto* form = qobject_cast<TForm*>(W); form && form->isModal())
+            form->SetModalResult(mrCancel);
+        else if (auto* dialog = qobject_cast<QDialog*>(W))
+            dialog->reject();
+        else
+            W->close();
     }
 
     static bool InnerSheet(QWidget* W, TTabSheet* Sheet)
@@ -456,7 +576,8 @@ template <class Fixture> QList<TShown> ReadOscillogramPage(Fixture& F, QWidget* 
 // (its caption column), none of them "reserve": the KV61RT and KV61G windows over both model databases.
 template <class Fixture> void CheckOscillogramHeaders(Fixture& F, const QString& Reserve, const TRule& Wrong)
 {
-    const struct {
+    const struct
+    {
         const char* Model;
         const char* Tab;
     } cases[] = {{"KV61RT-JR6-N4", "tsOscil"}, {"KV61G-JR6", "pOscil"}, {"KV61RT-Y6-N4", "tsOscil"}};
@@ -472,8 +593,8 @@ template <class Fixture> void CheckOscillogramHeaders(Fixture& F, const QString&
         // Three oscillograms of six header fields each.
         EXPECT_GE(captions.size(), 18);
         EXPECT_TRUE(Findings(shown, Wrong).isEmpty()) << qPrintable(Findings(shown, Wrong).join(u'\n'));
-        const QStringList unnamed =
-            Findings(captions, [&](const TShown& S) { return S.Text.trimmed().isEmpty() || S.Text == Reserve; });
+        const QStringList unnamed = Findings(
+            captions, [&](const TShown& S) { return S.Text.trimmed().isEmpty() || S.Text == Reserve; });
         EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
         F.CloseWindow(window);
     }
@@ -481,7 +602,8 @@ template <class Fixture> void CheckOscillogramHeaders(Fixture& F, const QString&
 
 TEST_F(ProductModelsRussian, OscillogramHeadersNameEveryField)
 {
-    CheckOscillogramHeaders(*this, QStringLiteral("Резерв"), [](const TShown& S) { return ShowsKey(S.Text); });
+    CheckOscillogramHeaders(*this, QStringLiteral("Резерв"),
+                            [](const TShown& S) { return ShowsKey(S.Text); });
 }
 
 TEST_F(ProductModelsEnglish, OscillogramHeadersNameEveryField)

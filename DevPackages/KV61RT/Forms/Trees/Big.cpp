@@ -326,7 +326,8 @@ void TfrmTreeBig::LoadTreeFromString(const QString& S)
         TTreeNode* parent = level > 0 ? path[std::size_t(level - 1)] : nullptr;
         const QString text = line.mid(level);
         TTreeNode* node = tv->Items()->AddChild(parent, CommonLangValue(text));
-        if (QTreeWidgetItem* item = node->WidgetItem()) item->setData(0, uTreesBig_impl::cSourceTextRole, text);
+        if (QTreeWidgetItem* item = node->WidgetItem())
+            item->setData(0, uTreesBig_impl::cSourceTextRole, text);
         path.resize(std::size_t(level));
         path.push_back(node);
     }
