@@ -572,5 +572,21 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Группа 1', 0, 0, 'Група 1', 'Group 1'),
     ('Группа 2', 0, 0, 'Група 2', 'Group 2');
 
+-- The diagrams of the output relays' and indicators' modes, the frequency-load-shedding tabs and the
+-- SC logic diagram of the breaker configuration.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Назначения' || char(10) || 'на физ. реле', 0, 0, 'Призначення' || char(10) || 'на фіз. реле', 'Assignment' || char(10) || 'to phys. relays'),
+    ('Назначение' || char(10) || 'лог. вых.', 0, 0, 'Призначення' || char(10) || 'лог. вих.', 'Logic output' || char(10) || 'assignment'),
+    ('Назначение' || char(10) || 'на сброс', 0, 0, 'Призначення' || char(10) || 'на скидання', 'Reset' || char(10) || 'assignment'),
+    ('Условия' || char(10) || 'сброса', 0, 0, 'Умови' || char(10) || 'скидання', 'Reset' || char(10) || 'conditions'),
+    ('Работа реле', 0, 0, 'Робота реле', 'Relay operation'),
+    ('Работа реле в режиме с фиксацией', 0, 0, 'Робота реле в режимі з фіксацією', 'Relay operation in latched mode'),
+    ('Состояние виртуального выходного реле', 0, 0, 'Стан віртуального вихідного реле', 'Virtual output relay state'),
+    ('Появление сигнала сброса', 0, 0, 'Поява сигналу скидання', 'Reset signal'),
+    ('Появление сигнала сброса по факту квитир. или по дискр. входу', 0, 0, 'Поява сигналу скидання за квитуванням або за дискр. входом', 'Reset signal on acknowledgement or on a digital input'),
+    ('АЧР 1/ЧАПВ 1', 0, 0, 'АЧР 1/ЧАПВ 1', 'UFLS 1/FAR 1'),
+    ('АЧР 2/ЧАПВ 2', 0, 0, 'АЧР 2/ЧАПВ 2', 'UFLS 2/FAR 2'),
+    ('Логическая схема КС', 0, 0, 'Логічна схема КС', 'SC logic diagram');
+
 COMMIT;
 VACUUM;

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "SysUtils.h"
+#include "uWindowTexts.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -92,7 +93,9 @@ bool ExecDualList(QWidget* Parent, TDualListChoice& Choice)
     using namespace uDualList_impl;
     if (Runner()) return Runner()(Choice);
     QDialog dialog(Parent);
-    dialog.setWindowTitle(Choice.Title);
+    // The captions come in Russian from the window that asks; the dialog shows them in the program's
+    // language.
+    dialog.setWindowTitle(WindowTexts::Translate(Choice.Title));
     auto* left = new TDualListWidget(&dialog);
     auto* right = new TDualListWidget(&dialog);
     for (const auto& [list, items] : {std::pair{left, &Choice.Left}, std::pair{right, &Choice.Right}})
@@ -128,10 +131,10 @@ bool ExecDualList(QWidget* Parent, TDualListChoice& Choice)
                      [=] { Guarded([&] { Move(right, left, false); }); });
     auto* lists = new QHBoxLayout;
     auto* l = new QVBoxLayout;
-    l->addWidget(new QLabel(Choice.LeftCaption, &dialog));
+    l->addWidget(new QLabel(WindowTexts::Translate(Choice.LeftCaption), &dialog));
     l->addWidget(left);
     auto* r = new QVBoxLayout;
-    r->addWidget(new QLabel(Choice.RightCaption, &dialog));
+    r->addWidget(new QLabel(WindowTexts::Translate(Choice.RightCaption), &dialog));
     r->addWidget(right);
     lists->addLayout(l);
     lists->addLayout(buttons);

@@ -205,9 +205,17 @@ protected:
 private:
     explicit TShowFollower(QObject* Parent) : QObject(Parent) {}
 
+    // A dialog a window's page opens is a window of its own, owned by the page: it follows the window too.
+    static QObject* Up(QObject* O)
+    {
+        if (auto* w = qobject_cast<QWidget*>(O); w && w->parentWidget()) return w->parentWidget();
+        if (auto* c = qobject_cast<TControl*>(O); c && c->Owner()) return c->Owner();
+        return O->parent();
+    }
+
     bool Followed(QWidget* W) const
     {
-        for (QWidget* p = W; p; p = p->parentWidget())
+        for (QObject* p = W; p; p = Up(p))
             for (const QPointer<QWidget>& w : fWindows)
                 if (w == p) return true;
         return false;

@@ -13,6 +13,7 @@
 #include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/Forms/Trees/Basic.h"
 #include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Common.h"
 #include "ComCtrls.h"
 #include "KV61RT/TreeBigContr.h"
 #include "ExtCtrls.h"
@@ -841,6 +842,35 @@ TEST_F(KV61RTGridFixture, LeavesGetPagesAndControls)
                              init, true);
     EXPECT_EQ(seen.size(), 3);
     EXPECT_EQ(tree.lst->PageCount(), 3);
+}
+
+// In another language a loaded tree shows its nodes translated, while the pages are still built, and the
+// tree still written, from the texts as loaded: they are the keys of the items and captions.
+TEST_F(KV61RTGridFixture, LoadedNodesShowTranslatedAndKeepTheirSourceTexts)
+{
+    KV61RT::SetPropLangFunc([](const QString&, const QString& key) {
+        return key == u"Группа 1" ? QStringLiteral("Group 1") : key == u"MT3" ? QStringLiteral("OC") : key;
+    });
+    TForm form;
+    KV61RT::TfrmTreeBig tree(&form);
+    tree.LoadTreeFromString("Группа 1\r\n\tMT3\r\n\tПрочее\r\n");
+    KV61RT::SetPropLangFunc(nullptr);
+    TTreeNode* group = tree.tv->Items()->GetFirstNode();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Text(), "Group 1");
+    EXPECT_EQ(group->Item(0)->Text(), "OC");
+    EXPECT_EQ(group->Item(1)->Text(), "Прочее"); // no translation: shown as written
+    EXPECT_EQ(KV61RT::TfrmTreeBig::SourceText(group->Item(0)), "MT3");
+    QStringList paths;
+    tree.AssignPageListItems([&](const QStringList& path) -> QObject* {
+        paths << path.join(u'/');
+        return new TPanel(&tree);
+    }, {}, false);
+    EXPECT_EQ(paths, QStringList({"Группа 1/MT3", "Группа 1/Прочее"}));
+    EXPECT_EQ(tree.GetTreeText(), "Группа 1\r\n\tMT3\r\n\tПрочее\r\n");
+    // A node added by code has no source text of its own: its shown text stands for it.
+    TTreeNode* added = tree.tv->Items()->AddChild(nullptr, "Добавлен");
+    EXPECT_EQ(KV61RT::TfrmTreeBig::SourceText(added), "Добавлен");
 }
 
 TEST_F(KV61RTGridFixture, TreeOfGridPagesFromAnOptionText)

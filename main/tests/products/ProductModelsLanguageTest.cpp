@@ -1,9 +1,11 @@
 // The program started in Russian, English or Ukrainian with the language database it ships: each row of the
 // emulation list (one test case per row) opens its window, every tab of its window (and of the page controls
-// inside it) is shown and every node of its trees selected, and every text the window then shows is checked
-// against the language: under English no Cyrillic letter, under Ukrainian no letter only Russian has and no
-// Russian word the word table translates, under Russian no text left empty or showing a key. Each finding
-// names model, tab and widget.
+// inside it) is shown, every node of its trees selected, each button of a page pressed (the dialogs, menus,
+// file dialogs and windows it opens read and closed again) and each view a page keeps hidden for another
+// mode of the relay shown in turn, and every text the window then shows is checked against the language:
+// under English no Cyrillic letter, under Ukrainian no letter only Russian has and no Russian word the word
+// table translates, under Russian no text left empty or showing a key. Each finding names model, tab and
+// widget.
 //
 // What is data, not interface, is known by where it stands: the value cells of grids and lists show what the
 // relay or the emulation table holds and are left out; their title rows and caption columns are checked.
@@ -11,7 +13,11 @@
 #include "ProductModelsLanguage.h"
 
 #include "ComCtrls.h"
+#include "FileDialogs.h"
+#include "Forms.h"
 #include "Grids.h"
+#include "KV61RT/Forms/Pages/LogOscil.h"
+#include "KV61RT/GlobalVars.h"
 #include "Menus.h"
 #include "SQLite.h"
 #include "TreeView.h"
@@ -21,6 +27,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,14 +35,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 
 namespace ProductModelsLanguage_impl {
 
@@ -207,6 +217,8 @@ private:
             if (!fWindow || !sheet->isVisible()) continue;
             fCollector.Collect(sheet, path);
             WalkTrees(sheet, path);
+            if (fWindow && sheet->isVisible()) PressButtons(sheet, path);
+            if (fWindow && sheet->isVisible()) WalkAlternativeFrames(sheet, path);
             for (TPageControl* inner : OuterPageControls(sheet))
                 if (inner->isVisible()) WalkPages(inner, path);
         }
@@ -226,6 +238,117 @@ private:
                 fCollector.Collect(Sheet, Path + QStringLiteral("/node ") + node->Text());
             }
         }
+    }
+
+    // Each push and tool button of the page's own (not of the page controls inside it) pressed in turn, and
+    // what every window it opens shows collected: a modal dialog (closed again with Cancel), a menu, a file
+    // dialog (its title and filter; cancelled), a new window (closed again). The emulated relay answers
+    // whatever a button asks of it.
+    void PressButtons(TTabSheet* Sheet, const QString& Path, QWidget* Within = nullptr)
+    {
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* b : (Within ? Within : Sheet)->findChildren<QAbstractButton*>())
+            if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisible() &&
+                b->isEnabled() && !InnerSheet(b, Sheet))
+                buttons << b;
+        for (const QPointer<QAbstractButton>& b : buttons) {
+            if (!fWindow || !Sheet->isVisible()) return;
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            const QString name =
+                b->objectName().isEmpty() && b->parent() ? b->parent()->objectName() : b->objectName();
+            Press(b, Path + QStringLiteral("/press ") + (name.isEmpty() ? b->text() : name));
+        }
+    }
+
+    // The frames a page holds hidden beside a shown one, of which the page shows the one its relay's mode
+    // asks for (the diagrams of an output relay's modes): each shown in turn, its texts collected and its
+    // buttons pressed, then hidden again.
+    void WalkAlternativeFrames(TTabSheet* Sheet, const QString& Path)
+    {
+        QList<QPointer<TFrame>> hidden;
+        for (TFrame* f : Sheet->findChildren<TFrame*>())
+            if (!f->isVisible() && f->parentWidget() && f->parentWidget()->isVisible() &&
+                !InnerSheet(f, Sheet))
+                hidden << f;
+        for (const QPointer<TFrame>& f : hidden) {
+            if (!fWindow || !Sheet->isVisible()) return;
+            if (!f) continue;
+            const QString path = Path + QStringLiteral("/frame ") + f->objectName();
+            f->SetVisible(true);
+            scantest::Settle(5);
+            fCollector.Collect(f, path);
+            PressButtons(Sheet, path, f);
+            if (f) f->SetVisible(false);
+        }
+    }
+
+    void Press(QAbstractButton* Button, const QString& Path)
+    {
+        const QSet<QWidget*> before = ShownWindows();
+        QSet<QWidget*> seen;
+        QTimer poll;
+        poll.setInterval(20);
+        int ticks = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (!open) open = QApplication::activePopupWidget();
+            if (!open) return;
+            // A modal window fills its texts once shown: it is read a few ticks later.
+            if (!seen.contains(open)) {
+                seen << open;
+                ticks = 0;
+                return;
+            }
+            if (++ticks < 3) return;
+            if (auto* d = qobject_cast<TfrmPassword*>(open)) {
+                d->edtPassword->SetText(d->Password());
+                d->btnOk->Click();
+                return;
+            }
+            fCollector.Collect(open, Path);
+            Dismiss(open);
+        });
+        auto oldRunner = TFileDialog::SetRunner([&](TFileDialog& D) {
+            fShown.append({Path + QStringLiteral(": file dialog title"), D.Title()});
+            fShown.append({Path + QStringLiteral(": file dialog filter"), D.Filter()});
+            return false;
+        });
+        poll.start();
+        Button->click();
+        scantest::Settle(60);
+        scantest::WaitFor(
+            5000, [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
+        poll.stop();
+        TFileDialog::SetRunner(oldRunner);
+        for (QWidget* w : ShownWindows() - before) {
+            fCollector.Collect(w, Path);
+            Dismiss(w);
+        }
+        scantest::Settle(20);
+    }
+
+    // The windows the program shows: its top-level windows and the windows of its work area.
+    static QSet<QWidget*> ShownWindows()
+    {
+        QSet<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown << w;
+        for (QMdiSubWindow* w : qApp->findChildren<QMdiSubWindow*>())
+            if (w->isVisible()) shown << w;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QMdiSubWindow* w : top->findChildren<QMdiSubWindow*>())
+                if (w->isVisible()) shown << w;
+        return shown;
+    }
+
+    static void Dismiss(QWidget* W)
+    {
+        if (auto* form = qobject_cast<TForm*>(W); form && form->isModal())
+            form->SetModalResult(mrCancel);
+        else if (auto* dialog = qobject_cast<QDialog*>(W))
+            dialog->reject();
+        else
+            W->close();
     }
 
     static bool InnerSheet(QWidget* W, TTabSheet* Sheet)
@@ -258,6 +381,24 @@ bool ShowsKey(const QString& Text)
 {
     static const QRegularExpression key(QStringLiteral("^(\\w+\\\\\\w+(\\\\\\w+)*|\\$\\d+|Error)$"));
     return key.match(Text.trimmed()).hasMatch();
+}
+
+// Under English: a Cyrillic letter, or a key.
+bool NotEnglish(const TShown& S)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return S.Text.contains(cyrillic) || ShowsKey(S.Text);
+}
+
+// Under Ukrainian: a letter only Russian has, a Russian word the word table translates (a numbered one too),
+// or a key.
+bool NotUkrainian(const TShown& S)
+{
+    static const QSet<QString> russian = RussianOnlyWords();
+    static const QRegularExpression russianLetter(QStringLiteral("[ыэъёЫЭЪЁ]"));
+    static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
+    return S.Text.contains(russianLetter) || russian.contains(S.Text) ||
+           russian.contains(QString(S.Text).remove(number)) || ShowsKey(S.Text);
 }
 
 // Where a text must not be empty: titles of tabs and windows, menus and actions, column titles.
@@ -293,9 +434,7 @@ struct TPendingModel
     const char* Model;
     const char* Langs;
 };
-const TPendingModel cModelsWithTextsStillToTranslate[] = {
-    {"KV61G-RK6-TZO", "En Ua"},
-};
+const std::vector<TPendingModel> cModelsWithTextsStillToTranslate = {};
 
 bool StillToTranslate(const QString& Model, const QString& Lang)
 {
@@ -366,21 +505,13 @@ TEST_P(ProductModelsRussianRows, ModelWindowsShowNoEmptyTextOrKey)
 
 TEST_P(ProductModelsEnglishRows, ModelWindowsShowNoRussianText)
 {
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    CheckModel(*this, Model(), QStringLiteral("En"),
-               [](const TShown& S) { return S.Text.contains(cyrillic) || ShowsKey(S.Text); });
+    CheckModel(*this, Model(), QStringLiteral("En"), NotEnglish);
 }
 
 TEST_P(ProductModelsUkrainianRows, ModelWindowsShowTheUkrainianTexts)
 {
-    static const QSet<QString> russian = RussianOnlyWords();
-    ASSERT_FALSE(russian.isEmpty());
-    static const QRegularExpression russianLetter(QStringLiteral("[ыэъёЫЭЪЁ]"));
-    static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
-    CheckModel(*this, Model(), QStringLiteral("Ua"), [&](const TShown& S) {
-        return S.Text.contains(russianLetter) || russian.contains(S.Text) ||
-               russian.contains(QString(S.Text).remove(number)) || ShowsKey(S.Text);
-    });
+    ASSERT_FALSE(RussianOnlyWords().isEmpty());
+    CheckModel(*this, Model(), QStringLiteral("Ua"), NotUkrainian);
 }
 
 INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsRussianRows, ::testing::ValuesIn(Rows()), RowName);
@@ -414,4 +545,73 @@ TEST_F(ProductModelsRussian, ALanguageChosenInTheSettingsShowsAtTheNextStart)
         EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
         CloseWindow(window);
     }
+}
+
+namespace ProductModelsLanguage_impl {
+
+// The oscillogram page of the window read in emulation and each listed oscillogram selected in turn: what
+// the page then shows, its header fields with their captions among it.
+template <class Fixture> QList<TShown> ReadOscillogramPage(Fixture& F, QWidget* Window, const QString& Tab)
+{
+    QList<TShown> shown;
+    auto* sheet = Window->findChild<TTabSheet*>(Tab);
+    if (!sheet || !sheet->PageControl()) return shown;
+    F.ShowTab(sheet->PageControl(), sheet);
+    auto* page = sheet->findChild<KV61RT::TKV61RT_LogOscilPage*>();
+    if (!page) return shown;
+    page->btnReadRecords->Click();
+    scantest::WaitFor(5000, [&] { return page->lvRecList->rowCount() >= 1 && !KV61RT::RequestIsRunning(); });
+    TTextCollector collect(shown);
+    for (int row = 0; row < page->lvRecList->rowCount(); ++row) {
+        page->lvRecList->setCurrentCell(row, 0);
+        scantest::Settle(30);
+        collect.Collect(page, Tab + QStringLiteral("/row %1").arg(row));
+    }
+    return shown;
+}
+
+} // namespace ProductModelsLanguage_impl
+
+// Each oscillogram's header, read in emulation, names every field it shows in the language of the program
+// (its caption column), none of them "reserve": the KV61RT and KV61G windows over both model databases.
+template <class Fixture> void CheckOscillogramHeaders(Fixture& F, const QString& Reserve, const TRule& Wrong)
+{
+    const struct
+    {
+        const char* Model;
+        const char* Tab;
+    } cases[] = {{"KV61RT-JR6-N4", "tsOscil"}, {"KV61G-JR6", "pOscil"}, {"KV61RT-Y6-N4", "tsOscil"}};
+    static const QRegularExpression captionCell(QStringLiteral(" cell 0,[1-9]\\d*$"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Model);
+        QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
+        ASSERT_FALSE(window.isNull());
+        const QList<TShown> shown = ReadOscillogramPage(F, window, QString::fromLatin1(c.Tab));
+        QList<TShown> captions;
+        for (const TShown& s : shown)
+            if (s.Where.contains(captionCell)) captions << s;
+        // Three oscillograms of six header fields each.
+        EXPECT_GE(captions.size(), 18);
+        EXPECT_TRUE(Findings(shown, Wrong).isEmpty()) << qPrintable(Findings(shown, Wrong).join(u'\n'));
+        const QStringList unnamed = Findings(
+            captions, [&](const TShown& S) { return S.Text.trimmed().isEmpty() || S.Text == Reserve; });
+        EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
+        F.CloseWindow(window);
+    }
+}
+
+TEST_F(ProductModelsRussian, OscillogramHeadersNameEveryField)
+{
+    CheckOscillogramHeaders(*this, QStringLiteral("Резерв"),
+                            [](const TShown& S) { return ShowsKey(S.Text); });
+}
+
+TEST_F(ProductModelsEnglish, OscillogramHeadersNameEveryField)
+{
+    CheckOscillogramHeaders(*this, QStringLiteral("Reserve"), NotEnglish);
+}
+
+TEST_F(ProductModelsUkrainian, OscillogramHeadersNameEveryField)
+{
+    CheckOscillogramHeaders(*this, QStringLiteral("Резерв"), NotUkrainian);
 }

@@ -5,6 +5,7 @@
 #include "JvPageList.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
+#include "KV61RT/Lib/Common.h"
 #include "TreeView.h"
 
 #include <QIODevice>
@@ -28,10 +29,14 @@ QObject* FindNested(QObject* Root, const QMetaObject* AClass)
     return nullptr;
 }
 
+// The text a node was loaded with lives on its widget item: the node shows it in the program's language,
+// and the window finds the node's items and captions by the text as written.
+constexpr int cSourceTextRole = Qt::UserRole + 0x53; // "S"
+
 void WriteNodes(TTreeNode* Node, QStringList& Lines)
 {
     for (; Node; Node = Node->GetNextSibling()) {
-        Lines << QString(Node->Level(), u'\t') + Node->Text();
+        Lines << QString(Node->Level(), u'\t') + TfrmTreeBig::SourceText(Node);
         WriteNodes(Node->GetFirstChild(), Lines);
     }
 }
@@ -253,7 +258,7 @@ void TfrmTreeBig::AssignPageListItems(const TGetControlFunc& GetFunc, const TIni
         ++handled;
         QStringList path;
         for (TTreeNode* p = n; p; p = p->Parent())
-            path.prepend(p->Text());
+            path.prepend(SourceText(p));
         TJvStandardPage* page = nullptr;
         if (!DoEnum) {
             page = new TJvStandardPage(this);
@@ -319,11 +324,21 @@ void TfrmTreeBig::LoadTreeFromString(const QString& S)
         // A line deeper than the one before hangs under the last node there is.
         level = std::min<int>(level, int(path.size()));
         TTreeNode* parent = level > 0 ? path[std::size_t(level - 1)] : nullptr;
-        TTreeNode* node = tv->Items()->AddChild(parent, line.mid(level));
+        const QString text = line.mid(level);
+        TTreeNode* node = tv->Items()->AddChild(parent, CommonLangValue(text));
+        if (QTreeWidgetItem* item = node->WidgetItem())
+            item->setData(0, uTreesBig_impl::cSourceTextRole, text);
         path.resize(std::size_t(level));
         path.push_back(node);
     }
     TreeItemsEndUpdate();
+}
+
+QString TfrmTreeBig::SourceText(const TTreeNode* Node)
+{
+    const QTreeWidgetItem* item = Node ? Node->WidgetItem() : nullptr;
+    const QVariant source = item ? item->data(0, uTreesBig_impl::cSourceTextRole) : QVariant();
+    return source.isValid() ? source.toString() : Node ? Node->Text() : QString();
 }
 
 void TfrmTreeBig::HideGrid()

@@ -59,15 +59,21 @@ public:
     // Stops when Func answers false.
     void EnumPageListNodesEx(const std::function<bool(TTreeNode*)>& Func) const;
     void EnumPageListItemsEx(const std::function<bool(TTreeNode*, TfrmPage_Grid*)>& Func) const;
-    // Walks the leaves in tree order with their node texts from the top. Without DoEnum, and only while
-    // the page list grows from empty, each leaf gets a new page (its ancestors of which it is the first
-    // child show it too) and the control GetFunc gives is placed there; InitProc sees each control.
+    // Walks the leaves in tree order with the source texts of their nodes from the top. Without DoEnum,
+    // and only while the page list grows from empty, each leaf gets a new page (its ancestors of which it
+    // is the first child show it too) and the control GetFunc gives is placed there; InitProc sees each
+    // control.
     using TGetControlFunc = std::function<QObject*(const QStringList& Path)>;
     using TInitControlProc = std::function<void(QObject* Control, const QStringList& Path)>;
     void AssignPageListItems(const TGetControlFunc& GetFunc, const TInitControlProc& InitProc, bool DoEnum);
     void EnumPageListItems(const std::function<void(TTreeNode*, TfrmPage_Grid*)>& Proc) const;
 
-    // The tree's text form: one line per node, a tab per level, UTF-8.
+    // The text the node was loaded with (its shown text is in the program's language); the shown text of a
+    // node added otherwise.
+    static QString SourceText(const TTreeNode* Node);
+
+    // The tree's text form: one line per node, a tab per level, UTF-8; loading shows each node's text in
+    // the program's language.
     void SaveTreeToStream(QIODevice& Stream) const;
     void LoadTreeFromStream(QIODevice& Stream);
     void LoadTreeFromString(const QString& S);
