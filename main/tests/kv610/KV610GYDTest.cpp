@@ -354,8 +354,7 @@ TEST_F(KV610GYD, ATestDevicesLongerRecordTimeIsWrittenAndARelaysRefusalIsReporte
     CloseWindow(window);
 }
 
-// The configuration tabs shown so far (all but the breaker and disconnector control, whose schemes are to
-// come, and the hidden BNN tab): each shows the model database's values; the relay, input and LED lists
+// Every shown configuration tab (all but the hidden BNN tab) shows the model database's values; the relay, input and LED lists
 // hold 40, 44 and 14 channels; every item of every list shows its values; the group frame's two inputs
 // follow the group selector.
 TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
@@ -437,7 +436,7 @@ TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSe
 }
 
 // The configuration window of the emulated relay: its fifteen tabs with their pictures, the hidden BNN tab
-// without a frame, the general and KRV frames' editors, and the scheme frames' boxes placed and sized by
+// without a frame, the general, KRV and setting-group frames' editors, and the scheme frames' boxes placed and sized by
 // their editors; with room below, the breaker frame's panel takes the frame's height less 20.
 TEST_F(KV610GYD, TheConfigurationTabsAndTheSchemeFramesBoxesAreLaidOutByTheirEditors)
 {
@@ -480,6 +479,16 @@ TEST_F(KV610GYD, TheConfigurationTabsAndTheSchemeFramesBoxesAreLaidOutByTheirEdi
     auto* krv = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigKRV"));
     ASSERT_TRUE(krv);
     EXPECT_TRUE(WaitFor(5000, [&] { return names(krv).size() == 11; })) << names(krv).join(u' ').toStdString();
+
+    // The setting group's three editors from 10 down, 5 apart (each editor's top counts the space before it).
+    ShowConfigTab(config, QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_TRUE(group && WaitFor(5000, [&] { return group->findChildren<TKVComboBox*>().size() == 3; }));
+    QList<TKVComboBox*> rows = group->findChildren<TKVComboBox*>();
+    std::sort(rows.begin(), rows.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
+    EXPECT_EQ(rows[0]->RegName(), QStringLiteral("UST_CGroup_GRP"));
+    EXPECT_EQ(rows[0]->Top(), 10 + 5);
+    for (int r = 1; r < 3; ++r) EXPECT_EQ(rows[r]->Top(), rows[r - 1]->Top() + rows[r - 1]->Height() + 5) << r;
 
     TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
     ASSERT_NE(vv, nullptr);
