@@ -405,7 +405,7 @@ TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
 }
 
 // Over the line: every shown configuration tab reads its registers from the relay; the general settings'
-// maximum current is written, confirmed and read back.
+// maximum current is written, confirmed and read back; the KRV and disconnector tabs write and confirm too.
 TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSettingsAreWritten)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
@@ -432,6 +432,34 @@ TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSe
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return imax->Text() == QStringLiteral("1200"); }));
     KeepGrab(window, QStringLiteral("kv610-gyd-config-pty.png"));
+    // The KRV and disconnector saves write, then confirm, as the general one does.
+    const struct
+    {
+        const char* Tab;
+        const char* Frame;
+        const char* Reg;
+        const char* Read;
+        const char* Typed;
+        const char* Write;
+    } saves[] = {{"Конфиг. КРВ", "frmConfigKRV", "UST_ToAI_KRV_Nonom", "0", "500", "01 10 07 42 00 01 02 01 F4 DF A5"},
+                 {"Управление ЛР", "frmConfigLR", "UST_REL_TsrNCV", "0.00", "1.50", "01 10 07 25 00 01 02 00 96 57 CB"}};
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.Frame);
+        ShowConfigTab(config, QString::fromUtf8(c.Tab));
+        auto* frame = config->findChild<TPnlFrame*>(QLatin1String(c.Frame));
+        ASSERT_NE(frame, nullptr);
+        TKVSpinEdit* edit = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            edit = Editor(frame, QLatin1String(c.Reg));
+            return edit && edit->Text() == QLatin1String(c.Read);
+        })) << (edit ? edit->Text().toStdString() : std::string());
+        const qsizetype sent = fSlave.RelaySimRequests().size();
+        edit->SetText(QLatin1String(c.Typed));
+        frame->btnSave->Click();
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            return SentInOrder(sent, {QLatin1String(c.Write), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+        })) << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+    }
     CloseWindow(window);
 }
 
