@@ -49,7 +49,7 @@ void TConfigFrame::FirstActive()
     DBAutoFill->FillRegs();
     AfterFillRegs();
     const TControlArray made = TBasicLib::AddKVControls(pnlMain, Names(), DBAutoFill, DBLetter, EditorChangeEvent(),
-                                                        Access(), StartTop(), 10, 100, 10);
+                                                        Access(), StartTop(), 10, 100, RowSpacing());
     pnlMain->SetWidth(TKVControlsLib::MaxWidthAllKVControls(pnlMain, 1.15));
     if (!made.isEmpty()) {
         TControl* last = made.last();

@@ -33,6 +33,7 @@ protected:
     // Called after FillRegs, before the editors are made.
     virtual void AfterFillRegs() {}
     virtual int StartTop() const { return 10; }
+    virtual int RowSpacing() const { return 10; }
     virtual TNotifyEvent EditorChangeEvent() { return ControlChangeEvent(); }
     virtual void AfterBuild() {}
     // Write, read back, then confirm; the BNN pages confirm before reading back.

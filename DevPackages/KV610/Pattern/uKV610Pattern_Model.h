@@ -407,6 +407,10 @@ struct TKV610PatternModel
     QStringList ConfigBasicRegs;
     QStringList ConfigKRVRegs;
     QStringList GroupInputRegs;
+    // The setting-group frame's editors: the top they start from and the space between them; 0 keeps the
+    // frame's own.
+    int GroupStartTop = 0;
+    int GroupRowSpacing = 0;
     // A new device window of the model; a device object of another class fails in the family window.
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
     // The model's device object, or none for the pattern's own.

@@ -391,8 +391,7 @@ TEST_F(KV610GYD, ATestDevicesLongerRecordTimeIsWrittenAndARelaysRefusalIsReporte
     CloseWindow(window);
 }
 
-// The configuration tabs shown so far (all but the breaker and disconnector control, whose schemes are to
-// come, and the hidden BNN tab): each shows the model database's values; the relay, input and LED lists
+// Every shown configuration tab (all but the hidden BNN tab) shows the model database's values; the relay, input and LED lists
 // hold 40, 44 and 14 channels; every item of every list shows its values; the group frame's two inputs
 // follow the group selector.
 TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
@@ -443,7 +442,7 @@ TEST_F(KV610GYD, EveryShownConfigurationTabOfTheEmulatedRelayShowsItsValues)
 }
 
 // Over the line: every shown configuration tab reads its registers from the relay; the general settings'
-// maximum current is written, confirmed and read back.
+// maximum current is written, confirmed and read back; the KRV and disconnector tabs write and confirm too.
 TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSettingsAreWritten)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GYD.db"), 1));
@@ -470,11 +469,39 @@ TEST_F(KV610GYD, OverTheLineTheShownConfigurationTabsReadTheRelayAndTheGeneralSe
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return imax->Text() == QStringLiteral("1200"); }));
     KeepGrab(window, QStringLiteral("kv610-gyd-config-pty.png"));
+    // The KRV and disconnector saves write, then confirm, as the general one does.
+    const struct
+    {
+        const char* Tab;
+        const char* Frame;
+        const char* Reg;
+        const char* Read;
+        const char* Typed;
+        const char* Write;
+    } saves[] = {{"Конфиг. КРВ", "frmConfigKRV", "UST_ToAI_KRV_Nonom", "0", "500", "01 10 07 42 00 01 02 01 F4 DF A5"},
+                 {"Управление ЛР", "frmConfigLR", "UST_REL_TsrNCV", "0.00", "1.50", "01 10 07 25 00 01 02 00 96 57 CB"}};
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.Frame);
+        ShowConfigTab(config, QString::fromUtf8(c.Tab));
+        auto* frame = config->findChild<TPnlFrame*>(QLatin1String(c.Frame));
+        ASSERT_NE(frame, nullptr);
+        TKVSpinEdit* edit = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            edit = Editor(frame, QLatin1String(c.Reg));
+            return edit && edit->Text() == QLatin1String(c.Read);
+        })) << (edit ? edit->Text().toStdString() : std::string());
+        const qsizetype sent = fSlave.RelaySimRequests().size();
+        edit->SetText(QLatin1String(c.Typed));
+        frame->btnSave->Click();
+        EXPECT_TRUE(WaitFor(5000, [&] {
+            return SentInOrder(sent, {QLatin1String(c.Write), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+        })) << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+    }
     CloseWindow(window);
 }
 
 // The configuration window of the emulated relay: its fifteen tabs with their pictures, the hidden BNN tab
-// without a frame, the general and KRV frames' editors, and the scheme frames' boxes placed and sized by
+// without a frame, the general, KRV and setting-group frames' editors, and the scheme frames' boxes placed and sized by
 // their editors; with room below, the breaker frame's panel takes the frame's height less 20.
 TEST_F(KV610GYD, TheConfigurationTabsAndTheSchemeFramesBoxesAreLaidOutByTheirEditors)
 {
@@ -517,6 +544,16 @@ TEST_F(KV610GYD, TheConfigurationTabsAndTheSchemeFramesBoxesAreLaidOutByTheirEdi
     auto* krv = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigKRV"));
     ASSERT_TRUE(krv);
     EXPECT_TRUE(WaitFor(5000, [&] { return names(krv).size() == 11; })) << names(krv).join(u' ').toStdString();
+
+    // The setting group's three editors from 10 down, 5 apart (each editor's top counts the space before it).
+    ShowConfigTab(config, QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_TRUE(group && WaitFor(5000, [&] { return group->findChildren<TKVComboBox*>().size() == 3; }));
+    QList<TKVComboBox*> rows = group->findChildren<TKVComboBox*>();
+    std::sort(rows.begin(), rows.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
+    EXPECT_EQ(rows[0]->RegName(), QStringLiteral("UST_CGroup_GRP"));
+    EXPECT_EQ(rows[0]->Top(), 10 + 5);
+    for (int r = 1; r < 3; ++r) EXPECT_EQ(rows[r]->Top(), rows[r - 1]->Top() + rows[r - 1]->Height() + 5) << r;
 
     TPnlFrame* vv = ShowScheme(config, QStringLiteral("Управление ВВ"), "frmConfigVV");
     ASSERT_NE(vv, nullptr);

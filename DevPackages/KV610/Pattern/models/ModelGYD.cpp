@@ -496,6 +496,8 @@ const TKV610PatternModel& ModelGYD()
                                       "UST_ToAI_KRV_Rc", "UST_ToAI_KRV_Ic", "UST_ToAI_KRV_Nc", "UST_ToAI_KRV_Rt",
                                       "UST_ToAI_KRV_It", "UST_ToAI_KRV_Nt", "UST_ToAI_KRV_FL[0]"});
         m.GroupInputRegs = LatinNames({"UST_CGroup_Inp_A", "UST_CGroup_Inp_B"});
+        m.GroupStartTop = 10;
+        m.GroupRowSpacing = 5;
         // The relay and LED diagrams are W4's, with its numbered texts, as GHT's.
         m.DiagramsAnyCaptionCount = ModelW4().DiagramsAnyCaptionCount;
         m.DiagramTexts = ModelW4().DiagramTexts;

@@ -497,7 +497,8 @@ TEST_F(KV610FurtherModels, GYDListsTitleEveryItemAndBoxInTheModelsVocabulary)
     built.push_back(fromList(vd));
     built.push_back(fromList(BuildList<TfrmLogAlarm>(ModelGYD())));
     built.push_back(fromList(BuildList<TfrmLogEventLst>(ModelGYD())));
-    built.push_back(fromList(BuildList<TfrmOscillConfLst>(ModelGYD())));
+    auto* osc = BuildList<TfrmOscillConfLst>(ModelGYD());
+    built.push_back(fromList(osc));
     auto* names = BuildList<TfrmCustomNameLst>(ModelGYD());
     built.push_back(fromList(names));
     for (std::size_t l = 0; l < expected.size(); ++l) {
@@ -506,6 +507,16 @@ TEST_F(KV610FurtherModels, GYDListsTitleEveryItemAndBoxInTheModelsVocabulary)
         EXPECT_EQ(built[l].second.join(u'\n').toStdString(), expected[l].Boxes.join(u'\n').toStdString());
     }
     EXPECT_EQ(names->btnOffAll->Caption(), QStringLiteral("Очистить все"));
+    // Every oscillograph item edits the recording time too; the last names the time and the resolution bit,
+    // and the breaker's emergency-trip start is in no item.
+    for (int i = 0; i < osc->Count(); ++i) {
+        const QStringList regs = Regs(osc->GetItemDM(i));
+        EXPECT_TRUE(regs.contains(QStringLiteral("UST_OSC_TZAP"))) << i;
+        EXPECT_FALSE(regs.join(u' ').contains(QStringLiteral("UST_OSC_StOnVV_AvOFF"))) << i;
+    }
+    QStringList last = Regs(osc->GetItemDM(osc->Count() - 1));
+    last.sort();
+    EXPECT_EQ(last, (QStringList{"UST_OSC_TZAP", "UST_ResolutionTC[1]"}));
 }
 
 TEST_F(KV610FurtherModels, LedItemsListTheirBitsBoxByBoxWithTheModelsCaptionMask)
