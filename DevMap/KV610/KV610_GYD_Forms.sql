@@ -114,6 +114,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'Входи керування ВВ'),
     ('KV610-GYD', 'TfrmCntrl_BV_DI', '-', 'Hint', 'Входы цепей управления выключателем', 'Breaker control circuit inputs',
      'Входи кіл керування вимикачем');
+-- The event journal's tree of KV610-GYD: the columns and texts of LNb's.
+INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)
+SELECT 'KV610-GYD', FormName, ElementName, Name, Type, Ru, En, Ua FROM Language
+WHERE DevName = 'KV610-LNb' AND FormName = 'TfrmLogEventTable';
 -- A test device answers under its marked ident and device names; every row of the model has its twin
 -- under both, so the test device's pages show the captions of the relay's.
 INSERT OR IGNORE INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua)

@@ -57,9 +57,9 @@ constexpr int cReplaced2 = 1292;
 constexpr int cReplaced2W4 = 153;
 constexpr int cSampleSizeW4 = 154;
 constexpr int cNoTemplate = 155;
+constexpr int cEmptyTemplate = 156;
 // The simulated run over a loaded pair hands the event loop back after this many lines.
 constexpr int cSimulatedLinesAtOnce = 200;
-constexpr int cEmptyTemplate = 156;
 // The configuration that cannot be made (VS6): the box's caption, the neutral factor's text around its code.
 constexpr int cConfigCaption = 727;
 constexpr int cNoNeutralType = 725;
