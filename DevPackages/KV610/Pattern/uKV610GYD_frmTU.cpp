@@ -50,6 +50,12 @@ TKV610GYD_frmTU::TKV610GYD_frmTU(QObject* AOwner) : TKV610LNb_frmTU(AOwner)
     SetFormSize();
 }
 
+void TKV610GYD_frmTU::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
+{
+    TKV610LNb_frmTU::Init(MBClient, MBTypeInfo, DBCon);
+    LoadOffOnCaptions(btnRELGroup);
+}
+
 void TKV610GYD_frmTU::SetFormSize()
 {
     const int left = grpOscil->Top() + grpOscil->Height() + 10;

@@ -20,6 +20,9 @@ public:
     TGroupBox* grpREL;
     TButtonGroup* btnRELGroup;
 
+    // The pattern's binding, then the disconnector buttons take the family's off/on captions ("Откл.",
+    // "Вкл." in the program's language), as the breaker's do.
+    void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon) override;
     void btnRELGroupButtonClicked(int Index);
     // Button 0 opens the disconnector, button 1 closes it: FF 00 while the button shows off, 00 00 on.
     void SendComandREL(int Index, bool State);

@@ -100,7 +100,6 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmDIStatus->ListsShown = meas.ListsShown;
     frmDIStatus->StatesAfterGlobal = meas.DIStatesAfterGlobal;
     frmDIStatus->AsksAssignments = meas.AsksAssignments;
-    if (!meas.DIHint.isEmpty()) frmDIStatus->SetHint(meas.DIHint);
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
     frmKLStatus->FixedGroups = meas.KLGroups;

@@ -6,7 +6,8 @@
 // down the work area refreshes every 500 ms while this device's window is the one worked in and its
 // client has nothing pending. A model's record may fix the status windows' groups, show their lists and
 // leave the remote control and the chart out (W4, W5); it may add a protection status window, give the
-// chart its own phasors and order the buttons (VS6).
+// chart its own phasors and order the buttons (VS6); it may bring its own remote-control class and the
+// breaker-control inputs window (GYD).
 
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 

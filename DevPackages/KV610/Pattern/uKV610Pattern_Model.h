@@ -217,10 +217,9 @@ struct TKV610MeasPage
     std::optional<double> (*DerivedRow)(int Id,
                                         const std::function<bool(const QString& X, double& Modul, double& Angle)>& Read) =
         nullptr;
-    // The remote-control window's class (none: the pattern's), the input window's hint (empty: none),
-    // the LED window's count (0: its sixteen) and the breaker-control inputs window (GYD).
+    // The remote-control window's class (none: the pattern's), the LED window's count (0: its sixteen)
+    // and the breaker-control inputs window (GYD).
     KV610Pattern::TKV610LNb_frmTU* (*TUWindow)(QObject* Owner) = nullptr;
-    QString DIHint;
     int VDCount = 0;
     bool BreakerInputs = false;
 };

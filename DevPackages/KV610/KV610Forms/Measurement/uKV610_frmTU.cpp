@@ -20,14 +20,19 @@ TKV610_frmTU::TKV610_frmTU(QObject* AOwner) : TKV61_frmTU(AOwner)
 void TKV610_frmTU::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     TKV61_frmTU::Init(MBClient, MBTypeInfo, DBCon);
+    LoadOffOnCaptions(btnQGroup);
+}
+
+void TKV610_frmTU::LoadOffOnCaptions(TButtonGroup* Group)
+{
     // The family's breaker captions come from its forms database.
-    if (!TKV610_RootInfo::DB_KV610_Connected()) return;
+    if (!Group || !TKV610_RootInfo::DB_KV610_Connected()) return;
     const QString items = TLang::LangReadStr(KV610::cFormsDevName, QStringLiteral("frmTU"),
                                              QStringLiteral("btnQGroupCaptions"), QStringLiteral("Items"),
                                              ProgLanguage, DB_KV610Forms->DBCon, true, QString());
     if (items.isEmpty()) return;
     const QStringList parts = items.split(u'|');
-    for (int i = 0; i < parts.size() && i < btnQGroup->Count(); ++i) btnQGroup->Item(i)->SetCaption(parts[i]);
+    for (int i = 0; i < parts.size() && i < Group->Count(); ++i) Group->Item(i)->SetCaption(parts[i]);
 }
 
 void TKV610_frmTU::InitKV610(TKV610_RootInfo* Info)

@@ -34,6 +34,8 @@ protected:
     // The model's commands: Value 255 switches the relay on, 0 off; State is the breaker button's.
     virtual void SendComandKL(int Number, std::uint8_t Value) { (void)Number, (void)Value; }
     virtual void SendComandQ(bool On, bool State) { (void)On, (void)State; }
+    // The family's captions of an off/on button pair onto Group (none stored: the group keeps its own).
+    static void LoadOffOnCaptions(TButtonGroup* Group);
 
 private:
     void CheckKLNumber(int Number) const;

@@ -507,7 +507,6 @@ const TKV610PatternModel& ModelGYD()
         m.Meas.KLTypeButton = false;
         m.Meas.VDColourReg = QStringLiteral("UST_VD_Colors");
         m.Meas.VDCount = 14;
-        m.Meas.DIHint = QStringLiteral("Состояние дискретных входов");
         m.Meas.TUWindow = [](QObject* Owner) -> TKV610LNb_frmTU* { return new KV610GYD::TKV610GYD_frmTU(Owner); };
         m.Meas.BreakerInputs = true;
         m.Meas.Buttons = LatinNames({"frmTeleMesurment", "frmDIStatus", "frmKLStatus", "frmVDStatus", "frmDateTime",
