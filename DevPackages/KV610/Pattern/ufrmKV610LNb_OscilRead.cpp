@@ -57,9 +57,9 @@ constexpr int cReplaced2 = 1292;
 constexpr int cReplaced2W4 = 153;
 constexpr int cSampleSizeW4 = 154;
 constexpr int cNoTemplate = 155;
+constexpr int cEmptyTemplate = 156;
 // The simulated run over a loaded pair hands the event loop back after this many lines.
 constexpr int cSimulatedLinesAtOnce = 200;
-constexpr int cEmptyTemplate = 156;
 // The configuration that cannot be made (VS6): the box's caption, the neutral factor's text around its code.
 constexpr int cConfigCaption = 727;
 constexpr int cNoNeutralType = 725;
@@ -538,10 +538,7 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     in.Template = stored.toString();
     // W4 and W5 read an absent template as an empty one.
     if (in.Template.isNull() && !w4) throw Exception(Text(KV610LNbOscPage::cNoTemplate));
-    in.Station = fDevInfo->SubStation();
-    in.Feeder = fDevInfo->Fider();
-    in.DeviceName = fDevInfo->DeviceName();
-    in.Serial = fDevInfo->Serial();
+    SetDeviceTexts(in);
     TFDConnection* db = fDevInfo->GetDevDBCon();
     auto multiplier = [db](const QString& Name) {
         const QVariant v = db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"), {Name})
@@ -583,6 +580,14 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     fList.clear();
 }
 
+void TfrmKV610LNb_OscilRead::SetDeviceTexts(KV610LNbComtrade::TConfigInput& In) const
+{
+    In.Station = fDevInfo->SubStation();
+    In.Feeder = fDevInfo->Fider();
+    In.DeviceName = fDevInfo->DeviceName();
+    In.Serial = fDevInfo->Serial();
+}
+
 QString TfrmKV610LNb_OscilRead::FileBase() const
 {
     const QFileInfo chosen(fFileName);
@@ -620,10 +625,7 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::ConfigOfTable()
     // A template that is missing or empty gives no configuration: with the model's error nothing is written.
     if (in.Template.trimmed().isEmpty() && !fModel.Osc.NoTemplateError.isEmpty())
         throw Exception(fModel.Osc.NoTemplateError);
-    in.Station = fDevInfo->SubStation();
-    in.Feeder = fDevInfo->Fider();
-    in.DeviceName = fDevInfo->DeviceName();
-    in.Serial = fDevInfo->Serial();
+    SetDeviceTexts(in);
     TFDConnection* db = fDevInfo->GetDevDBCon();
     const auto multiplier = [db](const QString& Name) -> std::optional<double> {
         const QVariant v =
@@ -781,10 +783,7 @@ std::optional<QStringList> TfrmKV610LNb_OscilRead::TemplateConfig()
     }
     KV610LNbComtrade::TConfigInput in;
     in.Template = stored;
-    in.Station = fDevInfo->SubStation();
-    in.Feeder = fDevInfo->Fider();
-    in.DeviceName = fDevInfo->DeviceName();
-    in.Serial = fDevInfo->Serial();
+    SetDeviceTexts(in);
     in.UserNames = UserNames();
     in.EndSamp = fNeedRecords * PointsPerCycle();
     in.Start = fDT;

@@ -97,6 +97,8 @@ private:
     std::vector<std::pair<QString, QString>> UserNames() const;
     void WriteFiles(const std::optional<QStringList>& Config);
     static void WriteLines(const QString& Path, const QStringList& Lines);
+    // The configuration's station, feeder, device name and serial number tokens of this device.
+    void SetDeviceTexts(KV610LNbComtrade::TConfigInput& In) const;
     QString FileBase() const;
 
     // The generator's save: the template's configuration (none, the box said why), the pair completed by
