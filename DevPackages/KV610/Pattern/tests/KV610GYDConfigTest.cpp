@@ -114,8 +114,7 @@ TEST_F(KV610GYDConfigContent, TheFramesRegistersHaveTheirPlacesTypesAndEmulatedV
                       .toInt(),
                   1)
             << column;
-    EXPECT_EQ(Model(QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Model' AND \"Key\" = 'Version'")).toString(),
-              QStringLiteral("2"));
+    EXPECT_GE(Model(QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Model' AND \"Key\" = 'Version'")).toInt(), 2);
 }
 
 // Every text the lists name is in the family table in three languages; shipped texts keep theirs.

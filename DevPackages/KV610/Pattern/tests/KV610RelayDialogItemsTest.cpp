@@ -287,7 +287,7 @@ TEST_P(KV610ModelCaptions, EveryShownCaptionReadsAsWords)
 INSTANTIATE_TEST_SUITE_P(Shipped, KV610ModelCaptions,
                          ::testing::Values("KV610_LNb.db", "KV610_LNa.db", "KV610_W4.db", "KV610_W5.db", "KV610_GHT.db",
                                            "KV61_JR.db", "KV610_VS6.db", "KV610_VS6_Old.db", "KV610_VS5.db",
-                                           "KV610_VS5_Old.db", "KV610_Y5.db", "KV61_Y7.db"),
+                                           "KV610_VS5_Old.db", "KV610_Y5.db", "KV61_Y7.db", "KV610_GYD.db"),
                          [](const ::testing::TestParamInfo<const char*>& p) {
                              return QString::fromLatin1(p.param).section(u'.', 0, 0).toStdString();
                          });
