@@ -8,7 +8,7 @@
 -- Inside a block the registers follow in order, each taking as many registers as its bytes need.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '7');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '8');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -28,25 +28,25 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
 -- LEDs 1-14: reset, then what lights the LED.
 CREATE TEMP TABLE GHTVDRegs (Off INTEGER, Suffix TEXT, VT TEXT, TN TEXT, Cnt INTEGER, Ru TEXT, En TEXT, Ua TEXT);
 INSERT INTO GHTVDRegs VALUES
-    (0, 'OFF_DI', 'list', 'lstsOffDIs', 1, 'OFF_DI', 'OFF_DI', 'OFF_DI'),
-    (1, 'OFF_PuskDF', 'bit', 'bfsDFs', 1, 'OFF_PuskDF', 'OFF_PuskDF', 'OFF_PuskDF'),
-    (2, 'ON_DIs_Bs', 'bit', 'bfsDIs', 3, 'ON_DIs_Bs', 'ON_DIs_Bs', 'ON_DIs_Bs'),
-    (5, 'ON_Pusk_DFs', 'bit', 'bfsDFs', 1, 'ON_Pusk_DFs', 'ON_Pusk_DFs', 'ON_Pusk_DFs'),
-    (6, 'ON_Pusk_PRs_Bs', 'bit', 'bfsPRs', 2, 'ON_Pusk_PRs_Bs', 'ON_Pusk_PRs_Bs', 'ON_Pusk_PRs_Bs'),
-    (8, 'ON_Working_DFs', 'bit', 'bfsDFs', 1, 'ON_Working_DFs', 'ON_Working_DFs', 'ON_Working_DFs'),
-    (9, 'ON_Working_PRs_Bs', 'bit', 'bfsPRs', 2, 'ON_Working_PRs_Bs', 'ON_Working_PRs_Bs', 'ON_Working_PRs_Bs'),
-    (11, 'ON_AcceWP_Bs', 'bit', 'bfsAcce', 1, 'ON_AcceWP_Bs', 'ON_AcceWP_Bs', 'ON_AcceWP_Bs'),
-    (12, 'ON_VV', 'bit', 'bfBits8', 1, 'ON_VV', 'ON_VV', 'ON_VV'),
-    (13, 'ON_RE_State', 'bit', 'bfBits8', 1, 'ON_RE_State', 'ON_RE_State', 'ON_RE_State'),
-    (14, 'ON_RE_Contr', 'bit', 'bfBits8', 1, 'ON_RE_Contr', 'ON_RE_Contr', 'ON_RE_Contr'),
-    (15, 'ON_RE_Other', 'bit', 'bfBits2', 1, 'ON_RE_Other', 'ON_RE_Other', 'ON_RE_Other'),
-    (16, 'ON_InfoAI_PuskI', 'bit', 'bfBits8', 1, 'ON_InfoAI_PuskI', 'ON_InfoAI_PuskI', 'ON_InfoAI_PuskI'),
-    (17, 'ON_InfoAI_Sens', 'bit', 'bfBits8', 1, 'ON_InfoAI_Sens', 'ON_InfoAI_Sens', 'ON_InfoAI_Sens'),
-    (18, 'ON_InfoAI_VMB', 'bit', 'bfBits8', 1, 'ON_InfoAI_VMB', 'ON_InfoAI_VMB', 'ON_InfoAI_VMB'),
-    (19, 'ON_InfoAI_PoUmin', 'bit', 'bfBits8', 1, 'ON_InfoAI_PoUmin', 'ON_InfoAI_PoUmin', 'ON_InfoAI_PoUmin'),
-    (20, 'ON_InfoAI_Comb', 'bit', 'bfBits9', 1, 'ON_InfoAI_Comb', 'ON_InfoAI_Comb', 'ON_InfoAI_Comb'),
-    (21, 'ON_ModeAI_OnMTZ', 'bit', 'bfBits8', 1, 'ON_ModeAI_OnMTZ', 'ON_ModeAI_OnMTZ', 'ON_ModeAI_OnMTZ'),
-    (22, 'ON_APV', 'bit', 'bfBits5', 1, 'ON_АПВ', 'ON_APV', 'ON_АПВ');
+    (0, 'OFF_DI', 'list', 'lstsOffDIs', 1, 'Сброс по DI', 'Reset by DI', 'Скидання за DI'),
+    (1, 'OFF_PuskDF', 'bit', 'bfsDFs', 1, 'Сброс по Д.Ф.', 'Reset by L.F.', 'Скидання за Д.Ф.'),
+    (2, 'ON_DIs_Bs', 'bit', 'bfsDIs', 3, 'Входы', 'Inputs', 'Входи'),
+    (5, 'ON_Pusk_DFs', 'bit', 'bfsDFs', 1, 'Пуск Д.Ф.', 'L.F. start', 'Пуск Д.Ф.'),
+    (6, 'ON_Pusk_PRs_Bs', 'bit', 'bfsPRs', 2, 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    (8, 'ON_Working_DFs', 'bit', 'bfsDFs', 1, 'Работа Д.Ф.', 'L.F. operation', 'Робота Д.Ф.'),
+    (9, 'ON_Working_PRs_Bs', 'bit', 'bfsPRs', 2, 'Работа защит', 'Protection operation', 'Робота захистів'),
+    (11, 'ON_AcceWP_Bs', 'bit', 'bfsAcce', 1, 'Ускорение', 'Acceleration', 'Прискорення'),
+    (12, 'ON_VV', 'bit', 'bfEvVV', 1, 'Выключатель', 'Breaker', 'Вимикач'),
+    (13, 'ON_RE_State', 'bit', 'bfEvREState', 1, 'Положение разъединителей', 'Disconnector position', 'Положення роз''єднувачів'),
+    (14, 'ON_RE_Contr', 'bit', 'bfEvREContr', 1, 'Управление разъединителями', 'Disconnector control', 'Керування роз''єднувачами'),
+    (15, 'ON_RE_Other', 'bit', 'bfEvREOther', 1, 'Неисправности разъединителей', 'Disconnector faults', 'Несправності роз''єднувачів'),
+    (16, 'ON_InfoAI_PuskI', 'bit', 'bfsAcce', 1, 'Пуск по току', 'Current start', 'Пуск за струмом'),
+    (17, 'ON_InfoAI_Sens', 'bit', 'bfsAcce', 1, 'Чувствительные органы', 'Sensitive elements', 'Чутливі органи'),
+    (18, 'ON_InfoAI_VMB', 'bit', 'bfsAcce', 1, 'Вольтметровая блокировка', 'Undervoltage blocking', 'Вольтметрове блокування'),
+    (19, 'ON_InfoAI_PoUmin', 'bit', 'bfsAcce', 1, 'Пуск по минимальному напряжению', 'Undervoltage start', 'Пуск за мінімальною напругою'),
+    (20, 'ON_InfoAI_Comb', 'bit', 'bfEvComb', 1, 'Комбинированные блокировки', 'Combined blockings', 'Комбіновані блокування'),
+    (21, 'ON_ModeAI_OnMTZ', 'bit', 'bfsAcce', 1, 'Переход в режим МТЗ', 'Change to overcurrent mode', 'Перехід у режим МСЗ'),
+    (22, 'ON_APV', 'bit', 'bfEvAPV', 1, 'АПВ', 'Auto-reclose', 'АПВ');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 14)
 SELECT printf('UST_VD_VD%02d_%s', n.k, r.Suffix), 512 + (n.k - 1) * 32 + r.Off, n.k, 3, 16, 2, r.Cnt, r.VT, r.TN, r.Ru, r.En, r.Ua
@@ -73,16 +73,24 @@ FROM g, n, (SELECT 16 AS Off, 'InvVS' AS Suffix, 'bit' AS VT, 'bfsDFInv' AS TN, 
 
 -- The protection settings of setting groups 1 and 2: function F's stage n at 4096 g + F's offset +
 -- stride (n - 1) + k, k the register's place in the function's list. Prefix holds "%d" for the stage.
--- Captions: "<function stage>: " and the tail's caption (SetTails; the tail itself without one).
-CREATE TEMP TABLE GHTSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT);
+-- Captions: "<function stage>: " in the caption's language (the function list's names) and the tail's
+-- caption (SetTails; the tail itself without one).
+CREATE TEMP TABLE GHTSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT,
+                               CaptionEn TEXT, CaptionUa TEXT);
 INSERT INTO GHTSetFuncs VALUES
-    ('DZ_MTZ', 'ToAI_DZMTZ%d_', 0, 32, 8, 'ДЗ/МТЗ %d'), ('TO', 'ToAI_TO%d_', 256, 16, 2, 'ТО %d'),
-    ('ZN', 'ToAI_ZN%d_', 288, 16, 2, 'ЗН %d'), ('DgZ', 'ToAI_DgZ%d_', 320, 16, 2, 'ДгЗ %d'),
-    ('LZC', 'ToAI_LZSh_', 352, 0, 1, 'ЛЗШ'), ('UROV', 'ToAI_UROV%d_', 368, 16, 2, 'УРОВ %d'),
-    ('ACR_CAPV', 'ACRCAPV%d_', 400, 16, 2, 'АЧР/ЧАПВ %d'), ('ACRC', 'ToAI_ACRC%d_', 432, 16, 2, 'АЧРС %d'),
-    ('CAPVC', 'ToAI_CAPVC%d_', 464, 16, 2, 'ЧАПВС %d'), ('KPM', 'ToAI_KPM_', 496, 0, 1, 'КПМ'),
-    ('APV', 'ToAI_APV_', 512, 0, 1, 'АПВ'), ('OMP', 'ToAI_OMP_', 528, 0, 1, 'ОМП'),
-    ('Basic', 'ToAI_Common_', 800, 0, 1, 'Общие');
+    ('DZ_MTZ', 'ToAI_DZMTZ%d_', 0, 32, 8, 'ДЗ/МТЗ %d', 'Distance/overcurrent %d', 'ДЗ/МСЗ %d'),
+    ('TO', 'ToAI_TO%d_', 256, 16, 2, 'ТО %d', 'Instantaneous overcurrent %d', 'СВ %d'),
+    ('ZN', 'ToAI_ZN%d_', 288, 16, 2, 'ЗН %d', 'Voltage %d', 'ЗН %d'),
+    ('DgZ', 'ToAI_DgZ%d_', 320, 16, 2, 'ДгЗ %d', 'Arc protection %d', 'ДгЗ %d'),
+    ('LZC', 'ToAI_LZSh_', 352, 0, 1, 'ЛЗШ', 'Bus blocking', 'ЛЗШ'),
+    ('UROV', 'ToAI_UROV%d_', 368, 16, 2, 'УРОВ %d', 'Breaker failure %d', 'ПРВВ %d'),
+    ('ACR_CAPV', 'ACRCAPV%d_', 400, 16, 2, 'АЧР/ЧАПВ %d', 'UFLS/UFLS reclose %d', 'АЧР/ЧАПВ %d'),
+    ('ACRC', 'ToAI_ACRC%d_', 432, 16, 2, 'АЧРС %d', 'UFLS special %d', 'АЧРС %d'),
+    ('CAPVC', 'ToAI_CAPVC%d_', 464, 16, 2, 'ЧАПВС %d', 'UFLS special reclose %d', 'ЧАПВС %d'),
+    ('KPM', 'ToAI_KPM_', 496, 0, 1, 'КПМ', 'Power direction check', 'КПМ'),
+    ('APV', 'ToAI_APV_', 512, 0, 1, 'АПВ', 'Auto-reclose', 'АПВ'),
+    ('OMP', 'ToAI_OMP_', 528, 0, 1, 'ОМП', 'Fault location', 'ВМП'),
+    ('Basic', 'ToAI_Common_', 800, 0, 1, 'Общие', 'Common', 'Загальні');
 -- Each function's distinct registers in list order; Bits: the highest bit its list uses (bit registers).
 CREATE TEMP TABLE GHTSetRegs (Code TEXT, K INTEGER, Tail TEXT, Bits INTEGER);
 INSERT INTO GHTSetRegs VALUES
@@ -115,7 +123,9 @@ SELECT r.Code, r.K, r.Tail, r.Bits,
             WHEN r.Bits IS NOT NULL THEN 'bit' ELSE 'num' END AS VT,
        CASE WHEN r.Tail = 'Mode' AND r.Code = 'DZ_MTZ' THEN 'lstDZMTZMode'
             WHEN r.Tail = 'Mode' THEN 'lstSetMode'
-            WHEN r.Bits IS NOT NULL THEN 'bfSetBits' || r.Bits
+            WHEN r.Tail = 'PuskZ_DFs' THEN 'bfsDFs'
+            WHEN r.Tail = 'PuskZ_PRs' THEN 'bfsPuskPRs'
+            WHEN r.Bits IS NOT NULL THEN 'bfSet' || r.Code || r.Tail
             WHEN r.Tail LIKE 'Isrb%' OR r.Tail IN ('PoI', 'Iblok') THEN 'tnI'
             WHEN r.Tail = 'Usrb' THEN 'tnU'
             WHEN r.Tail IN ('Zy', 'Ry', 'XyH', 'XyK', 'Xo') THEN 'tnZ'
@@ -139,15 +149,58 @@ INSERT OR REPLACE INTO SetTails VALUES
     ('Trab1K', 'Время 1-го цикла, с', 'First shot time, s', 'Час 1-го циклу, с'),
     ('Trab2K', 'Время 2-го цикла, с', 'Second shot time, s', 'Час 2-го циклу, с'),
     ('KvzvF', 'Коэффициент возврата по частоте', 'Frequency reset ratio', 'Коефіцієнт повернення за частотою'),
-    ('Check', 'Контроль', 'Check', 'Контроль'),
-    ('DgzDI', 'Вход ДгЗ', 'Arc protection input', 'Вхід ДгЗ');
+    ('Check', 'Контроль напряжения', 'Voltage check', 'Контроль напруги'),
+    ('DgzDI', 'Вход ДгЗ', 'Arc protection input', 'Вхід ДгЗ'),
+    ('Fsz', 'Ширина сектора срабатывания, град', 'Operating sector width, deg', 'Ширина сектора спрацювання, град'),
+    ('Zy', 'Сопротивление срабатывания, Ом', 'Pick-up impedance, Ohm', 'Опір спрацювання, Ом'),
+    ('Ry', 'Уставка по активному сопротивлению, Ом', 'Resistive reach, Ohm', 'Уставка за активним опором, Ом'),
+    ('XyH', 'Уставка по реактивному сопротивлению, начало, Ом', 'Reactive reach, start, Ohm', 'Уставка за реактивним опором, початок, Ом'),
+    ('XyK', 'Уставка по реактивному сопротивлению, конец, Ом', 'Reactive reach, end, Ohm', 'Уставка за реактивним опором, кінець, Ом'),
+    ('Kg', 'Коэффициент компенсации', 'Compensation factor', 'Коефіцієнт компенсації'),
+    ('Xo', 'Удельное реактивное сопротивление линии, Ом/км', 'Line reactance per km, Ohm/km', 'Питомий реактивний опір лінії, Ом/км'),
+    ('Mz', 'Коэффициент компенсации нулевой последовательности', 'Zero-sequence compensation factor', 'Коефіцієнт компенсації нульової послідовності'),
+    ('Tvv2g', 'Время ввода 2 гармоники, с', 'Second harmonic time, s', 'Час введення 2 гармоніки, с'),
+    ('Po2g', 'Порог 2 гармоники', 'Second harmonic threshold', 'Поріг 2 гармоніки'),
+    ('Po3g', 'Порог 3 гармоники', 'Third harmonic threshold', 'Поріг 3 гармоніки'),
+    ('SSCh', 'Уставка по снижению частоты, Гц', 'Underfrequency setting, Hz', 'Уставка за зниженням частоти, Гц'),
+    ('SPCh', 'Уставка по скорости изменения частоты, Гц/с', 'Frequency rate setting, Hz/s', 'Уставка за швидкістю зміни частоти, Гц/с');
+-- What each bit of a function's flag and mode words switches.
+INSERT INTO SetBits VALUES
+    ('DZ_MTZ', 'FL', 0, 'Автоматическое ускорение', 'Automatic acceleration', 'Автоматичне прискорення'),
+    ('DZ_MTZ', 'FL', 1, 'Оперативное ускорение', 'Manual acceleration', 'Оперативне прискорення'),
+    ('DZ_MTZ', 'FL', 2, 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'),
+    ('DZ_MTZ', 'FL', 3, 'Многоугольная характеристика', 'Polygonal characteristic', 'Багатокутна характеристика'),
+    ('DZ_MTZ', 'FL', 4, 'Направленность', 'Directional', 'Спрямованість'),
+    ('DZ_MTZ', 'FL', 5, 'Блокировка при качаниях', 'Power swing blocking', 'Блокування при хитаннях'),
+    ('DZ_MTZ', 'FL', 6, 'Блокировка от БНН', 'Blocking by VTS', 'Блокування від БНН'),
+    ('DZ_MTZ', 'FL', 7, 'Блокировка по 2 гармонике', 'Second harmonic blocking', 'Блокування за 2 гармонікою'),
+    ('DZ_MTZ', 'FL', 8, 'Действие на отключение', 'Trip', 'Дія на вимкнення'),
+    ('DZ_MTZ', 'FL', 9, 'Пуск УРОВ', 'Breaker failure start', 'Пуск ПРВВ'),
+    ('DZ_MTZ', 'FL', 10, 'Пуск АПВ', 'AR start', 'Пуск АПВ'),
+    ('DZ_MTZ', 'FL', 11, 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа'),
+    ('ZN', 'FL', 0, 'Минимальное напряжение', 'Undervoltage', 'Мінімальна напруга'),
+    ('ACRC', 'FL', 0, 'Действие на отключение', 'Trip', 'Дія на вимкнення'),
+    ('ACRC', 'FL', 1, 'Пуск ЧАПВС', 'UFLS special reclose start', 'Пуск ЧАПВС'),
+    ('UROV', 'Modes', 0, 'Ввод', 'Enabled', 'Введення'),
+    ('UROV', 'Modes', 1, 'Контроль по току', 'Current check', 'Контроль за струмом'),
+    ('UROV', 'Modes', 2, 'Действие на себя', 'Retrip', 'Дія на себе'),
+    ('CAPVC', 'Modes', 0, 'Ввод', 'Enabled', 'Введення'),
+    ('CAPVC', 'Modes', 1, 'Контроль РПО', 'Open-position check', 'Контроль РПО'),
+    ('CAPVC', 'Modes', 2, 'Контроль частоты', 'Frequency check', 'Контроль частоти'),
+    ('APV', 'Modes', 0, 'Ввод', 'Enabled', 'Введення'),
+    ('APV', 'Modes', 1, 'Пуск от несоответствия', 'Start by discrepancy', 'Пуск від невідповідності'),
+    ('APV', 'Modes', 2, 'Контроль РПВ', 'Closed-position check', 'Контроль РПВ'),
+    ('APV', 'Modes', 3, 'Второй цикл', 'Second shot', 'Другий цикл'),
+    ('APV', 'Modes', 4, 'Блокировка от ТУ', 'Telecontrol blocking', 'Блокування від ТК'),
+    ('APV', 'Modes', 5, 'Блокировка от кнопки', 'Key blocking', 'Блокування від кнопки'),
+    ('APV', 'Modes', 6, 'Блокировка от входа', 'Input blocking', 'Блокування від входу');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2),
      n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
 SELECT 'UST_' || printf('GRP%02d_', g.k) || printf(f.Prefix, n.k) || t.Tail,
        4096 * g.k + f.Off + f.Stride * (n.k - 1) + t.K, n.k, 3, 16, 2, 1, t.VT, t.TN,
-       printf(f.Caption, n.k) || ': ' || COALESCE(c.Ru, t.Tail), printf(f.Caption, n.k) || ': ' || COALESCE(c.En, t.Tail),
-       printf(f.Caption, n.k) || ': ' || COALESCE(c.Ua, t.Tail)
+       printf(f.Caption, n.k) || ': ' || COALESCE(c.Ru, t.Tail), printf(f.CaptionEn, n.k) || ': ' || COALESCE(c.En, t.Tail),
+       printf(f.CaptionUa, n.k) || ': ' || COALESCE(c.Ua, t.Tail)
 FROM g, n, GHTSetFuncs AS f, GHTSetTyped AS t LEFT JOIN SetTails AS c ON c.Tail = t.Tail
 WHERE t.Code = f.Code AND n.k <= f.Stages;
 
@@ -187,8 +240,8 @@ INSERT INTO GHTDIRegs VALUES
     (30, 'LogUse_AcceP_DZMTZ6', 'list', 'pstsOffONpONn', 1, 'Ускор. ДЗ/МТЗ 6', 'Accel. DZ/MTZ 6', 'Приск. ДЗ/МТЗ 6'),
     (31, 'LogUse_AcceP_DZMTZ7', 'list', 'pstsOffONpONn', 1, 'Ускор. ДЗ/МТЗ 7', 'Accel. DZ/MTZ 7', 'Приск. ДЗ/МТЗ 7'),
     (32, 'LogUse_AcceP_DZMTZ8', 'list', 'pstsOffONpONn', 1, 'Ускор. ДЗ/МТЗ 8', 'Accel. DZ/MTZ 8', 'Приск. ДЗ/МТЗ 8'),
-    (33, 'BLTU', 'list', 'pstsOffONpONn', 1, 'BLTU', 'BLTU', 'BLTU'),
-    (34, 'TDEMP', 'num', 'tnT', 1, 'TDEMP', 'TDEMP', 'TDEMP');
+    (33, 'BLTU', 'list', 'pstsOffONpONn', 1, 'Блокировка ТУ', 'Telecontrol blocking', 'Блокування ТК'),
+    (34, 'TDEMP', 'num', 'tnT', 1, 'Время антидребезга, с', 'Debounce time, s', 'Час антибрязкоту, с');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
 SELECT printf('UST_DI%02d_%s', n.k, r.Suffix), 16384 + (n.k - 1) * 64 + r.Off, n.k, 3, 16, 2, r.Cnt, r.VT, r.TN, r.Ru, r.En, r.Ua
@@ -361,16 +414,16 @@ INSERT INTO GHTKLRegs VALUES
     (161, 'OnKL_BLK_PoUmin_DZMTZ6', 'list', 'pstsOffONpONn', 1, 'BLK_PoUmin_ДЗ/МТЗ 6', 'BLK_PoUmin_DZ/MTZ 6', 'BLK_PoUmin_ДЗ/МТЗ 6'),
     (162, 'OnKL_BLK_PoUmin_DZMTZ7', 'list', 'pstsOffONpONn', 1, 'BLK_PoUmin_ДЗ/МТЗ 7', 'BLK_PoUmin_DZ/MTZ 7', 'BLK_PoUmin_ДЗ/МТЗ 7'),
     (163, 'OnKL_BLK_PoUmin_DZMTZ8', 'list', 'pstsOffONpONn', 1, 'BLK_PoUmin_ДЗ/МТЗ 8', 'BLK_PoUmin_DZ/MTZ 8', 'BLK_PoUmin_ДЗ/МТЗ 8'),
-    (164, 'OnKL_BLK_Comb_SPCh', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_SPCh', 'BLK_Comb_SPCh', 'BLK_Comb_SPCh'),
-    (165, 'OnKL_BLK_Comb_G2If1', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_G2If1', 'BLK_Comb_G2If1', 'BLK_Comb_G2If1'),
-    (166, 'OnKL_BLK_Comb_G2If2', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_G2If2', 'BLK_Comb_G2If2', 'BLK_Comb_G2If2'),
-    (167, 'OnKL_BLK_Comb_G3If1', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_G3If1', 'BLK_Comb_G3If1', 'BLK_Comb_G3If1'),
-    (168, 'OnKL_BLK_Comb_G3If2', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_G3If2', 'BLK_Comb_G3If2', 'BLK_Comb_G3If2'),
-    (169, 'OnKL_BLK_Comb_SSChUf1', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_SSChUf1', 'BLK_Comb_SSChUf1', 'BLK_Comb_SSChUf1'),
-    (170, 'OnKL_BLK_Comb_SSChUsh', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_SSChUsh', 'BLK_Comb_SSChUsh', 'BLK_Comb_SSChUsh'),
-    (171, 'OnKL_BLK_Comb_PoUf1', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_PoUf1', 'BLK_Comb_PoUf1', 'BLK_Comb_PoUf1'),
-    (172, 'OnKL_BLK_Comb_PoUsh', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_PoUsh', 'BLK_Comb_PoUsh', 'BLK_Comb_PoUsh'),
-    (173, 'OnKL_BLK_Comb_FU', 'list', 'pstsOffONpONn', 1, 'BLK_Comb_FU', 'BLK_Comb_FU', 'BLK_Comb_FU'),
+    (164, 'OnKL_BLK_Comb_SPCh', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по скорости изменения частоты', 'Combined blocking: frequency rate', 'Комб. блок. за швидкістю зміни частоти'),
+    (165, 'OnKL_BLK_Comb_G2If1', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по 2 гармонике тока фидера 1', 'Combined blocking: second harmonic of feeder 1 current', 'Комб. блок. за 2 гармонікою струму фідера 1'),
+    (166, 'OnKL_BLK_Comb_G2If2', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по 2 гармонике тока фидера 2', 'Combined blocking: second harmonic of feeder 2 current', 'Комб. блок. за 2 гармонікою струму фідера 2'),
+    (167, 'OnKL_BLK_Comb_G3If1', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по 3 гармонике тока фидера 1', 'Combined blocking: third harmonic of feeder 1 current', 'Комб. блок. за 3 гармонікою струму фідера 1'),
+    (168, 'OnKL_BLK_Comb_G3If2', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по 3 гармонике тока фидера 2', 'Combined blocking: third harmonic of feeder 2 current', 'Комб. блок. за 3 гармонікою струму фідера 2'),
+    (169, 'OnKL_BLK_Comb_SSChUf1', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по снижению частоты напряжения фидера 1', 'Combined blocking: underfrequency of feeder 1 voltage', 'Комб. блок. за зниженням частоти напруги фідера 1'),
+    (170, 'OnKL_BLK_Comb_SSChUsh', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по снижению частоты напряжения шин', 'Combined blocking: underfrequency of busbar voltage', 'Комб. блок. за зниженням частоти напруги шин'),
+    (171, 'OnKL_BLK_Comb_PoUf1', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по напряжению фидера 1', 'Combined blocking: feeder 1 voltage', 'Комб. блок. за напругою фідера 1'),
+    (172, 'OnKL_BLK_Comb_PoUsh', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по напряжению шин', 'Combined blocking: busbar voltage', 'Комб. блок. за напругою шин'),
+    (173, 'OnKL_BLK_Comb_FU', 'list', 'pstsOffONpONn', 1, 'Комб. блок. по неисправности цепей напряжения', 'Combined blocking: VT circuit fault', 'Комб. блок. за несправністю кіл напруги'),
     (174, 'LOGIC', 'bit', 'bfsLogicKL', 1, 'LOGIC', 'LOGIC', 'LOGIC'),
     (175, 'LogUse_BLK_Bs', 'bit', 'bftProtectionsB1', 1, 'Блок. Bs', 'Block Bs', 'Блок. Bs'),
     (176, 'LogUse_AcceP_Bs', 'bit', 'bftProtectionsB2', 1, 'Ускор. Bs', 'Accel. Bs', 'Приск. Bs'),
@@ -386,9 +439,8 @@ WITH p(Pre, Ru, En, Ua) AS (VALUES
     ('AcceWP_', 'Ускорение ', 'Acceleration ', 'Прискорення '),
     ('BLK_PuskI_', 'Блок. пуска по I ', 'Current start blocking ', 'Блок. пуску за I '),
     ('BLK_Sens_', 'Блок. чувствительности ', 'Sensitivity blocking ', 'Блок. чутливості '),
-    ('BLK_VMB_', 'ВМБ ', 'Inrush blocking ', 'ВМБ '),
-    ('BLK_PoUmin_', 'Блок. по Umin ', 'Umin blocking ', 'Блок. за Umin '),
-    ('BLK_Comb_', 'Комб. блок. ', 'Combined blocking ', 'Комб. блок. '))
+    ('BLK_VMB_', 'ВМБ ', 'Undervoltage blocking ', 'ВМБ '),
+    ('BLK_PoUmin_', 'Блок. по Umin ', 'Umin blocking ', 'Блок. за Umin '))
 UPDATE GHTKLRegs SET
     Ru = (SELECT p.Ru FROM p WHERE GHTKLRegs.Ru LIKE p.Pre || '%') || substr(Ru, length((SELECT p.Pre FROM p WHERE GHTKLRegs.Ru LIKE p.Pre || '%')) + 1),
     En = (SELECT p.En FROM p WHERE GHTKLRegs.En LIKE p.Pre || '%') || substr(En, length((SELECT p.Pre FROM p WHERE GHTKLRegs.En LIKE p.Pre || '%')) + 1),
@@ -456,60 +508,60 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_ToAI_KRV_Rc', 88, -1, 3, 16, 2, 1, 'num', 'tnN', 'Механический ресурс', 'Mechanical operations', 'Механічний ресурс'),
     ('UST_ToAI_KRV_Rt', 89, -1, 3, 16, 2, 1, 'num', 'tnN', 'Коммутационный ресурс', 'Switching operations', 'Комутаційний ресурс'),
     ('UST_ToAI_KRV_FL', 90, -1, 3, 16, 2, 1, 'bit', 'bfKRVFL', 'Флаги КРВ', 'KRV flags', 'Прапори КРВ'),
-    ('UST_CVV_RPV', 96, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'CVV_RPV', 'CVV_RPV', 'CVV_RPV'),
-    ('UST_CVV_RPO', 97, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'CVV_RPO', 'CVV_RPO', 'CVV_RPO'),
-    ('UST_CVV_ON_DI', 98, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'CVV_ON_DI', 'CVV_ON_DI', 'CVV_ON_DI'),
-    ('UST_CVV_ON_Ss', 99, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOn', 'CVV_ON_Ss', 'CVV_ON_Ss', 'CVV_ON_Ss'),
-    ('UST_CVV_OFF_DI', 100, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'CVV_OFF_DI', 'CVV_OFF_DI', 'CVV_OFF_DI'),
-    ('UST_CVV_OFF_Ss', 101, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOff', 'CVV_OFF_Ss', 'CVV_OFF_Ss', 'CVV_OFF_Ss'),
-    ('UST_CVV_ErrOFF_DI', 102, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'CVV_ErrOFF_DI', 'CVV_ErrOFF_DI', 'CVV_ErrOFF_DI'),
-    ('UST_CVV_ErrOFF_OnWAlg_DFs', 103, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'CVV_ErrOFF_OnWAlg_DFs', 'CVV_ErrOFF_OnWAlg_DFs', 'CVV_ErrOFF_OnWAlg_DFs'),
-    ('UST_CVV_ErrOFF_OnWAlg_PRs_Bs', 104, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'CVV_ErrOFF_OnWAlg_PRs_Bs', 'CVV_ErrOFF_OnWAlg_PRs_Bs', 'CVV_ErrOFF_OnWAlg_PRs_Bs'),
-    ('UST_CVV_ModeNCV', 106, -1, 3, 16, 2, 1, 'num', 'tnN', 'CVV_ModeNCV', 'CVV_ModeNCV', 'CVV_ModeNCV'),
-    ('UST_CVV_TsrNCV', 107, -1, 3, 16, 2, 1, 'num', 'tnT', 'CVV_TsrNCV', 'CVV_TsrNCV', 'CVV_TsrNCV'),
-    ('UST_RzedObx_Modes', 108, -1, 3, 16, 2, 1, 'bit', 'bfRzedModes', 'RzedObx_Modes', 'RzedObx_Modes', 'RzedObx_Modes'),
-    ('UST_RzedObx_OnDI', 109, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'RzedObx_OnDI', 'RzedObx_OnDI', 'RzedObx_OnDI'),
-    ('UST_RzedObx_OffDI', 110, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'RzedObx_OffDI', 'RzedObx_OffDI', 'RzedObx_OffDI'),
-    ('UST_RzedObx_RPV', 111, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'RzedObx_RPV', 'RzedObx_RPV', 'RzedObx_RPV'),
-    ('UST_RzedObx_RPO', 112, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'RzedObx_RPO', 'RzedObx_RPO', 'RzedObx_RPO'),
-    ('UST_RzedObx_TsrNCE', 113, -1, 3, 16, 2, 1, 'num', 'tnT', 'RzedObx_TsrNCE', 'RzedObx_TsrNCE', 'RzedObx_TsrNCE'),
-    ('UST_RzedLin_Modes', 114, -1, 3, 16, 2, 1, 'bit', 'bfRzedModes', 'RzedLin_Modes', 'RzedLin_Modes', 'RzedLin_Modes'),
-    ('UST_RzedLin_OnDI', 115, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'RzedLin_OnDI', 'RzedLin_OnDI', 'RzedLin_OnDI'),
-    ('UST_RzedLin_OffDI', 116, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'RzedLin_OffDI', 'RzedLin_OffDI', 'RzedLin_OffDI'),
-    ('UST_RzedLin_RPV', 117, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'RzedLin_RPV', 'RzedLin_RPV', 'RzedLin_RPV'),
-    ('UST_RzedLin_RPO', 118, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'RzedLin_RPO', 'RzedLin_RPO', 'RzedLin_RPO'),
-    ('UST_RzedLin_TsrNCE', 119, -1, 3, 16, 2, 1, 'num', 'tnT', 'RzedLin_TsrNCE', 'RzedLin_TsrNCE', 'RzedLin_TsrNCE'),
-    ('UST_OSC_StOnDI_Bs', 120, -1, 3, 16, 2, 3, 'bit', 'Osc_bfsDIs_State', 'OSC_StOnDI_Bs', 'OSC_StOnDI_Bs', 'OSC_StOnDI_Bs'),
-    ('UST_OSC_StOnPAlg_DFs', 123, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'OSC_StOnPAlg_DFs', 'OSC_StOnPAlg_DFs', 'OSC_StOnPAlg_DFs'),
-    ('UST_OSC_StOnPAlg_PRs_Bs', 124, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'OSC_StOnPAlg_PRs_Bs', 'OSC_StOnPAlg_PRs_Bs', 'OSC_StOnPAlg_PRs_Bs'),
-    ('UST_OSC_StOnWAlg_DFs', 126, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'OSC_StOnWAlg_DFs', 'OSC_StOnWAlg_DFs', 'OSC_StOnWAlg_DFs'),
-    ('UST_OSC_StOnWAlg_PRs_Bs', 127, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'OSC_StOnWAlg_PRs_Bs', 'OSC_StOnWAlg_PRs_Bs', 'OSC_StOnWAlg_PRs_Bs'),
-    ('UST_OSC_StOnVV', 129, -1, 3, 16, 2, 1, 'num', 'tnN', 'OSC_StOnVV', 'OSC_StOnVV', 'OSC_StOnVV'),
-    ('UST_LogEV_TC_Bs', 130, -1, 3, 16, 2, 3, 'bit', 'bfsTCs', 'LogEV_TC_Bs', 'LogEV_TC_Bs', 'LogEV_TC_Bs'),
-    ('UST_LogEV_DI_Bs', 133, -1, 3, 16, 2, 3, 'bit', 'bfsDIs', 'LogEV_DI_Bs', 'LogEV_DI_Bs', 'LogEV_DI_Bs'),
-    ('UST_LogEV_KL_Bs', 136, -1, 3, 16, 2, 3, 'bit', 'bfsKLs', 'LogEV_KL_Bs', 'LogEV_KL_Bs', 'LogEV_KL_Bs'),
-    ('UST_LogEV_PAlg_DFs', 139, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'LogEV_PAlg_DFs', 'LogEV_PAlg_DFs', 'LogEV_PAlg_DFs'),
-    ('UST_LogEV_PAlg_PRs_Bs', 140, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'LogEV_PAlg_PRs_Bs', 'LogEV_PAlg_PRs_Bs', 'LogEV_PAlg_PRs_Bs'),
-    ('UST_LogEV_WAlg_DFs', 142, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'LogEV_WAlg_DFs', 'LogEV_WAlg_DFs', 'LogEV_WAlg_DFs'),
-    ('UST_LogEV_WAlg_PRs_Bs', 143, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'LogEV_WAlg_PRs_Bs', 'LogEV_WAlg_PRs_Bs', 'LogEV_WAlg_PRs_Bs'),
-    ('UST_LogEV_VV', 145, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_VV', 'LogEV_VV', 'LogEV_VV'),
-    ('UST_LogEV_RE_State', 146, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_RE_State', 'LogEV_RE_State', 'LogEV_RE_State'),
-    ('UST_LogEV_RE_Contr', 147, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_RE_Contr', 'LogEV_RE_Contr', 'LogEV_RE_Contr'),
-    ('UST_LogEV_RE_Other', 148, -1, 3, 16, 2, 1, 'bit', 'bfBits2', 'LogEV_RE_Other', 'LogEV_RE_Other', 'LogEV_RE_Other'),
-    ('UST_LogEV_InfoAI_PuskI', 149, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_PuskI', 'LogEV_InfoAI_PuskI', 'LogEV_InfoAI_PuskI'),
-    ('UST_LogEV_InfoAI_Sens', 150, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_Sens', 'LogEV_InfoAI_Sens', 'LogEV_InfoAI_Sens'),
-    ('UST_LogEV_InfoAI_VMB', 151, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_VMB', 'LogEV_InfoAI_VMB', 'LogEV_InfoAI_VMB'),
-    ('UST_LogEV_InfoAI_PoUmin', 152, -1, 3, 16, 2, 1, 'bit', 'bfBits8', 'LogEV_InfoAI_PoUmin', 'LogEV_InfoAI_PoUmin', 'LogEV_InfoAI_PoUmin'),
-    ('UST_LogEV_InfoAI_Comb', 153, -1, 3, 16, 2, 1, 'bit', 'bfBits9', 'LogEV_InfoAI_Comb', 'LogEV_InfoAI_Comb', 'LogEV_InfoAI_Comb'),
-    ('UST_LogFL_WAlg_DFs', 154, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'LogFL_WAlg_DFs', 'LogFL_WAlg_DFs', 'LogFL_WAlg_DFs'),
-    ('UST_LogFL_WAlg_PRs_Bs', 155, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'LogFL_WAlg_PRs_Bs', 'LogFL_WAlg_PRs_Bs', 'LogFL_WAlg_PRs_Bs'),
-    ('UST_LogFL_Lkz_PAlg', 157, -1, 3, 16, 2, 1, 'bit', 'bfBits10', 'LogFL_Lkz_PAlg', 'LogFL_Lkz_PAlg', 'LogFL_Lkz_PAlg'),
-    ('UST_LogFL_Lkz_WAlg', 158, -1, 3, 16, 2, 1, 'bit', 'bfBits10', 'LogFL_Lkz_WAlg', 'LogFL_Lkz_WAlg', 'LogFL_Lkz_WAlg'),
-    ('UST_VD_Modes', 496, -1, 3, 16, 2, 1, 'bit', 'bfVDModes', 'Modes', 'Modes', 'Modes'),
-    ('UST_VD_Colors', 497, -1, 3, 16, 2, 1, 'bit', 'bfVDColors', 'Colors', 'Colors', 'Colors'),
-    ('UST_VD_OffKVT', 498, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'OffKVT', 'OffKVT', 'OffKVT'),
-    ('UST_VD_OffByOnVV', 499, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'OffByOnVV', 'OffByOnVV', 'OffByOnVV'),
-    ('UST_VD_OffByOffVV', 500, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'OffByOffVV', 'OffByOffVV', 'OffByOffVV'),
+    ('UST_CVV_RPV', 96, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'Вход РПВ', 'Breaker closed input', 'Вхід РПВ'),
+    ('UST_CVV_RPO', 97, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'Вход РПО', 'Breaker open input', 'Вхід РПО'),
+    ('UST_CVV_ON_DI', 98, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход включения ВВ', 'Breaker close input', 'Вхід увімкнення ВВ'),
+    ('UST_CVV_ON_Ss', 99, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOn', 'Включение ВВ: источники', 'Breaker close: sources', 'Увімкнення ВВ: джерела'),
+    ('UST_CVV_OFF_DI', 100, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход отключения ВВ', 'Breaker open input', 'Вхід вимкнення ВВ'),
+    ('UST_CVV_OFF_Ss', 101, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOff', 'Отключение ВВ: источники', 'Breaker open: sources', 'Вимкнення ВВ: джерела'),
+    ('UST_CVV_ErrOFF_DI', 102, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход аварийного отключения ВВ', 'Breaker trip input', 'Вхід аварійного вимкнення ВВ'),
+    ('UST_CVV_ErrOFF_OnWAlg_DFs', 103, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Аварийное отключение от работы Д.Ф.', 'Trip by L.F. operation', 'Аварійне вимкнення від роботи Д.Ф.'),
+    ('UST_CVV_ErrOFF_OnWAlg_PRs_Bs', 104, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'Аварийное отключение от работы защит', 'Trip by protection operation', 'Аварійне вимкнення від роботи захистів'),
+    ('UST_CVV_ModeNCV', 106, -1, 3, 16, 2, 1, 'num', 'tnN', 'Режим контроля цепей ЭВ', 'Breaker coil circuit check mode', 'Режим контролю кіл ЕВ'),
+    ('UST_CVV_TsrNCV', 107, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время контроля цепей ЭВ, с', 'Breaker coil circuit check time, s', 'Час контролю кіл ЕВ, с'),
+    ('UST_RzedObx_Modes', 108, -1, 3, 16, 2, 1, 'bit', 'bfRzedModes', 'ОР: режимы', 'Bypass disconnector: modes', 'ОР: режими'),
+    ('UST_RzedObx_OnDI', 109, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'ОР: вход включения', 'Bypass disconnector: close input', 'ОР: вхід увімкнення'),
+    ('UST_RzedObx_OffDI', 110, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'ОР: вход отключения', 'Bypass disconnector: open input', 'ОР: вхід вимкнення'),
+    ('UST_RzedObx_RPV', 111, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'ОР: вход положения «включено»', 'Bypass disconnector: closed position input', 'ОР: вхід положення «увімкнено»'),
+    ('UST_RzedObx_RPO', 112, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'ОР: вход положения «отключено»', 'Bypass disconnector: open position input', 'ОР: вхід положення «вимкнено»'),
+    ('UST_RzedObx_TsrNCE', 113, -1, 3, 16, 2, 1, 'num', 'tnT', 'ОР: время контроля цепей ЭМ, с', 'Bypass disconnector: coil circuit check time, s', 'ОР: час контролю кіл ЕМ, с'),
+    ('UST_RzedLin_Modes', 114, -1, 3, 16, 2, 1, 'bit', 'bfRzedModes', 'ЛР: режимы', 'Line disconnector: modes', 'ЛР: режими'),
+    ('UST_RzedLin_OnDI', 115, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'ЛР: вход включения', 'Line disconnector: close input', 'ЛР: вхід увімкнення'),
+    ('UST_RzedLin_OffDI', 116, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'ЛР: вход отключения', 'Line disconnector: open input', 'ЛР: вхід вимкнення'),
+    ('UST_RzedLin_RPV', 117, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'ЛР: вход положения «включено»', 'Line disconnector: closed position input', 'ЛР: вхід положення «увімкнено»'),
+    ('UST_RzedLin_RPO', 118, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'ЛР: вход положения «отключено»', 'Line disconnector: open position input', 'ЛР: вхід положення «вимкнено»'),
+    ('UST_RzedLin_TsrNCE', 119, -1, 3, 16, 2, 1, 'num', 'tnT', 'ЛР: время контроля цепей ЭМ, с', 'Line disconnector: coil circuit check time, s', 'ЛР: час контролю кіл ЕМ, с'),
+    ('UST_OSC_StOnDI_Bs', 120, -1, 3, 16, 2, 3, 'bit', 'Osc_bfsDIs_State', 'Пуск осциллографа от входов', 'Oscillograph start by inputs', 'Пуск осцилографа від входів'),
+    ('UST_OSC_StOnPAlg_DFs', 123, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Пуск осциллографа от пуска Д.Ф.', 'Oscillograph start by L.F. start', 'Пуск осцилографа від пуску Д.Ф.'),
+    ('UST_OSC_StOnPAlg_PRs_Bs', 124, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'Пуск осциллографа от пуска защит', 'Oscillograph start by protection start', 'Пуск осцилографа від пуску захистів'),
+    ('UST_OSC_StOnWAlg_DFs', 126, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Пуск осциллографа от работы Д.Ф.', 'Oscillograph start by L.F. operation', 'Пуск осцилографа від роботи Д.Ф.'),
+    ('UST_OSC_StOnWAlg_PRs_Bs', 127, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'Пуск осциллографа от работы защит', 'Oscillograph start by protection operation', 'Пуск осцилографа від роботи захистів'),
+    ('UST_OSC_StOnVV', 129, -1, 3, 16, 2, 1, 'num', 'tnN', 'Пуск осциллографа от выключателя', 'Oscillograph start by breaker', 'Пуск осцилографа від вимикача'),
+    ('UST_LogEV_TC_Bs', 130, -1, 3, 16, 2, 3, 'bit', 'bfsTCs', 'Журнал событий: ТУ', 'Event journal: telecontrol', 'Журнал подій: ТК'),
+    ('UST_LogEV_DI_Bs', 133, -1, 3, 16, 2, 3, 'bit', 'bfsDIs', 'Журнал событий: входы', 'Event journal: inputs', 'Журнал подій: входи'),
+    ('UST_LogEV_KL_Bs', 136, -1, 3, 16, 2, 3, 'bit', 'bfsKLs', 'Журнал событий: реле', 'Event journal: relays', 'Журнал подій: реле'),
+    ('UST_LogEV_PAlg_DFs', 139, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Журнал событий: пуск Д.Ф.', 'Event journal: L.F. start', 'Журнал подій: пуск Д.Ф.'),
+    ('UST_LogEV_PAlg_PRs_Bs', 140, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'Журнал событий: пуск защит', 'Event journal: protection start', 'Журнал подій: пуск захистів'),
+    ('UST_LogEV_WAlg_DFs', 142, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Журнал событий: работа Д.Ф.', 'Event journal: L.F. operation', 'Журнал подій: робота Д.Ф.'),
+    ('UST_LogEV_WAlg_PRs_Bs', 143, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'Журнал событий: работа защит', 'Event journal: protection operation', 'Журнал подій: робота захистів'),
+    ('UST_LogEV_VV', 145, -1, 3, 16, 2, 1, 'bit', 'bfEvVV', 'Журнал событий: выключатель', 'Event journal: breaker', 'Журнал подій: вимикач'),
+    ('UST_LogEV_RE_State', 146, -1, 3, 16, 2, 1, 'bit', 'bfEvREState', 'Журнал событий: положение разъединителей', 'Event journal: disconnector position', 'Журнал подій: положення роз''єднувачів'),
+    ('UST_LogEV_RE_Contr', 147, -1, 3, 16, 2, 1, 'bit', 'bfEvREContr', 'Журнал событий: управление разъединителями', 'Event journal: disconnector control', 'Журнал подій: керування роз''єднувачами'),
+    ('UST_LogEV_RE_Other', 148, -1, 3, 16, 2, 1, 'bit', 'bfEvREOther', 'Журнал событий: неисправности разъединителей', 'Event journal: disconnector faults', 'Журнал подій: несправності роз''єднувачів'),
+    ('UST_LogEV_InfoAI_PuskI', 149, -1, 3, 16, 2, 1, 'bit', 'bfsAcce', 'Журнал событий: пуск по току', 'Event journal: current start', 'Журнал подій: пуск за струмом'),
+    ('UST_LogEV_InfoAI_Sens', 150, -1, 3, 16, 2, 1, 'bit', 'bfsAcce', 'Журнал событий: чувствительные органы', 'Event journal: sensitive elements', 'Журнал подій: чутливі органи'),
+    ('UST_LogEV_InfoAI_VMB', 151, -1, 3, 16, 2, 1, 'bit', 'bfsAcce', 'Журнал событий: вольтметровая блокировка', 'Event journal: undervoltage blocking', 'Журнал подій: вольтметрове блокування'),
+    ('UST_LogEV_InfoAI_PoUmin', 152, -1, 3, 16, 2, 1, 'bit', 'bfsAcce', 'Журнал событий: пуск по минимальному напряжению', 'Event journal: undervoltage start', 'Журнал подій: пуск за мінімальною напругою'),
+    ('UST_LogEV_InfoAI_Comb', 153, -1, 3, 16, 2, 1, 'bit', 'bfEvComb', 'Журнал событий: комбинированные блокировки', 'Event journal: combined blockings', 'Журнал подій: комбіновані блокування'),
+    ('UST_LogFL_WAlg_DFs', 154, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Журнал аварий: работа Д.Ф.', 'Alarm journal: L.F. operation', 'Журнал аварій: робота Д.Ф.'),
+    ('UST_LogFL_WAlg_PRs_Bs', 155, -1, 3, 16, 2, 2, 'bit', 'bfsPRs', 'Журнал аварий: работа защит', 'Alarm journal: protection operation', 'Журнал аварій: робота захистів'),
+    ('UST_LogFL_Lkz_PAlg', 157, -1, 3, 16, 2, 1, 'bit', 'bfsLkz', 'Журнал аварий: ОМП по пуску', 'Alarm journal: fault location on start', 'Журнал аварій: ВМП за пуском'),
+    ('UST_LogFL_Lkz_WAlg', 158, -1, 3, 16, 2, 1, 'bit', 'bfsLkz', 'Журнал аварий: ОМП по работе', 'Alarm journal: fault location on operation', 'Журнал аварій: ВМП за роботою'),
+    ('UST_VD_Modes', 496, -1, 3, 16, 2, 1, 'bit', 'bfVDModes', 'Режимы VD', 'LED modes', 'Режими VD'),
+    ('UST_VD_Colors', 497, -1, 3, 16, 2, 1, 'bit', 'bfVDColors', 'Цвета VD', 'LED colours', 'Кольори VD'),
+    ('UST_VD_OffKVT', 498, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('UST_VD_OffByOnVV', 499, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'Сброс включением ВВ', 'Reset by breaker closing', 'Скидання увімкненням ВВ'),
+    ('UST_VD_OffByOffVV', 500, -1, 3, 16, 2, 1, 'bit', 'bfsVDs', 'Сброс отключением ВВ', 'Reset by breaker tripping', 'Скидання вимкненням ВВ'),
     ('UseNameAlg_DI01', 2048, -1, 3, 16, 2, 8, 'str', '', 'Имя DI01', 'Name DI01', 'Ім''я DI01'),
     ('UseNameAlg_DI02', 2056, -1, 3, 16, 2, 8, 'str', '', 'Имя DI02', 'Name DI02', 'Ім''я DI02'),
     ('UseNameAlg_DI03', 2064, -1, 3, 16, 2, 8, 'str', '', 'Имя DI03', 'Name DI03', 'Ім''я DI03'),
@@ -671,6 +723,66 @@ UNION ALL SELECT 'lstsOffDIsPN', k, 'DI' || k, 'DI' || k, 'DI' || k FROM n
 UNION ALL SELECT 'lstsDIs', k - 1, printf('DI%02d', k), printf('DI%02d', k), printf('DI%02d', k) FROM n
 UNION ALL SELECT 'lstsOffKLs', k, 'KL' || k, 'KL' || k, 'KL' || k FROM n WHERE k <= 40
 UNION ALL SELECT 'lstsOffPRs', k, 'Защ. ' || k, 'Prot. ' || k, 'Зах. ' || k FROM n WHERE k <= 29;
+-- What each bit of the breaker, disconnector, LED and event words stands for.
+CREATE TEMP TABLE GHTBits (Type TEXT, Bit INTEGER, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO GHTBits VALUES
+    ('bfsCVVOn', 0, 'От входа', 'By input', 'Від входу'), ('bfsCVVOn', 1, 'От кнопки', 'By key', 'Від кнопки'),
+    ('bfsCVVOn', 2, 'По ТУ', 'By telecontrol', 'За ТК'), ('bfsCVVOn', 3, 'От АПВ', 'By AR', 'Від АПВ'),
+    ('bfsCVVOn', 4, 'От АВР', 'By ATS', 'Від АВР'),
+    ('bfsCVVOn', 5, 'Блокировка от РПВ', 'Block by closed position', 'Блокування від РПВ'),
+    ('bfsCVVOn', 6, 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
+    ('bfsCVVOn', 7, 'Контроль положения ЛР', 'Line disconnector position check', 'Контроль положення ЛР'),
+    ('bfsCVVOff', 0, 'От кнопки', 'By key', 'Від кнопки'), ('bfsCVVOff', 1, 'По ТУ', 'By telecontrol', 'За ТК'),
+    ('bfsCVVOff', 2, 'От АЧР', 'By UFLS', 'Від АЧР'), ('bfsCVVOff', 3, 'От УРОВ', 'By breaker failure', 'Від ПРВВ'),
+    ('bfsCVVOff', 4, 'От входа', 'By input', 'Від входу'),
+    ('bfsCVVOff', 5, 'Блокировка от РПО', 'Block by open position', 'Блокування від РПО'),
+    ('bfsCVVOff', 6, 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
+    ('bfsCVVOff', 7, 'Контроль положения ЛР', 'Line disconnector position check', 'Контроль положення ЛР'),
+    ('bfRzedModes', 0, 'Включение от кнопки', 'Close by key', 'Увімкнення від кнопки'),
+    ('bfRzedModes', 1, 'Отключение от кнопки', 'Open by key', 'Вимкнення від кнопки'),
+    ('bfRzedModes', 2, 'Включение по ТУ', 'Close by telecontrol', 'Увімкнення за ТК'),
+    ('bfRzedModes', 3, 'Отключение по ТУ', 'Open by telecontrol', 'Вимкнення за ТК'),
+    ('bfRzedModes', 4, 'Контроль цепей ЭМ', 'Coil circuit check', 'Контроль кіл ЕМ'),
+    ('bfBNN1Mode', 0, 'БНН', 'VTS', 'БНН'), ('bfBNN1Mode', 1, 'По напряжению небаланса', 'By unbalance voltage', 'За напругою небалансу'),
+    ('bfBNN1Mode', 2, 'По обратной последовательности', 'By negative sequence', 'За зворотною послідовністю'),
+    ('bfBNN1Mode', 3, 'По дискретному входу', 'By discrete input', 'За дискретним входом'),
+    ('bfEvVV', 0, 'Включение ВВ', 'Breaker close', 'Увімкнення ВВ'), ('bfEvVV', 1, 'Отключение ВВ', 'Breaker open', 'Вимкнення ВВ'),
+    ('bfEvVV', 2, 'Аварийное отключение ВВ', 'Breaker trip', 'Аварійне вимкнення ВВ'),
+    ('bfEvVV', 3, 'Неисправность цепей ЭВ', 'Closing coil circuit fault', 'Несправність кіл ЕВ'),
+    ('bfEvVV', 4, 'Неисправность цепей ЭО', 'Trip coil circuit fault', 'Несправність кіл ЕО'),
+    ('bfEvVV', 5, 'Отказ выключателя', 'Breaker failure', 'Відмова вимикача'),
+    ('bfEvVV', 6, 'Включение по ТУ', 'Close by telecontrol', 'Увімкнення за ТК'),
+    ('bfEvVV', 7, 'Отключение по ТУ', 'Open by telecontrol', 'Вимкнення за ТК'),
+    ('bfEvREState', 0, 'ОР включён', 'Bypass disconnector closed', 'ОР увімкнено'),
+    ('bfEvREState', 1, 'ОР отключён', 'Bypass disconnector open', 'ОР вимкнено'),
+    ('bfEvREState', 2, 'ОР: положение не определено', 'Bypass disconnector: position undefined', 'ОР: положення не визначене'),
+    ('bfEvREState', 3, 'ЛР включён', 'Line disconnector closed', 'ЛР увімкнено'),
+    ('bfEvREState', 4, 'ЛР отключён', 'Line disconnector open', 'ЛР вимкнено'),
+    ('bfEvREState', 5, 'ЛР: положение не определено', 'Line disconnector: position undefined', 'ЛР: положення не визначене'),
+    ('bfEvREState', 6, 'ОР: неисправность цепей ЭМ', 'Bypass disconnector: coil circuit fault', 'ОР: несправність кіл ЕМ'),
+    ('bfEvREState', 7, 'ЛР: неисправность цепей ЭМ', 'Line disconnector: coil circuit fault', 'ЛР: несправність кіл ЕМ'),
+    ('bfEvREContr', 0, 'Команда включения ОР', 'Bypass disconnector close command', 'Команда ввімкнення ОР'),
+    ('bfEvREContr', 1, 'Команда отключения ОР', 'Bypass disconnector open command', 'Команда вимкнення ОР'),
+    ('bfEvREContr', 2, 'Включение ОР по ТУ', 'Bypass disconnector close by telecontrol', 'Увімкнення ОР за ТК'),
+    ('bfEvREContr', 3, 'Отключение ОР по ТУ', 'Bypass disconnector open by telecontrol', 'Вимкнення ОР за ТК'),
+    ('bfEvREContr', 4, 'Команда включения ЛР', 'Line disconnector close command', 'Команда ввімкнення ЛР'),
+    ('bfEvREContr', 5, 'Команда отключения ЛР', 'Line disconnector open command', 'Команда вимкнення ЛР'),
+    ('bfEvREContr', 6, 'Включение ЛР по ТУ', 'Line disconnector close by telecontrol', 'Увімкнення ЛР за ТК'),
+    ('bfEvREContr', 7, 'Отключение ЛР по ТУ', 'Line disconnector open by telecontrol', 'Вимкнення ЛР за ТК'),
+    ('bfEvREOther', 0, 'Отказ ОР', 'Bypass disconnector failure', 'Відмова ОР'),
+    ('bfEvREOther', 1, 'Отказ ЛР', 'Line disconnector failure', 'Відмова ЛР'),
+    ('bfEvAPV', 0, 'Пуск АПВ', 'AR start', 'Пуск АПВ'), ('bfEvAPV', 1, 'Работа 1-го цикла', 'First shot', 'Робота 1-го циклу'),
+    ('bfEvAPV', 2, 'Работа 2-го цикла', 'Second shot', 'Робота 2-го циклу'),
+    ('bfEvAPV', 3, 'Успешное АПВ', 'Successful AR', 'Успішне АПВ'), ('bfEvAPV', 4, 'Блокировка АПВ', 'AR blocked', 'Блокування АПВ'),
+    ('bfEvComb', 0, 'По скорости изменения частоты', 'Frequency rate', 'За швидкістю зміни частоти'),
+    ('bfEvComb', 1, 'По 2 гармонике тока фидера 1', 'Second harmonic of feeder 1 current', 'За 2 гармонікою струму фідера 1'),
+    ('bfEvComb', 2, 'По 2 гармонике тока фидера 2', 'Second harmonic of feeder 2 current', 'За 2 гармонікою струму фідера 2'),
+    ('bfEvComb', 3, 'По 3 гармонике тока фидера 1', 'Third harmonic of feeder 1 current', 'За 3 гармонікою струму фідера 1'),
+    ('bfEvComb', 4, 'По 3 гармонике тока фидера 2', 'Third harmonic of feeder 2 current', 'За 3 гармонікою струму фідера 2'),
+    ('bfEvComb', 5, 'По снижению частоты напряжения фидера 1', 'Underfrequency of feeder 1 voltage', 'За зниженням частоти напруги фідера 1'),
+    ('bfEvComb', 6, 'По снижению частоты напряжения шин', 'Underfrequency of busbar voltage', 'За зниженням частоти напруги шин'),
+    ('bfEvComb', 7, 'По напряжению фидера 1', 'Feeder 1 voltage', 'За напругою фідера 1'),
+    ('bfEvComb', 8, 'По напряжению шин', 'Busbar voltage', 'За напругою шин');
 -- Bit types: one row per bit, each bit a yes/no state.
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
@@ -688,18 +800,21 @@ UNION ALL SELECT 'bftProtectionsB1', k, 'lstBit', 'ДЗ/МТЗ ' || (k + 1), 'DZ
 UNION ALL SELECT 'bftProtectionsB2', k, 'lstBit', 'Ускор. ДЗ/МТЗ ' || (k + 1), 'Accel. DZ/MTZ ' || (k + 1), 'Приск. ДЗ/МТЗ ' || (k + 1) FROM b WHERE k < 8
 UNION ALL SELECT 'bfsDFInv', k, 'lstBit', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k < 16
 UNION ALL SELECT 'bfsLogicKL', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 6
-UNION ALL SELECT 'bfsCVVOn', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
-UNION ALL SELECT 'bfsCVVOff', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
-UNION ALL SELECT 'bfRzedModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 5
-UNION ALL SELECT 'bfBNN1Mode', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 4
+UNION ALL SELECT 'bfsLkz', k, 'lstBit', CASE WHEN k < 8 THEN 'ДЗ/МТЗ ' || (k + 1) ELSE 'ТО ' || (k - 7) END,
+                 CASE WHEN k < 8 THEN 'Distance/overcurrent ' || (k + 1) ELSE 'Instantaneous overcurrent ' || (k - 7) END,
+                 CASE WHEN k < 8 THEN 'ДЗ/МСЗ ' || (k + 1) ELSE 'СВ ' || (k - 7) END FROM b WHERE k < 10
+UNION ALL SELECT 'bfsPuskPRs', k, 'lstBit',
+                 CASE WHEN k < 8 THEN 'ДЗ/МТЗ ' || (k + 1) WHEN k < 10 THEN 'ТО ' || (k - 7) WHEN k < 12 THEN 'ЗН ' || (k - 9)
+                      WHEN k < 14 THEN 'ДгЗ ' || (k - 11) ELSE 'ЛЗШ' END,
+                 CASE WHEN k < 8 THEN 'Distance/overcurrent ' || (k + 1) WHEN k < 10 THEN 'Instantaneous overcurrent ' || (k - 7)
+                      WHEN k < 12 THEN 'Voltage ' || (k - 9) WHEN k < 14 THEN 'Arc protection ' || (k - 11) ELSE 'Bus blocking' END,
+                 CASE WHEN k < 8 THEN 'ДЗ/МСЗ ' || (k + 1) WHEN k < 10 THEN 'СВ ' || (k - 7) WHEN k < 12 THEN 'ЗН ' || (k - 9)
+                      WHEN k < 14 THEN 'ДгЗ ' || (k - 11) ELSE 'ЛЗШ' END FROM b WHERE k < 15
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
                  CASE k WHEN 0 THEN 'Telecontrol permitted' ELSE 'Oscillograph start by telecontrol' END,
                  CASE k WHEN 0 THEN 'Дозвіл ТК' ELSE 'Пуск осцилографа від ТК' END FROM b WHERE k < 2
-UNION ALL SELECT DISTINCT 'bfSetBits' || r.Bits, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
-          FROM GHTSetRegs AS r, b WHERE r.Bits IS NOT NULL AND b.k <= r.Bits
-UNION ALL SELECT 'bfBits' || w.n, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
-          FROM (SELECT 2 AS n UNION ALL SELECT 5 UNION ALL SELECT 8 UNION ALL SELECT 9 UNION ALL SELECT 10) AS w, b
-          WHERE b.k < w.n
+UNION ALL SELECT 'bfSet' || Code || Tail, Bit, 'lstBit', Ru, En, Ua FROM SetBits
+UNION ALL SELECT Type, Bit, 'lstBit', Ru, En, Ua FROM GHTBits
 UNION ALL SELECT 'bfKRVFL', 0, 'lstBit', 'Контроль ресурса', 'Resource check', 'Контроль ресурсу'
 UNION ALL SELECT 'bfAddFlags', 0, 'lstBit', 'Дополнительный флаг', 'Additional flag', 'Додатковий прапор';
 
@@ -765,7 +880,7 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('TU_Q_Off', 1185, -1, 3, 6, 2, 1, 'num', 'tnState', 'Отключить выключатель', 'Open the breaker', 'Вимкнути вимикач'),
     ('TU_Kvit', 1186, -1, 3, 6, 2, 1, 'num', 'tnState', 'Квитирование', 'Acknowledgement', 'Квитування'),
     ('TU_OscilStart', 1187, -1, 3, 6, 2, 1, 'num', 'tnState', 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа'),
-    ('STATUS_DI_33_44_RPO', 1188, -1, 3, 0, 2, 1, 'bit', 'bfStatusDI33_44', 'Состояние DI33-DI44, РПО', 'State of DI33-DI44, RPO', 'Стан DI33-DI44, РПО'),
+    ('STATUS_DI_33_44_RPO', 1188, -1, 3, 0, 2, 1, 'bit', 'bfStatusDI33_44', 'Состояние DI33-DI44, РПО', 'State of DI33-DI44, breaker open', 'Стан DI33-DI44, РПО'),
     ('Meas_DateTime_YearMonth', 1200, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
     ('Meas_DateTime_DayHour', 1201, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
     ('Meas_DateTime_MinSec', 1202, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
@@ -789,7 +904,9 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
     ('tnMeasU', 0, 65535, 2, 0, 1, 0.1, '%.1f');
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 15)
-SELECT 'bfStatusDI33_44', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b;
+SELECT 'bfStatusDI33_44', k, 'lstBit', CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'РПО' WHEN k = 13 THEN 'РПВ' ELSE 'Резерв' END,
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'Breaker open' WHEN k = 13 THEN 'Breaker closed' ELSE 'Spare' END,
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'РПО' WHEN k = 13 THEN 'РПВ' ELSE 'Резерв' END FROM b;
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
 SELECT Name, zeroblob(Size * Count), 1, NULL, 0 FROM AddressMap WHERE Name NOT IN (SELECT RegName FROM RegData);
 -- Emulated: DI02, KL05 and VD03 on, the remote command of KL05 on, 05.03.2024 10:20:30, LED 12 green,
@@ -813,4 +930,31 @@ UPDATE TypeBinary SET Ru = (SELECT t.Ru FROM t WHERE t.k = TypeBinary.Count),
                       En = (SELECT t.En FROM t WHERE t.k = TypeBinary.Count),
                       Ua = (SELECT t.Ua FROM t WHERE t.k = TypeBinary.Count)
 WHERE BinName = 'bfsLogicKL' AND Count BETWEEN 0 AND 5;
+-- English and Ukrainian captions name the functions in their own language ("Block distance/overcurrent 1",
+-- "Блок. ДЗ/МСЗ 1"), as the function list does; the rows above name them by their codes. Each word is
+-- replaced in turn, longer codes first, and only as a whole word.
+CREATE TEMP TABLE GHTFnWords (Lang TEXT, Ord INTEGER, Code TEXT, Word TEXT);
+INSERT INTO GHTFnWords VALUES
+    ('En', 1, 'CAPVC', 'UFLS special reclose'), ('En', 2, 'ACRC', 'UFLS special'), ('En', 3, 'DgZN', 'arc protection'),
+    ('En', 4, 'DgZ', 'arc protection'), ('En', 5, 'DZ/MTZ', 'distance/overcurrent'), ('En', 6, 'CAPV', 'UFLS reclose'),
+    ('En', 7, 'ACR', 'UFLS'), ('En', 8, 'UROV', 'breaker failure'), ('En', 9, 'LZSh', 'bus blocking'),
+    ('En', 10, 'KPM', 'power direction check'), ('En', 11, 'APV', 'auto-reclose'), ('En', 12, 'BNN', 'VTS'),
+    ('En', 13, 'KRV', 'breaker wear'), ('En', 14, 'TO', 'instantaneous overcurrent'), ('En', 15, 'ZN', 'voltage'),
+    ('Ua', 1, 'ДЗ/МТЗ', 'ДЗ/МСЗ'), ('Ua', 2, 'МТЗ', 'МСЗ'), ('Ua', 3, 'ТО', 'СВ'), ('Ua', 4, 'УРОВ', 'ПРВВ');
+CREATE TEMP TABLE GHTWorded AS
+WITH RECURSIVE t(Tab, Id, Lang, Ord, Txt) AS (
+    SELECT 'AddressMap', rowid, 'En', 0, ' ' || En || ' ' FROM AddressMap
+    UNION ALL SELECT 'AddressMap', rowid, 'Ua', 0, ' ' || Ua || ' ' FROM AddressMap
+    UNION ALL SELECT 'TypeBinary', rowid, 'En', 0, ' ' || En || ' ' FROM TypeBinary
+    UNION ALL SELECT 'TypeBinary', rowid, 'Ua', 0, ' ' || Ua || ' ' FROM TypeBinary
+    UNION ALL SELECT t.Tab, t.Id, t.Lang, t.Ord + 1, replace(t.Txt, ' ' || w.Code || ' ', ' ' || w.Word || ' ')
+    FROM t JOIN GHTFnWords AS w ON w.Lang = t.Lang AND w.Ord = t.Ord + 1)
+SELECT Tab, Id, Lang, trim(Txt) AS Txt FROM t
+WHERE NOT EXISTS (SELECT 1 FROM GHTFnWords AS w WHERE w.Lang = t.Lang AND w.Ord = t.Ord + 1);
+-- A caption begins with a capital letter.
+UPDATE GHTWorded SET Txt = upper(substr(Txt, 1, 1)) || substr(Txt, 2) WHERE Lang = 'En';
+UPDATE AddressMap SET En = w.Txt FROM GHTWorded AS w WHERE w.Tab = 'AddressMap' AND w.Lang = 'En' AND w.Id = AddressMap.rowid;
+UPDATE AddressMap SET Ua = w.Txt FROM GHTWorded AS w WHERE w.Tab = 'AddressMap' AND w.Lang = 'Ua' AND w.Id = AddressMap.rowid;
+UPDATE TypeBinary SET En = w.Txt FROM GHTWorded AS w WHERE w.Tab = 'TypeBinary' AND w.Lang = 'En' AND w.Id = TypeBinary.rowid;
+UPDATE TypeBinary SET Ua = w.Txt FROM GHTWorded AS w WHERE w.Tab = 'TypeBinary' AND w.Lang = 'Ua' AND w.Id = TypeBinary.rowid;
 COMMIT;

@@ -71,44 +71,44 @@ INSERT INTO GYDFn VALUES
     (13, 'Common', 'ToAI_Common_', 1, 'Общие', 'Common', 'Загальні');
 CREATE TEMP TABLE GYDTail (Fn TEXT, K INTEGER, Tail TEXT, VT TEXT, TN TEXT, Ru TEXT, En TEXT, Ua TEXT);
 INSERT INTO GYDTail VALUES
-    ('MTZ', 1, 'P%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('MTZ', 1, 'P%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('MTZ', 2, 'P%d_Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('MTZ', 3, 'P%d_Iy', 'num', 'tnI', 'Ток срабатывания, А', 'Operate current, A', 'Струм спрацювання, А'),
-    ('MTZ', 4, 'O%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('MTZ', 4, 'O%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('MTZ', 5, 'O%d_Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('MTZ', 6, 'O%d_Iy', 'num', 'tnI', 'Ток срабатывания, А', 'Operate current, A', 'Струм спрацювання, А'),
-    ('ZSNT', 1, 'P%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('ZSNT', 1, 'P%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('ZSNT', 2, 'P%d_Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZSNT', 3, 'P%d_Ipt', 'num', 'tnI', 'Ток срабатывания, А', 'Operate current, A', 'Струм спрацювання, А'),
-    ('ZSNT', 4, 'O%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('ZSNT', 4, 'O%d_Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('ZSNT', 5, 'O%d_Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZSNT', 6, 'O%d_Ipt', 'num', 'tnI', 'Ток срабатывания, А', 'Operate current, A', 'Струм спрацювання, А'),
-    ('DZ', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('DZ', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('DZ', 2, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('DZ', 3, 'Zy', 'num', 'tnZ', 'Сопротивление срабатывания, Ом', 'Operate impedance, Ohm', 'Опір спрацювання, Ом'),
-    ('ZMN', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('ZMN', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('ZMN', 2, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZMN', 3, 'Uy', 'num', 'tnU', 'Напряжение срабатывания, В', 'Operate voltage, V', 'Напруга спрацювання, В'),
-    ('ZPN', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('ZPN', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('ZPN', 2, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZPN', 3, 'Uy', 'num', 'tnU', 'Напряжение срабатывания, В', 'Operate voltage, V', 'Напруга спрацювання, В'),
-    ('ZPT', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('ZPT', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('ZPT', 2, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZPT', 3, 'Ti', 'num', 'tnT', 'Постоянная времени нагрева, с', 'Heating time constant, s', 'Стала часу нагріву, с'),
     ('ZPT', 4, 'Iyp', 'num', 'tnI', 'Ток перегрузки, А', 'Overload current, A', 'Струм перевантаження, А'),
     ('ZPT', 5, 'Ka', 'num', 'tnK', 'Коэффициент', 'Factor', 'Коефіцієнт'),
-    ('UROV', 1, 'Modes', 'bit', 'bfUROVModes', 'Режим', 'Mode', 'Режим'),
+    ('UROV', 1, 'Modes', 'bit', 'bfUROVModes', 'Режим', 'Operating mode', 'Режим'),
     ('UROV', 2, 'PuskZ_PRs', 'bit', 'bfPuskPRs', 'Пуск от защит', 'Start by protections', 'Пуск від захистів'),
     ('UROV', 3, 'PuskZ_DFs', 'bit', 'bfsDFs', 'Пуск от Д.Ф.', 'Start by logic functions', 'Пуск від Д.Ф.'),
     ('UROV', 4, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('UROV', 5, 'Isrb', 'num', 'tnI', 'Ток срабатывания, А', 'Operate current, A', 'Струм спрацювання, А'),
-    ('VTZ', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('VTZ', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('VTZ', 2, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('VTZ', 3, 'Iy', 'num', 'tnI', 'Ток срабатывания, А', 'Operate current, A', 'Струм спрацювання, А'),
-    ('ZNXX', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Mode', 'Режим'),
+    ('ZNXX', 1, 'Modes', 'bit', 'bfStageModes', 'Режим', 'Operating mode', 'Режим'),
     ('ZNXX', 2, 'Ton', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZNXX', 3, 'Uy', 'num', 'tnU', 'Напряжение срабатывания, В', 'Operate voltage, V', 'Напруга спрацювання, В'),
-    ('APV', 1, 'Modes', 'bit', 'bfAPVModes', 'Режим', 'Mode', 'Режим'),
+    ('APV', 1, 'Modes', 'bit', 'bfAPVModes', 'Режим', 'Operating mode', 'Режим'),
     ('APV', 2, 'PuskZ_PRs', 'bit', 'bfPuskPRs', 'Пуск от защит', 'Start by protections', 'Пуск від захистів'),
     ('APV', 3, 'PuskZ_DFs', 'bit', 'bfsDFs', 'Пуск от Д.Ф.', 'Start by logic functions', 'Пуск від Д.Ф.'),
     ('APV', 4, 'Tgot', 'num', 'tnT', 'Время готовности, с', 'Ready time, s', 'Час готовності, с'),
@@ -192,10 +192,10 @@ SELECT 60 + K, 'OnKL_PskProt_' || Code, 'list', 'pstsOffONpONn', 1, 'Пуск ' 
 UNION ALL
 SELECT 79 + K, 'OnKL_RabProt_' || Code, 'list', 'pstsOffONpONn', 1, 'Работа ' || Ru, 'Operate ' || En, 'Робота ' || Ua FROM GYDProt;
 INSERT INTO GYDKLRegs VALUES
-    (98, 'OnKL_RabProt_KRV', 'list', 'pstsOffONpONn', 1, 'КРВ', 'KRV', 'КРВ'),
+    (98, 'OnKL_RabProt_KRV', 'list', 'pstsOffONpONn', 1, 'КРВ', 'Breaker wear', 'КРВ'),
     (99, 'OnKL_RabProt_KRVI', 'list', 'pstsOffONpONn', 1, 'КРВ по току', 'KRV by current', 'КРВ за струмом'),
     (100, 'OnKL_RabProt_KRVN', 'list', 'pstsOffONpONn', 1, 'КРВ по числу', 'KRV by count', 'КРВ за кількістю'),
-    (101, 'OnKL_RabProt_dTBK', 'list', 'pstsOffONpONn', 1, 'dTBK', 'dTBK', 'dTBK'),
+    (101, 'OnKL_RabProt_dTBK', 'list', 'pstsOffONpONn', 1, 'Превышение времени коммутации', 'Switching time exceeded', 'Перевищення часу комутації'),
     (102, 'OnKL_REL_ON', 'list', 'pstsOffONpONn', 1, 'ЛР вкл.', 'Disconnector closed', 'ЛР увімк.'),
     (103, 'OnKL_REL_OFF', 'list', 'pstsOffONpONn', 1, 'ЛР откл.', 'Disconnector open', 'ЛР вимк.'),
     (104, 'OnKL_REL_RBM', 'list', 'pstsOffONpONn', 1, 'ЛР РБМ', 'Disconnector RBM', 'ЛР РБМ'),
@@ -217,7 +217,7 @@ INSERT INTO GYDKLRegs VALUES
     (120, 'LogUse_BLK_Bs', 'bit', 'bfLogicOut', 2, 'Блокировки', 'Blocking', 'Блокування'),
     (122, 'OffKL_DI', 'list', 'lstsOffDIs', 1, 'Сброс от входа', 'Reset by input', 'Скидання від входу'),
     (123, 'OffKL_DF', 'bit', 'bfsDFs', 1, 'Сброс от Д.Ф.', 'Reset by logic functions', 'Скидання від Д.Ф.'),
-    (124, 'MODE', 'list', 'lstKLMode', 1, 'Режим', 'Mode', 'Режим'),
+    (124, 'MODE', 'list', 'lstKLMode', 1, 'Режим', 'Operating mode', 'Режим'),
     (125, 'TPulse', 'num', 'tnT', 1, 'Длительность импульса, с', 'Pulse time, s', 'Тривалість імпульсу, с'),
     (126, 'TSRB', 'num', 'tnT', 1, 'Задержка срабатывания, с', 'Operate delay, s', 'Затримка спрацювання, с'),
     (127, 'TOff', 'num', 'tnT', 1, 'Задержка возврата, с', 'Reset delay, s', 'Затримка повернення, с');
@@ -314,6 +314,36 @@ UNION ALL SELECT 'lstsDIs', k - 1, printf('DI%02d', k), printf('DI%02d', k), pri
 UNION ALL SELECT 'lstsOffKLs', k, 'KL' || k, 'KL' || k, 'KL' || k FROM n WHERE k <= 40
 UNION ALL SELECT 'lstCGroup', k, 'Группа ' || k, 'Group ' || k, 'Група ' || k FROM n WHERE k <= 4
 UNION ALL SELECT 'lstsOffPRs', p.K + 1, p.Ru, p.En, p.Ua FROM GYDProt AS p;
+-- What each bit of the relay logic, breaker and disconnector words stands for, as their configuration
+-- frames group them.
+CREATE TEMP TABLE GYDBits (Type TEXT, Bit INTEGER, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO GYDBits VALUES
+    ('bfsLogicKL', 0, 'Логика', 'Logic', 'Логіка'), ('bfsLogicKL', 1, 'Инверсия выхода', 'Output inversion', 'Інверсія виходу'),
+    ('bfsLogicKL', 2, 'Управление по ТУ', 'Telecontrol', 'Керування за ТК'),
+    ('bfsLogicKL', 3, 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('bfsLogicKL', 4, 'Сброс по вкл. ВВ', 'Reset on breaker close', 'Скидання за ввімк. ВВ'),
+    ('bfsLogicKL', 5, 'Сброс по откл. ВВ', 'Reset on breaker open', 'Скидання за вимк. ВВ'),
+    ('bfsLogicKL', 6, 'Сброс по ТУ', 'Reset by telecontrol', 'Скидання за ТК'),
+    ('bfCVVOn', 0, 'От кнопки', 'By key', 'Від кнопки'), ('bfCVVOn', 1, 'По ТУ', 'By telecontrol', 'За ТК'),
+    ('bfCVVOn', 2, 'От АПВ', 'By AR', 'Від АПВ'), ('bfCVVOn', 3, 'От ЧАПВ', 'By UFLS reclose', 'Від ЧАПВ'),
+    ('bfCVVOn', 4, 'Блокировка после аварийного отключения', 'Block after a fault trip', 'Блокування після аварійного вимкнення'),
+    ('bfCVVOn', 5, 'Блокировка от РПВ', 'Block by closed position', 'Блокування від РПВ'),
+    ('bfCVVOn', 6, 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
+    ('bfCVVOn', 7, 'Блокировка от ЛР', 'Block by line disconnector', 'Блокування від ЛР'),
+    ('bfCVVOff', 0, 'От кнопки', 'By key', 'Від кнопки'), ('bfCVVOff', 1, 'По ТУ', 'By telecontrol', 'За ТК'),
+    ('bfCVVModes', 0, 'Ввод КВКВО', 'Operating time check', 'Введення КВКВО'),
+    ('bfCVVModes', 1, 'Ввод НЦЭВО', 'Coil circuit check', 'Введення НЦЕВО'),
+    ('bfCVVModes', 2, 'Контроль цепи ЭВ', 'Closing coil circuit check', 'Контроль кола ЕВ'),
+    ('bfCVVModes', 3, 'Контроль цепи ЭО', 'Trip coil circuit check', 'Контроль кола ЕО'),
+    ('bfCVVModes', 4, 'Блокировка включения при НЦЭВО', 'Block closing on a coil circuit fault', 'Блокування ввімкнення при НЦЕВО'),
+    ('bfRELModes', 0, 'Блокировка включения', 'Block closing', 'Блокування ввімкнення'),
+    ('bfRELModes', 1, 'Блокировка отключения', 'Block opening', 'Блокування вимкнення'),
+    ('bfRELModes', 2, 'Ввод НЦЭЛР', 'Coil circuit check', 'Введення НЦЕЛР'),
+    ('bfRELModes', 3, 'Ввод КВК', 'Operating time check', 'Введення КВК'),
+    ('bfRELModes', 4, 'Включение от кнопки', 'Close by key', 'Увімкнення від кнопки'),
+    ('bfRELModes', 5, 'Отключение от кнопки', 'Open by key', 'Вимкнення від кнопки'),
+    ('bfRELModes', 6, 'Включение по ТУ', 'Close by telecontrol', 'Увімкнення за ТК'),
+    ('bfRELModes', 7, 'Отключение по ТУ', 'Open by telecontrol', 'Вимкнення за ТК');
 -- Bit types: one row per bit.
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 47)
@@ -326,18 +356,14 @@ UNION ALL SELECT 'bfVDModes', k, 'lstVDMode', 'VD' || (k + 1), 'VD' || (k + 1), 
 UNION ALL SELECT 'bfVDColors', k, 'lstVDColor', 'VD' || (k + 1), 'VD' || (k + 1), 'VD' || (k + 1) FROM b WHERE k < 14
 UNION ALL SELECT 'bfsDFs', k, 'lstBit', 'Д.Ф.' || (k + 1), 'DF' || (k + 1), 'Д.Ф.' || (k + 1) FROM b WHERE k < 8
 UNION ALL SELECT 'bfsDFInv', k, 'lstBit', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k < 16
-UNION ALL SELECT 'bfsLogicKL', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 7
-UNION ALL SELECT 'bfCVVOn', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
-UNION ALL SELECT 'bfCVVOff', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 2
-UNION ALL SELECT 'bfCVVModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 5
-UNION ALL SELECT 'bfRELModes', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 8
+UNION ALL SELECT Type, Bit, 'lstBit', Ru, En, Ua FROM GYDBits
 UNION ALL SELECT 'bfAddFlags', k, 'lstBit',
                  CASE k WHEN 0 THEN 'Дополнительный флаг' WHEN 5 THEN 'Схема БКВ' WHEN 6 THEN 'Инверсия DI46'
-                        WHEN 7 THEN 'Инверсия DI47' ELSE 'Бит ' || k END,
+                        WHEN 7 THEN 'Инверсия DI47' ELSE 'Резерв' END,
                  CASE k WHEN 0 THEN 'Additional flag' WHEN 5 THEN 'Breaker control scheme' WHEN 6 THEN 'DI46 inverted'
-                        WHEN 7 THEN 'DI47 inverted' ELSE 'Bit ' || k END,
+                        WHEN 7 THEN 'DI47 inverted' ELSE 'Spare' END,
                  CASE k WHEN 0 THEN 'Додатковий прапор' WHEN 5 THEN 'Схема БКВ' WHEN 6 THEN 'Інверсія DI46'
-                        WHEN 7 THEN 'Інверсія DI47' ELSE 'Біт ' || k END FROM b WHERE k < 8
+                        WHEN 7 THEN 'Інверсія DI47' ELSE 'Резерв' END FROM b WHERE k < 8
 UNION ALL SELECT 'bfInfoAI', k, 'lstBit', 'Аналоговый сигнал ' || (k + 1), 'Analog signal ' || (k + 1),
                  'Аналоговий сигнал ' || (k + 1) FROM b WHERE k < 8
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
@@ -351,7 +377,7 @@ UNION ALL SELECT 'bfLogicOut', p.K, 'lstBit', 'Блок. ' || p.Ru, 'Block ' || 
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfsPRs', 19, 'lstBit', 'КРВ', 'KRV', 'КРВ'), ('bfsPRs', 20, 'lstBit', 'КРВ по току', 'KRV by current', 'КРВ за струмом'),
     ('bfsPRs', 21, 'lstBit', 'КРВ по числу', 'KRV by count', 'КРВ за кількістю'),
-    ('bfsPRs', 22, 'lstBit', 'dTBK', 'dTBK', 'dTBK'),
+    ('bfsPRs', 22, 'lstBit', 'Превышение времени коммутации', 'Switching time exceeded', 'Перевищення часу комутації'),
     ('bfsPRs', 23, 'lstBit', 'Неисправность МАИ', 'Analog module fault', 'Несправність МАВ'),
     ('bfVVStates', 0, 'lstBit', 'ВВ включён', 'Breaker closed', 'ВВ увімкнений'),
     ('bfVVStates', 1, 'lstBit', 'ВВ отключён', 'Breaker open', 'ВВ вимкнений'),

@@ -3,7 +3,7 @@
 -- emulated relay's breaker, record-time and scale values, and the storage columns the stored schemes are
 -- read from ("BinData_" and the program language).
 BEGIN TRANSACTION;
-UPDATE Storage SET Value = '2' WHERE Section = 'Model' AND "Key" = 'Version';
+UPDATE Storage SET Value = '3' WHERE Section = 'Model' AND "Key" = 'Version';
 ALTER TABLE Storage ADD COLUMN BinData_Ru BLOB;
 ALTER TABLE Storage ADD COLUMN BinData_En BLOB;
 ALTER TABLE Storage ADD COLUMN BinData_Ua BLOB;

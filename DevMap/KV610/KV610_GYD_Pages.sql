@@ -3,7 +3,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- The model file's version with the page registers.
-UPDATE Storage SET Value = '3' WHERE Section = 'Model' AND "Key" = 'Version';
+UPDATE Storage SET Value = '4' WHERE Section = 'Model' AND "Key" = 'Version';
 
 -- Measurement and remote control
 -- The clock at 0x0800; the states (0/1, the channel's number as its index) of the inputs from 0x0880 (DI45-DI49
@@ -18,9 +18,10 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 15)
 SELECT 'bfStatusDI33_44', CASE WHEN k < 8 THEN k + 8 ELSE k - 8 END, 'lstBit',
-       CASE WHEN k < 12 THEN 'DI' || (k + 33) ELSE 'Бит ' || k END,
-       CASE WHEN k < 12 THEN 'DI' || (k + 33) ELSE 'Bit ' || k END,
-       CASE WHEN k < 12 THEN 'DI' || (k + 33) ELSE 'Біт ' || k END FROM b;
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'РПО' WHEN k = 13 THEN 'РПВ' ELSE 'Резерв' END,
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'Breaker open' WHEN k = 13 THEN 'Breaker closed'
+            ELSE 'Spare' END,
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'РПО' WHEN k = 13 THEN 'РПВ' ELSE 'Резерв' END FROM b;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 49)
 SELECT printf('MEAS_DI%02d', k), 2175 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n

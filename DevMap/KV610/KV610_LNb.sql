@@ -8,7 +8,7 @@ BEGIN TRANSACTION;
 ALTER TABLE RegData ADD COLUMN DevUst_410 INTEGER NOT NULL DEFAULT 0;
 -- Raised with every change to any of the model's texts (this one, its settings, relays and later ones),
 -- so that copies in the data folder take the new rows; the version is kept here alone.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '12');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '13');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -172,7 +172,7 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfBNN1Mode', 3, 'lstOffOn', 'По дискретному входу', 'By discrete input', 'За дискретним входом'),
     ('bfBNN2Mode', 1, 'lstOffOn', 'БНН2', 'VTS2', 'БНН2'),
     ('bfBNN2Mode', 2, 'lstOffOn', 'По 3U0', 'By 3U0', 'За 3U0'),
-    ('bfNCVMode', 0, 'lstOffOn', 'НЦВО', 'NCEVO', 'НЦВО'),
+    ('bfNCVMode', 0, 'lstOffOn', 'НЦВО', 'Breaker coil circuit check', 'НЦВО'),
     ('bfBKMode', 0, 'lstOffOn', 'Контроль ресурса', 'Life supervision', 'Контроль ресурсу'),
     ('bfBKMode', 1, 'lstOffOn', 'Контроль времени включения', 'Closing time supervision', 'Контроль часу ввімкнення'),
     ('bfBKMode', 2, 'lstOffOn', 'Контроль времени отключения', 'Opening time supervision', 'Контроль часу вимкнення'),

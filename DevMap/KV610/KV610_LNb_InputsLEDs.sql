@@ -57,7 +57,7 @@ FROM n, DIReg r;
 
 -- The LEDs' shared registers.
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
-    ('UST_VDs_ModeVD', 12200, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим', 'Mode', 'Режим'),
+    ('UST_VDs_ModeVD', 12200, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим', 'Operating mode', 'Режим'),
     ('UST_VDs_ColorVD', 12201, -1, 3, 16, 2, 1, 'bit', 'bfVDColor', 'Цвет', 'Colour', 'Колір'),
     ('UST_VDs_OffKVT', 12202, -1, 3, 16, 2, 1, 'bit', 'bfVDOffOn', 'Сброс квитированием',
      'Reset by acknowledgement', 'Скидання квитуванням'),

@@ -8,7 +8,7 @@ BEGIN TRANSACTION;
 CREATE TEMP TABLE KLReg (Suffix TEXT, Offs INTEGER, DI INTEGER, ValueType TEXT, TypeName TEXT,
                          Ru TEXT, En TEXT, Ua TEXT);
 INSERT INTO KLReg VALUES
-    ('MODE', 0, -1, 'list', 'lstKLMode', 'Режим', 'Mode', 'Режим'),
+    ('MODE', 0, -1, 'list', 'lstKLMode', 'Режим', 'Operating mode', 'Режим'),
     ('TPulse', 1, -1, 'num', 'tnT', 'Время импульса', 'Pulse time', 'Час імпульсу'),
     ('TSRB', 2, -1, 'num', 'tnT', 'Задержка на срабатывание', 'Operate delay', 'Затримка на спрацювання'),
     ('TOff', 3, -1, 'num', 'tnT', 'Задержка на возврат', 'Drop-out delay', 'Затримка на повернення'),
@@ -27,7 +27,7 @@ INSERT INTO KLReg VALUES
     ('OnKL_CS_OFF', 153, -1, 'list', 'pstsOffONpONn', 'Команда отключения', 'Open command', 'Команда вимкнення'),
     ('OnKL_CS_ErrOFF', 154, -1, 'list', 'pstsOffONpONn', 'Аварийное отключение', 'Fault trip', 'Аварійне вимкнення'),
     ('OnKL_CS_RBM', 155, -1, 'list', 'pstsOffONpONn', 'РПВ', 'Breaker closed', 'РПВ'),
-    ('OnKL_NCEVO', 156, -1, 'list', 'pstsOffONpONn', 'НЦЭВО', 'NCEVO', 'НЦЕВО'),
+    ('OnKL_NCEVO', 156, -1, 'list', 'pstsOffONpONn', 'НЦЭВО', 'Breaker coil circuit fault', 'НЦЕВО'),
     ('OnKL_RabProt_KC', 157, -1, 'list', 'pstsOffONpONn', 'КС', 'SC', 'КС'),
     ('OnKL_RabProt_KCKON', 158, -1, 'list', 'pstsOffONpONn', 'КС КОН', 'SC END', 'КС КІН');
 -- Stage groups of the assignment: name, first offset, stage count, texts.

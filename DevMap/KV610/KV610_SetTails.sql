@@ -1,6 +1,9 @@
 -- Captions of the KV610-GHT and KV61-JR group settings by the register's tail, as the other models' pages
 -- name the same settings; each model's file adds its own tails. A tail without a row keeps its name.
 CREATE TEMP TABLE SetTails (Tail TEXT PRIMARY KEY, Ru TEXT, En TEXT, Ua TEXT);
+-- What each bit of a function's flag and mode words switches (the page shows one selector per bit); the
+-- bits' type is "bfSet" with the function's code and the tail.
+CREATE TEMP TABLE SetBits (Code TEXT, Tail TEXT, Bit INTEGER, Ru TEXT, En TEXT, Ua TEXT, PRIMARY KEY (Code, Tail, Bit));
 INSERT INTO SetTails VALUES
     ('Mode', 'Режим', 'Operating mode', 'Режим'),
     ('Modes', 'Режимы', 'Operating modes', 'Режими'),

@@ -77,7 +77,7 @@ INSERT INTO VS6Reg (Fn, Ord, Reg, vt, tn, Ru, En) VALUES
     ('DN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('DN', 2, 'TestMode', 'bit', 'bfTestMode', 'Тестовый режим', 'Test mode'),
     ('DN', 3, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'), ('DN', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
     ('MTZ', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('MTZ', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
-    ('MTZ', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('MTZ', 4, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
+    ('MTZ', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('MTZ', 4, 'FL', 'bit', 'bfFLMTZ', 'Флаги', 'Flags'),
     ('MTZ', 5, 'T_VAU', 'num', 'tnT', 'Время ввода ускорения', 'Acceleration input time'),
     ('MTZ', 6, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('MTZ', 7, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
@@ -88,33 +88,33 @@ INSERT INTO VS6Reg (Fn, Ord, Reg, vt, tn, Ru, En) VALUES
     ('TZ', 6, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('TZ', 7, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
     ('TZNP', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('TZNP', 2, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
-    ('TZNP', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('TZNP', 4, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
+    ('TZNP', 3, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'), ('TZNP', 4, 'FL', 'bit', 'bfFLTZNP', 'Флаги', 'Flags'),
     ('TZNP', 5, 'T_VAU', 'num', 'tnT', 'Время ввода ускорения', 'Acceleration input time'),
     ('TZNP', 6, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('TZNP', 7, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
-    ('OBR', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('OBR', 2, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
+    ('OBR', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode'), ('OBR', 2, 'FL', 'bit', 'bfFLOBR', 'Флаги', 'Flags'),
     ('OBR', 3, 'Isr', 'num', 'tnI', 'Ток срабатывания', 'Operate current'),
     ('OBR', 4, 'I2I1', 'num', 'tnK', 'Отношение I2/I1', 'I2/I1 ratio'),
     ('OBR', 5, 'T_Sr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
     ('OBR', 6, 'T_VAU', 'num', 'tnT', 'Время ввода ускорения', 'Acceleration input time'),
     ('OBR', 7, 'T_SrAU', 'num', 'tnT', 'Время автоматического ускорения', 'Automatic acceleration time'),
     ('OBR', 8, 'T_SrOU', 'num', 'tnT', 'Время оперативного ускорения', 'Manual acceleration time'),
-    ('APV', 1, 'BlocI', 'bit', 'bfFlags', 'Блокировка по току', 'Current blocking'),
+    ('APV', 1, 'BlocI', 'bit', 'bfBlocI', 'Блокировка по току', 'Current blocking'),
     ('APV', 2, 'Ibl', 'num', 'tnI', 'Ток блокировки', 'Blocking current'),
     ('APV', 3, 'PuskZ_DFs', 'bit', 'bfDFs', 'Пуск от Д.Ф.', 'Start by logic functions'),
     ('APV', 4, 'PuskZ_PRs_B1', 'bit', 'bftProtectionsB1', 'Пуск от защит', 'Start by protections'),
     ('APV', 5, 'PuskZ_PRs_B2', 'bit', 'bftProtectionsB2', 'Пуск от защит', 'Start by protections'),
-    ('APV', 6, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags'),
+    ('APV', 6, 'FL', 'bit', 'bfFLAPV', 'Флаги', 'Flags'),
     ('APV', 7, 'Treadi', 'num', 'tnT', 'Время готовности', 'Ready time'),
     ('APV', 8, 'TR1K', 'num', 'tnT', 'Время 1 цикла', 'First shot time'),
     ('APV', 9, 'TR2K', 'num', 'tnT', 'Время 2 цикла', 'Second shot time'),
-    ('UROV', 1, 'BlocI', 'bit', 'bfFlags', 'Блокировка по току', 'Current blocking'),
+    ('UROV', 1, 'BlocI', 'bit', 'bfBlocI', 'Блокировка по току', 'Current blocking'),
     ('UROV', 2, 'Ibl', 'num', 'tnI', 'Ток блокировки', 'Blocking current'),
     ('UROV', 3, 'Tsr', 'num', 'tnT', 'Время срабатывания', 'Operate time'),
     ('UROV', 4, 'PuskZ_DFs', 'bit', 'bfDFs', 'Пуск от Д.Ф.', 'Start by logic functions'),
     ('UROV', 5, 'PuskZ_PRs_B1', 'bit', 'bftProtectionsB1', 'Пуск от защит', 'Start by protections'),
     ('UROV', 6, 'PuskZ_PRs_B2', 'bit', 'bftProtectionsB2', 'Пуск от защит', 'Start by protections'),
-    ('UROV', 7, 'FL', 'bit', 'bfFlags', 'Флаги', 'Flags');
+    ('UROV', 7, 'FL', 'bit', 'bfFLUROV', 'Флаги', 'Flags');
 -- The harmonic blocking: a threshold and a time per signal.
 INSERT INTO VS6Reg
 SELECT 'HB', 2 * s.k - 1 + t.k, (CASE t.k WHEN 0 THEN 'P' ELSE 'T' END) || s.g, CASE t.k WHEN 0 THEN 'num' ELSE 'num' END,
@@ -159,7 +159,7 @@ SELECT printf('DF%d_', n.k) || CASE WHEN s.k <= 16 THEN printf('VS%02d', s.k) WH
                                     WHEN s.k = 18 THEN 'not09_16' WHEN s.k = 19 THEN 'MODE' ELSE 'TSRB' END,
        n.k, CASE WHEN s.k <= 16 OR s.k = 19 THEN 'list' WHEN s.k <= 18 THEN 'bit' ELSE 'num' END,
        CASE WHEN s.k <= 4 THEN 'lstsOffDIs' WHEN s.k <= 8 THEN 'lstsProt' WHEN s.k <= 16 THEN 'lstsOffKLs'
-            WHEN s.k <= 18 THEN 'bfFlags' WHEN s.k = 19 THEN 'lstAndOr' ELSE 'tnT' END,
+            WHEN s.k = 17 THEN 'bfDFInvLow' WHEN s.k = 18 THEN 'bfDFInvHigh' WHEN s.k = 19 THEN 'lstAndOr' ELSE 'tnT' END,
        printf('Д.Ф.%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Вход %02d', s.k) WHEN s.k <= 18 THEN 'Инверсия'
                                        WHEN s.k = 19 THEN 'Режим' ELSE 'Время срабатывания' END,
        printf('LF%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Input %02d', s.k) WHEN s.k <= 18 THEN 'Inversion'
@@ -169,7 +169,7 @@ SELECT printf('DF%d_', n.k) || CASE WHEN s.k <= 16 THEN printf('VS%02d', s.k) WH
 FROM n, s ORDER BY n.k, s.k;
 INSERT INTO VS6Ust (Name, Func, vt, tn, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
-SELECT printf('DF%d_not', n.k), n.k, 'bit', 'bfFlags', printf('Д.Ф.%d: инверсия входов', n.k),
+SELECT printf('DF%d_not', n.k), n.k, 'bit', 'bfDFInv', printf('Д.Ф.%d: инверсия входов', n.k),
        printf('LF%d: input inversion', n.k), printf('Д.Ф.%d: інверсія входів', n.k) FROM n ORDER BY n.k;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2)
@@ -211,7 +211,7 @@ SELECT printf('OnKL_PskDF%d', k), printf('Пуск Д.Ф.%d', k), printf('LF%d s
 INSERT INTO VS6KLOn (Suffix, Ru, En)
 WITH RECURSIVE i(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM i WHERE k < 8)
 SELECT printf('OnKL_RabDF%d', k), printf('Работа Д.Ф.%d', k), printf('LF%d operate', k) FROM i ORDER BY k;
-INSERT INTO VS6KLOn (Suffix, Ru, En) VALUES ('OnKL_NCEVO', 'НЦЭВО', 'NCEVO');
+INSERT INTO VS6KLOn (Suffix, Ru, En) VALUES ('OnKL_NCEVO', 'НЦЭВО', 'Breaker coil circuit fault');
 -- Per protection family, in the order of the switch-on table: start, operate, then acceleration.
 INSERT INTO VS6KLOn (Suffix, Ru, En)
 SELECT 'OnKL_' || k.s || '_' || p.Fn, k.ru || ' ' || p.Ru, p.En || ' ' || k.en
@@ -301,7 +301,21 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) SELECT 'lstsProt', Bit + 1, R
 -- Bit types: bit b of a register is bit b mod 8 of byte b div 8, the first byte first.
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 46)
-SELECT 'bfFlags', k, 'lstOffOn', 'Флаг ' || k, 'Flag ' || k, 'Прапор ' || k FROM b WHERE k <= 15
+SELECT 'bfDFInv', k, 'lstOffOn', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k <= 15
+UNION ALL SELECT 'bfDFInvLow', k, 'lstOffOn', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k <= 7
+UNION ALL SELECT 'bfDFInvHigh', k, 'lstOffOn', printf('Вход %02d', k + 9), printf('Input %02d', k + 9), printf('Вхід %02d', k + 9) FROM b WHERE k <= 7
+-- The protections' flag words, bit by bit.
+UNION ALL SELECT column1, column2, 'lstOffOn', column3, column4, column5 FROM (VALUES
+    ('bfFLMTZ', 0, 'Ввод ускорения', 'Acceleration enabled', 'Введення прискорення'),
+    ('bfFLMTZ', 1, 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'),
+    ('bfFLTZNP', 0, 'Ввод ускорения', 'Acceleration enabled', 'Введення прискорення'),
+    ('bfFLTZNP', 1, 'Направленность', 'Directional', 'Спрямованість'),
+    ('bfFLOBR', 0, 'По отношению I2/I1', 'By I2/I1 ratio', 'За відношенням I2/I1'),
+    ('bfFLOBR', 1, 'Ввод ускорения', 'Acceleration enabled', 'Введення прискорення'),
+    ('bfFLAPV', 0, 'Второй цикл', 'Second shot', 'Другий цикл'),
+    ('bfFLAPV', 1, 'Контроль РПВ', 'Closed-position check', 'Контроль РПВ'),
+    ('bfFLUROV', 0, 'Действие на себя', 'Retrip', 'Дія на себе'),
+    ('bfBlocI', 0, 'Блокировка по току', 'Current blocking', 'Блокування за струмом'))
 -- One-bit registers by what their bit is: a protection's test mode, the relay's AR blocking.
 UNION ALL SELECT 'bfTestMode', 0, 'lstOffOn', 'Тестовый режим', 'Test mode', 'Тестовий режим'
 UNION ALL SELECT 'bfKLBlockAPV', 0, 'lstOffOn', 'АПВ', 'AR', 'АПВ'

@@ -7,7 +7,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- The model file's version with these registers and the oscillogram, journal and information rows of KV610_VS6.sql.
-UPDATE Storage SET Value = '5' WHERE Section = 'Model' AND "Key" = 'Version';
+UPDATE Storage SET Value = '6' WHERE Section = 'Model' AND "Key" = 'Version';
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnIA', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
@@ -32,7 +32,21 @@ SELECT 'bfAddFlags', b, 'lstOffOn', 'Дополнительный флаг ' || 
     FROM bit WHERE b = 0
 UNION ALL SELECT 'bfResolutionTC', 0, 'lstOffOn', 'Квитирование по ТУ', 'Acknowledge by telecontrol', 'Квитування за ТК'
 UNION ALL SELECT 'bfResolutionTC', 1, 'lstOffOn', 'Разрешение ТУ', 'Telecontrol permitted', 'Дозвіл ТК'
-UNION ALL SELECT 'bfNCVMode', 0, 'lstOffOn', 'НЦЭВО', 'NCEVO', 'НЦЕВО'
+UNION ALL SELECT 'bfNCVMode', 0, 'lstOffOn', 'НЦЭВО', 'Breaker coil circuit check', 'НЦЕВО'
+-- The analog board's blocking events: the harmonic blockings, in the order of their settings.
+UNION ALL SELECT column1, column2, 'lstOffOn', column3, column4, column5 FROM (VALUES
+    ('bfAIInfoB1', 0, 'Блокировка по 2 гарм. ВН', 'Blocking by 2nd harm. HV', 'Блокування за 2 гарм. ВН'),
+    ('bfAIInfoB1', 1, 'Блокировка по 2 гарм. СН', 'Blocking by 2nd harm. MV', 'Блокування за 2 гарм. СН'),
+    ('bfAIInfoB1', 2, 'Блокировка по 2 гарм. НН', 'Blocking by 2nd harm. LV', 'Блокування за 2 гарм. НН'),
+    ('bfAIInfoB1', 3, 'Блокировка по 2 гарм. In1', 'Blocking by 2nd harm. In1', 'Блокування за 2 гарм. In1'),
+    ('bfAIInfoB1', 4, 'Блокировка по 2 гарм. In2', 'Blocking by 2nd harm. In2', 'Блокування за 2 гарм. In2'),
+    ('bfAIInfoB1', 5, 'Блокировка по 2 гарм. 3Io ВН', 'Blocking by 2nd harm. 3Io HV', 'Блокування за 2 гарм. 3Io ВН'),
+    ('bfAIInfoB1', 6, 'Блокировка по 2 гарм. 3Io СН', 'Blocking by 2nd harm. 3Io MV', 'Блокування за 2 гарм. 3Io СН'),
+    ('bfAIInfoB1', 7, 'Резерв', 'Spare', 'Резерв'),
+    ('bfAIInfoB2', 0, 'Блокировка по 2 гарм. Iдиф', 'Blocking by 2nd harm. Idiff', 'Блокування за 2 гарм. Iдиф'),
+    ('bfAIInfoB2', 1, 'Блокировка по 5 гарм. Iдиф', 'Blocking by 5th harm. Idiff', 'Блокування за 5 гарм. Iдиф'),
+    ('bfAIInfoB2', 2, 'Блокировка от входа', 'Blocking by input', 'Блокування від входу'),
+    ('bfAIInfoB2', 3, 'Блокировка по ТУ', 'Blocking by telecontrol', 'Блокування за ТК'))
 UNION ALL SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
 UNION ALL SELECT 'bfVDColor09_16', 8 + b, 'lstVDColor', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit
 UNION ALL SELECT 'bfVDMode', b, 'lstVDMode', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
@@ -45,8 +59,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_ToAI_GYST', 1792, -1, 3, 16, 2, 1, 'num', 'tnGYST', 'Гистерезис', 'Hysteresis', 'Гістерезис'),
     ('UST_ToAI_AddFags', 1793, -1, 3, 16, 2, 1, 'bit', 'bfAddFlags', 'Дополнительные флаги', 'Additional flags', 'Додаткові прапори'),
     ('UST_ResolutionTC', 1794, -1, 3, 16, 2, 1, 'bit', 'bfResolutionTC', 'Разрешение ТУ', 'Telecontrol permission', 'Дозвіл ТК'),
-    ('UST_NCV_Mode', 1795, -1, 3, 16, 2, 1, 'bit', 'bfNCVMode', 'Режим НЦЭВО', 'NCEVO mode', 'Режим НЦЕВО'),
-    ('UST_NCV_Tsr', 1796, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время НЦЭВО', 'NCEVO time', 'Час НЦЕВО'),
+    ('UST_NCV_Mode', 1795, -1, 3, 16, 2, 1, 'bit', 'bfNCVMode', 'Режим НЦЭВО', 'Breaker coil circuit check mode', 'Режим НЦЕВО'),
+    ('UST_NCV_Tsr', 1796, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время НЦЭВО', 'Breaker coil circuit check time', 'Час НЦЕВО'),
     ('UST_VDs_ModeVD', 13826, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим светодиодов', 'LED modes', 'Режим світлодіодів'),
     ('UST_VDs_ColorVD', 13827, -1, 3, 16, 2, 1, 'bit', 'bfVDs', 'Цвет светодиодов', 'LED colours', 'Колір світлодіодів'),
     ('UST_VDs_OffKVT', 13828, -1, 3, 16, 2, 1, 'bit', 'bfVDs', 'Сброс светодиодов квитированием', 'LED reset by acknowledgement', 'Скидання світлодіодів квитуванням'),
@@ -100,8 +114,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_LogEvent_MaskAlg_DFs', 1817, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Журнал событий: работа Д.Ф.', 'Event journal: LF operation', 'Журнал подій: робота Д.Ф.'),
     ('UST_LogEvent_MaskAlg_PRs_B1', 1818, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Журнал событий: работа защит', 'Event journal: protection operation', 'Журнал подій: робота захистів'),
     ('UST_LogEvent_MaskAlg_PRs_B2', 1819, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Журнал событий: работа защит', 'Event journal: protection operation', 'Журнал подій: робота захистів'),
-    ('UST_MaskAIInfo_B1', 1820, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Журнал событий: аналоговая плата', 'Event journal: analog board', 'Журнал подій: аналогова плата'),
-    ('UST_MaskAIInfo_B2', 1821, -1, 3, 16, 2, 1, 'bit', 'bfFlags', 'Журнал событий: аналоговая плата', 'Event journal: analog board', 'Журнал подій: аналогова плата'),
+    ('UST_MaskAIInfo_B1', 1820, -1, 3, 16, 2, 1, 'bit', 'bfAIInfoB1', 'Журнал событий: аналоговая плата', 'Event journal: analog board', 'Журнал подій: аналогова плата'),
+    ('UST_MaskAIInfo_B2', 1821, -1, 3, 16, 2, 1, 'bit', 'bfAIInfoB2', 'Журнал событий: аналоговая плата', 'Event journal: analog board', 'Журнал подій: аналогова плата'),
     ('UST_LogFl_MaskAlg_DFs', 1822, -1, 3, 16, 2, 1, 'bit', 'bfDFs', 'Журнал аварий: работа Д.Ф.', 'Alarm journal: LF operation', 'Журнал аварій: робота Д.Ф.'),
     ('UST_LogFl_MaskAlg_PRs_B1', 1823, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB1', 'Журнал аварий: работа защит', 'Alarm journal: protection operation', 'Журнал аварій: робота захистів'),
     ('UST_LogFl_MaskAlg_PRs_B2', 1824, -1, 3, 16, 2, 1, 'bit', 'bftProtectionsB2', 'Журнал аварий: работа защит', 'Alarm journal: protection operation', 'Журнал аварій: робота захистів'),
@@ -165,7 +179,7 @@ INSERT INTO VS6Phasor (Ord, Name, Ru, En) VALUES
     (14, 'MEAS_Ia_vn_cf', 'Ia ВН (расч.)', 'Ia HV (calc.)'), (15, 'MEAS_Ib_vn_cf', 'Ib ВН (расч.)', 'Ib HV (calc.)'),
     (16, 'MEAS_Ic_vn_cf', 'Ic ВН (расч.)', 'Ic HV (calc.)'), (17, 'MEAS_Ia_cn_cf', 'Ia СН (расч.)', 'Ia MV (calc.)'),
     (18, 'MEAS_Ib_cn_cf', 'Ib СН (расч.)', 'Ib MV (calc.)'), (19, 'MEAS_Ic_cn_cf', 'Ic СН (расч.)', 'Ic MV (calc.)'),
-    (20, 'MEAS_Id_a', 'Id_a', 'Id_a'), (21, 'MEAS_Id_b', 'Id_b', 'Id_b'), (22, 'MEAS_Id_c', 'Id_c', 'Id_c');
+    (20, 'MEAS_Id_a', 'Iдиф A', 'Idiff A'), (21, 'MEAS_Id_b', 'Iдиф B', 'Idiff B'), (22, 'MEAS_Id_c', 'Iдиф C', 'Idiff C');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 SELECT Name, 2560 + 2 * Ord, -1, 3, 0, 2, 1, 'num', 'tnIA', Ru, En, Ru FROM VS6Phasor
 UNION ALL SELECT Name || '_Angle', 2561 + 2 * Ord, -1, 3, 0, 2, 1, 'num', 'tnAngle', 'Угол ' || Ru, 'Angle ' || En,

@@ -7,7 +7,7 @@
 -- KV610_W4.sql and KV610_W5.sql follow with each model's identity and own rows.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '6');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -176,7 +176,7 @@ INSERT INTO W4W5KLOnRegs VALUES
     (134, 'OnKL_CS_OFF', 'Команда отключения', 'Open command', 'Команда вимкнення'),
     (135, 'OnKL_CS_ErrOFF', 'Аварийное отключение', 'Trip', 'Аварійне вимкнення'),
     (136, 'OnKL_CS_RBM', 'Неисправность цепей управления', 'Control circuit fault', 'Несправність кіл керування'),
-    (137, 'OnKL_NCEVO', 'НЦЭВО', 'NCEVO', 'НЦЕВО');
+    (137, 'OnKL_NCEVO', 'НЦЭВО', 'Breaker coil circuit fault', 'НЦЕВО');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 30)
 SELECT printf('UST_KL%02d_%s', n.k, r.Suffix), 12288 + (n.k - 1) * 256 + r.Off, n.k, 3, 16, 2, r.Cnt, r.vt, r.tn,
@@ -559,7 +559,7 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfAddFlags', 0, 'lstOffOn', 'Контроль цепей ТН', 'VT circuit supervision', 'Контроль кіл ТН'),
     ('bfResolutionTC', 0, 'lstOffOn', 'Квитирование по ТУ', 'Acknowledge by telecontrol', 'Квитування за ТК'),
     ('bfResolutionTC', 1, 'lstOffOn', 'Разрешение ТУ', 'Telecontrol permitted', 'Дозвіл ТК'),
-    ('bfNCVMode', 0, 'lstOffOn', 'НЦВО', 'NCEVO', 'НЦВО'),
+    ('bfNCVMode', 0, 'lstOffOn', 'НЦВО', 'Breaker coil circuit check', 'НЦВО'),
     ('bfBNN1Mode', 0, 'lstOffOn', 'БНН1', 'VTS1', 'БНН1'),
     ('bfBNN1Mode', 1, 'lstOffOn', 'По напряжению небаланса', 'By unbalance voltage', 'За напругою небалансу'),
     ('bfBNN1Mode', 2, 'lstOffOn', 'По обратной последовательности', 'By negative sequence', 'За зворотною послідовністю'),
@@ -609,13 +609,13 @@ UNION ALL SELECT 'bfVDDIsB' || r, b, 'lstOffOn', 'DI' || (8 * (r - 1) + b + 1), 
                  'DI' || (8 * (r - 1) + b + 1)
           FROM reg, bit WHERE b < 8 AND 8 * (r - 1) + b < 33;
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
-    ('bfVDDIsB5', 1, 'lstOffOn', 'НЦЭВО', 'NCEVO', 'НЦЕВО'),
+    ('bfVDDIsB5', 1, 'lstOffOn', 'НЦЭВО', 'Breaker coil circuit fault', 'НЦЕВО'),
     ('bfVDVV', 0, 'lstOffOn', 'Вкл. ВВ', 'CB on', 'Увімк. ВВ'),
     ('bfVDVV', 1, 'lstOffOn', 'Откл. ВВ', 'CB off', 'Вимк. ВВ'),
     ('bfVDVV', 2, 'lstOffOn', 'РПВ', 'CB closed', 'РПВ'),
     ('bfVDVV', 3, 'lstOffOn', 'РПО', 'CB open', 'РПО');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
-    ('UST_VDs_ModeVD', 600, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим', 'Mode', 'Режим'),
+    ('UST_VDs_ModeVD', 600, -1, 3, 16, 2, 1, 'bit', 'bfVDMode', 'Режим', 'Operating mode', 'Режим'),
     ('UST_VDs_ColorVD', 601, -1, 3, 16, 2, 1, 'bit', 'bfVDColor', 'Цвет', 'Colour', 'Колір'),
     ('UST_VDs_OffKVT', 602, -1, 3, 16, 2, 1, 'bit', 'bfVDOffOn', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
     ('UST_VDs_OffByOnVV', 603, -1, 3, 16, 2, 1, 'bit', 'bfVDOffOn', 'Сброс по включению ВВ', 'Reset by CB closing', 'Скидання за увімкненням ВВ'),

@@ -7,7 +7,7 @@
 -- 0x3400 + 32 (n - 1), the LEDs' common registers from 0x3600, user name i at 0x4000 + 8 i.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '6');
 
 -- The class captions the language object reads from the model database.
 CREATE TABLE IF NOT EXISTS Language (
@@ -54,26 +54,26 @@ INSERT INTO Y5Fn VALUES
     (1, 'ZMN', 'ЗМН', 'ZMN', 4), (2, 'ZPN', 'ЗПН', 'ZPN', 4), (3, 'U2max', 'ОБР', 'OBR', 2), (4, 'ZNZ', 'ЗНЗ', 'ZNZ', 4),
     (5, 'Uof', 'ЗНЗ', 'ZNZ', 0), (6, 'AChR', 'АЧР', 'AChR', 4), (7, 'ChAPV', 'ЧАПВ', 'ChAPV', 4);
 INSERT INTO Y5Reg VALUES
-    ('ZMN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Mode', 'Режим'),
+    ('ZMN', 1, 'Mode', 'list', 'lstMode', 'Режим', 'Operating mode', 'Режим'),
     ('ZMN', 2, 'Usr', 'num', 'tnU', 'Напряжение срабатывания, В', 'Operate voltage, V', 'Напруга спрацювання, В'),
     ('ZMN', 3, 'Tsr', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('ZMN', 4, 'FL', 'bit', 'bfZMNFlags', 'Флаги', 'Flags', 'Прапори'),
-    ('ZPN', 1, 'Mode', 'bit', 'bfZPNMode', 'Режим', 'Mode', 'Режим'),
+    ('ZPN', 1, 'Mode', 'bit', 'bfZPNMode', 'Режим', 'Operating mode', 'Режим'),
     ('ZPN', 2, 'Usr', 'num', 'tnU', 'Напряжение срабатывания, В', 'Operate voltage, V', 'Напруга спрацювання, В'),
     ('ZPN', 3, 'Tsr', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
-    ('U2max', 1, 'Mode', 'bit', 'bfU2Mode', 'Режим', 'Mode', 'Режим'),
+    ('U2max', 1, 'Mode', 'bit', 'bfU2Mode', 'Режим', 'Operating mode', 'Режим'),
     ('U2max', 2, 'Usr', 'num', 'tnU', 'Напряжение U2 срабатывания, В', 'Operate voltage U2, V', 'Напруга U2 спрацювання, В'),
     ('U2max', 3, 'Tsr', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
-    ('ZNZ', 1, 'Mode', 'bit', 'bfZNZMode', 'Режим', 'Mode', 'Режим'),
+    ('ZNZ', 1, 'Mode', 'bit', 'bfZNZMode', 'Режим', 'Operating mode', 'Режим'),
     ('ZNZ', 2, 'Usr', 'num', 'tnU', 'Напряжение 3U0 срабатывания, В', 'Operate voltage 3U0, V', 'Напруга 3U0 спрацювання, В'),
     ('ZNZ', 3, 'Tsr', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
-    ('AChR', 1, 'Mode', 'bit', 'bfAChRMode', 'Режим', 'Mode', 'Режим'),
+    ('AChR', 1, 'Mode', 'bit', 'bfAChRMode', 'Режим', 'Operating mode', 'Режим'),
     ('AChR', 2, 'Fsr', 'num', 'tnF', 'Частота срабатывания, Гц', 'Operate frequency, Hz', 'Частота спрацювання, Гц'),
     ('AChR', 3, 'Kv', 'num', 'tnKv', 'Коэффициент возврата', 'Reset ratio', 'Коефіцієнт повернення'),
     ('AChR', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
     ('AChR', 5, 'Tvz', 'num', 'tnT', 'Время возврата, с', 'Reset time, s', 'Час повернення, с'),
     ('AChR', 6, 'VF', 'num', 'tnF', 'Частота возврата, Гц', 'Reset frequency, Hz', 'Частота повернення, Гц'),
-    ('ChAPV', 1, 'Mode', 'bit', 'bfChAPVMode', 'Режим', 'Mode', 'Режим'),
+    ('ChAPV', 1, 'Mode', 'bit', 'bfChAPVMode', 'Режим', 'Operating mode', 'Режим'),
     ('ChAPV', 2, 'Fsr', 'num', 'tnF', 'Частота срабатывания, Гц', 'Operate frequency, Hz', 'Частота спрацювання, Гц'),
     ('ChAPV', 3, 'Kv', 'num', 'tnKv', 'Коэффициент возврата', 'Reset ratio', 'Коефіцієнт повернення'),
     ('ChAPV', 4, 'Tsr', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
@@ -103,17 +103,17 @@ SELECT printf('DF%d_', n.k) || CASE WHEN s.k <= 16 THEN printf('VS%02d', s.k) WH
                                     WHEN s.k = 18 THEN 'not09_16' WHEN s.k = 19 THEN 'MODE' ELSE 'TSRB' END,
        n.k, CASE WHEN s.k <= 16 OR s.k = 19 THEN 'list' WHEN s.k <= 18 THEN 'bit' ELSE 'num' END,
        CASE WHEN s.k <= 4 THEN 'lstsOffDIs' WHEN s.k <= 8 THEN 'lstsProt' WHEN s.k <= 16 THEN 'lstsOffKLs'
-            WHEN s.k <= 18 THEN 'bfFlags' WHEN s.k = 19 THEN 'lstAndOr' ELSE 'tnT' END,
+            WHEN s.k = 17 THEN 'bfDFInvLow' WHEN s.k = 18 THEN 'bfDFInvHigh' WHEN s.k = 19 THEN 'lstAndOr' ELSE 'tnT' END,
        printf('Д.Ф.%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Вход %02d', s.k) WHEN s.k <= 18 THEN 'Инверсия'
                                        WHEN s.k = 19 THEN 'Режим' ELSE 'Время срабатывания' END,
        printf('LF%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Input %02d', s.k) WHEN s.k <= 18 THEN 'Inversion'
-                                     WHEN s.k = 19 THEN 'Mode' ELSE 'Operate time' END,
+                                     WHEN s.k = 19 THEN 'Operating mode' ELSE 'Operate time' END,
        printf('Д.Ф.%d: ', n.k) || CASE WHEN s.k <= 16 THEN printf('Вхід %02d', s.k) WHEN s.k <= 18 THEN 'Інверсія'
                                        WHEN s.k = 19 THEN 'Режим' ELSE 'Час спрацювання' END
 FROM n, s ORDER BY n.k, s.k;
 INSERT INTO Y5Ust (Name, Func, vt, tn, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
-SELECT printf('DF%d_not', n.k), n.k, 'bit', 'bfFlags', printf('Д.Ф.%d: инверсия входов', n.k),
+SELECT printf('DF%d_not', n.k), n.k, 'bit', 'bfDFInv', printf('Д.Ф.%d: инверсия входов', n.k),
        printf('LF%d: input inversion', n.k), printf('Д.Ф.%d: інверсія входів', n.k) FROM n ORDER BY n.k;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2)
@@ -177,7 +177,7 @@ FROM n, (SELECT Off - 1 AS Off, Suffix, 'list' AS vt, 'pstsOffONpONn' AS tn, Ru,
          UNION ALL SELECT 111, 'LogUse_blocking_B3', 'bit', 'bftProtectionsB3', 'Блокировка', 'Blocking'
          UNION ALL SELECT 112, 'OffKL_DI', 'list', 'lstsOffDIs', 'Сброс от входа', 'Reset by input'
          UNION ALL SELECT 113, 'OffKL_DF', 'bit', 'bfDFs', 'Сброс от Д.Ф.', 'Reset by logic functions'
-         UNION ALL SELECT 114, 'MODE', 'list', 'lstKLMode', 'Режим', 'Mode'
+         UNION ALL SELECT 114, 'MODE', 'list', 'lstKLMode', 'Режим', 'Operating mode'
          UNION ALL SELECT 115, 'TPulse', 'num', 'tnT', 'Длительность импульса', 'Pulse length'
          UNION ALL SELECT 116, 'TSRB', 'num', 'tnT', 'Задержка срабатывания', 'Pick-up delay'
          UNION ALL SELECT 117, 'TOff', 'num', 'tnT', 'Задержка возврата', 'Drop-out delay') AS r;
@@ -289,7 +289,9 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) SELECT 'lstsProt', Bit + 1, R
 -- Bit types: bit b of a register is bit b mod 8 of byte b div 8, the first byte first, unless noted.
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 43)
-SELECT 'bfFlags', k, 'lstOffOn', 'Флаг ' || k, 'Flag ' || k, 'Прапор ' || k FROM b WHERE k <= 15
+SELECT 'bfDFInv', k, 'lstOffOn', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k <= 15
+UNION ALL SELECT 'bfDFInvLow', k, 'lstOffOn', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k <= 7
+UNION ALL SELECT 'bfDFInvHigh', k, 'lstOffOn', printf('Вход %02d', k + 9), printf('Input %02d', k + 9), printf('Вхід %02d', k + 9) FROM b WHERE k <= 7
 UNION ALL SELECT 'bfDFs', k, 'lstOffOn', 'Д.Ф.' || (k + 1), 'LF' || (k + 1), 'Д.Ф.' || (k + 1) FROM b WHERE k <= 7
 UNION ALL SELECT 'bfVDs', k, 'lstOffOn', 'VD' || (k + 1), 'VD' || (k + 1), 'VD' || (k + 1) FROM b WHERE k <= 15
 UNION ALL SELECT 'bfVDMode', k, 'lstVDMode', 'VD' || (k + 1), 'VD' || (k + 1), 'VD' || (k + 1) FROM b WHERE k <= 15

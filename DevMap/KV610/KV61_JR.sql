@@ -11,7 +11,7 @@ PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Firmware above 103 keeps its settings image under a status column of its own.
 ALTER TABLE RegData ADD COLUMN DevUst_103 INTEGER NOT NULL DEFAULT 0;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '5');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '6');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -118,10 +118,13 @@ SELECT Name, CASE Block WHEN 1 THEN 64 WHEN 2 THEN 96 ELSE 496 END
 FROM JRSeq;
 
 -- The functions' names in captions.
-CREATE TEMP TABLE JRFuncNames (Code TEXT PRIMARY KEY, Ru TEXT);
+CREATE TEMP TABLE JRFuncNames (Code TEXT PRIMARY KEY, Ru TEXT, En TEXT, Ua TEXT);
 INSERT INTO JRFuncNames VALUES
-    ('OZ', 'ОЗ'), ('ZNZ', 'ЗНЗ'), ('OBR', 'ОБР'), ('ZN', 'ЗН'), ('UROV', 'УРОВ'), ('APV', 'АПВ'), ('MTZ', 'МТЗ'),
-    ('ZC', 'ЗЧ'), ('retZC', 'ЗЧ'), ('ACHR', 'АЧР'), ('CAPV', 'ЧАПВ'), ('DF', 'Д.Ф.'), ('BNN', 'БНН'), ('KC', 'КС');
+    ('OZ', 'ОЗ', 'Distance/overcurrent', 'ОЗ'), ('ZNZ', 'ЗНЗ', 'Earth fault', 'ЗНЗ'),
+    ('OBR', 'ОБР', 'Broken conductor', 'ОБР'), ('ZN', 'ЗН', 'Voltage', 'ЗН'), ('UROV', 'УРОВ', 'Breaker failure', 'ПРВВ'),
+    ('APV', 'АПВ', 'Auto-reclose', 'АПВ'), ('MTZ', 'МТЗ', 'Overcurrent', 'МСЗ'), ('ZC', 'ЗЧ', 'Frequency', 'ЗЧ'),
+    ('retZC', 'ЗЧ', 'Frequency', 'ЗЧ'), ('ACHR', 'АЧР', 'UFLS', 'АЧР'), ('CAPV', 'ЧАПВ', 'UFLS reclose', 'ЧАПВ'),
+    ('DF', 'Д.Ф.', 'L.F.', 'Д.Ф.'), ('BNN', 'БНН', 'VTS', 'БНН'), ('KC', 'КС', 'Synchronism check', 'КС');
 -- Stage lists: function, stages.
 CREATE TEMP TABLE JRStages (Code TEXT, Stage INTEGER);
 INSERT INTO JRStages
@@ -134,6 +137,23 @@ WHERE n.k <= f.Cnt;
 
 -- LEDs 1-16: reset, then what lights the LED.
 CREATE TEMP TABLE JRVDRegs (Off INTEGER, Suffix TEXT, VT TEXT, TN TEXT);
+CREATE TEMP TABLE JRVDCaptions (Suffix TEXT PRIMARY KEY, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO JRVDCaptions VALUES
+    ('OFF_DI', 'Сброс по DI', 'Reset by DI', 'Скидання за DI'), ('OFF_PuskDF', 'Сброс по Д.Ф.', 'Reset by L.F.', 'Скидання за Д.Ф.'),
+    ('ON_DIs_B1', 'Входы 1-8', 'Inputs 1-8', 'Входи 1-8'), ('ON_DIs_B2', 'Входы 9-16', 'Inputs 9-16', 'Входи 9-16'),
+    ('ON_DIs_B3', 'Входы 17-24', 'Inputs 17-24', 'Входи 17-24'), ('ON_DIs_B4', 'Входы 25-32', 'Inputs 25-32', 'Входи 25-32'),
+    ('ON_DIs_B5', 'Входы 33-40', 'Inputs 33-40', 'Входи 33-40'), ('ON_DIs_B6', 'Входы 41-44', 'Inputs 41-44', 'Входи 41-44'),
+    ('ON_Pusk_DFs', 'Пуск Д.Ф.', 'L.F. start', 'Пуск Д.Ф.'),
+    ('ON_Pusk_PRs_B1', 'Пуск защит 1', 'Protection start 1', 'Пуск захистів 1'),
+    ('ON_Pusk_PRs_B2', 'Пуск защит 2', 'Protection start 2', 'Пуск захистів 2'),
+    ('ON_Pusk_PRs_B3', 'Пуск защит 3', 'Protection start 3', 'Пуск захистів 3'),
+    ('ON_Working_DFs', 'Работа Д.Ф.', 'L.F. operation', 'Робота Д.Ф.'),
+    ('ON_Working_PRs_B1', 'Работа защит 1', 'Protection operation 1', 'Робота захистів 1'),
+    ('ON_Working_PRs_B2', 'Работа защит 2', 'Protection operation 2', 'Робота захистів 2'),
+    ('ON_Working_PRs_B3', 'Работа защит 3', 'Protection operation 3', 'Робота захистів 3'),
+    ('ON_Working_PRs_B4', 'Работа защит 4', 'Protection operation 4', 'Робота захистів 4'),
+    ('ON_AcceWP_B1', 'Ускорение 1', 'Acceleration 1', 'Прискорення 1'), ('ON_AcceWP_B2', 'Ускорение 2', 'Acceleration 2', 'Прискорення 2'),
+    ('ON_AcceWP_B3', 'Ускорение 3', 'Acceleration 3', 'Прискорення 3'), ('ON_VV', 'Выключатель', 'Breaker', 'Вимикач');
 INSERT INTO JRVDRegs VALUES
     (0, 'OFF_DI', 'list', 'lstsOffDIs'), (1, 'OFF_PuskDF', 'bit', 'bfsDFs'),
     (2, 'ON_DIs_B1', 'bit', 'bfsDIsB1'), (3, 'ON_DIs_B2', 'bit', 'bfsDIsB2'), (4, 'ON_DIs_B3', 'bit', 'bfsDIsB3'),
@@ -148,8 +168,8 @@ INSERT INTO JRVDRegs VALUES
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 16)
 SELECT printf('UST_VDs_VD%02d_%s', n.k, r.Suffix), 512 + (n.k - 1) * 32 + r.Off, n.k, 3, 16, 2, 1, r.VT, r.TN,
-       r.Suffix, r.Suffix, r.Suffix
-FROM n, JRVDRegs AS r;
+       c.Ru, c.En, c.Ua
+FROM n, JRVDRegs AS r JOIN JRVDCaptions AS c ON c.Suffix = r.Suffix;
 
 -- User names from 0x800: inputs, relays, DFs and the stages of the functions, 8 registers each.
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
@@ -170,15 +190,22 @@ SELECT Name, 2048 + 8 * (ROW_NUMBER() OVER (ORDER BY Ord) - 1), -1, 3, 16, 2, 8,
 -- The settings of setting groups 1-4: function F's stage n at 4096 g + F's offset + stride (n - 1) + k,
 -- k the register's place in the function's list. Prefix holds "%d" for the stage. Captions: "<function
 -- stage>: " and the tail's caption (SetTails; the tail itself without one), a DF's inputs "Вход nn".
-CREATE TEMP TABLE JRSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT);
+CREATE TEMP TABLE JRSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT,
+                              CaptionEn TEXT, CaptionUa TEXT);
 INSERT INTO JRSetFuncs VALUES
-    ('OZ', 'ToAI_OZ%d_', 0, 32, 8, 'ОЗ %d'), ('ZNZ', 'ToAI_ZNZ%d_', 256, 16, 4, 'ЗНЗ %d'),
-    ('MTZ', 'ToAI_MTZ%d_', 320, 16, 2, 'МТЗ %d'), ('ZC', 'ToAI_ZC%d_', 352, 16, 2, 'ЗЧ %d'),
-    ('OBR', 'ToAI_OBR%d_', 384, 16, 2, 'ОБР %d'), ('ZN', 'ToAI_ZN%d_', 416, 16, 2, 'ЗН %d'),
-    ('DF', 'DF%d_', 448, 32, 8, 'Д.Ф. %d'), ('APV', 'ToAI_APV%d_', 704, 16, 2, 'АПВ %d'),
-    ('ACHR', 'ACHR%d_', 736, 16, 2, 'АЧР %d/ЧАПВ %d'), ('UROV', 'ToAI_UROV%d_', 768, 16, 2, 'УРОВ %d'),
-    ('KC', 'ToAI_KC_', 800, 0, 1, 'КС'), ('Common', 'ToAI_Common_', 816, 0, 1, 'Общие'),
-    ('OMP', 'ToAI_', 832, 0, 1, 'ОМП');
+    ('OZ', 'ToAI_OZ%d_', 0, 32, 8, 'ОЗ %d', 'Distance/overcurrent %d', 'ОЗ %d'),
+    ('ZNZ', 'ToAI_ZNZ%d_', 256, 16, 4, 'ЗНЗ %d', 'Earth fault %d', 'ЗНЗ %d'),
+    ('MTZ', 'ToAI_MTZ%d_', 320, 16, 2, 'МТЗ %d', 'Overcurrent %d', 'МСЗ %d'),
+    ('ZC', 'ToAI_ZC%d_', 352, 16, 2, 'ЗЧ %d', 'Frequency %d', 'ЗЧ %d'),
+    ('OBR', 'ToAI_OBR%d_', 384, 16, 2, 'ОБР %d', 'Broken conductor %d', 'ОБР %d'),
+    ('ZN', 'ToAI_ZN%d_', 416, 16, 2, 'ЗН %d', 'Voltage %d', 'ЗН %d'),
+    ('DF', 'DF%d_', 448, 32, 8, 'Д.Ф. %d', 'L.F. %d', 'Д.Ф. %d'),
+    ('APV', 'ToAI_APV%d_', 704, 16, 2, 'АПВ %d', 'Auto-reclose %d', 'АПВ %d'),
+    ('ACHR', 'ACHR%d_', 736, 16, 2, 'АЧР %d/ЧАПВ %d', 'UFLS %d/UFLS reclose %d', 'АЧР %d/ЧАПВ %d'),
+    ('UROV', 'ToAI_UROV%d_', 768, 16, 2, 'УРОВ %d', 'Breaker failure %d', 'ПРВВ %d'),
+    ('KC', 'ToAI_KC_', 800, 0, 1, 'КС', 'Synchronism check', 'КС'),
+    ('Common', 'ToAI_Common_', 816, 0, 1, 'Общие', 'Common', 'Загальні'),
+    ('OMP', 'ToAI_', 832, 0, 1, 'ОМП', 'Fault location', 'ВМП');
 -- Each function's distinct registers in list order; Bits: the highest bit its list uses (bit registers).
 CREATE TEMP TABLE JRSetRegs (Code TEXT, K INTEGER, Tail TEXT, Bits INTEGER);
 INSERT INTO JRSetRegs VALUES
@@ -228,7 +255,9 @@ SELECT r.Code, r.K, r.Tail, r.Bits,
               OR r.Tail LIKE '%DI' OR r.Tail LIKE 'DIto%' OR r.Tail LIKE 'VS%' THEN 'list'
             ELSE 'num' END AS VT,
        CASE WHEN r.Bits IS NOT NULL AND r.Code = 'DF' THEN 'bfsDFInv'
-            WHEN r.Bits IS NOT NULL THEN 'bfSetBits' || r.Bits
+            WHEN r.Tail = 'PuskZ_DFs' THEN 'bfsDFs'
+            WHEN r.Tail LIKE 'PuskZ\_PRs\_B_' ESCAPE '\' THEN 'bftProtections' || substr(r.Tail, -2)
+            WHEN r.Bits IS NOT NULL THEN 'bfSet' || r.Code || r.Tail
             WHEN r.Tail = 'Mode' AND r.Code IN ('OZ', 'ZNZ', 'OBR') THEN 'lst' || r.Code || 'Mode'
             WHEN r.Tail = 'Mode' THEN 'lstSetMode'
             WHEN r.Tail = 'CH' THEN 'lstOZCH'
@@ -277,15 +306,81 @@ INSERT OR REPLACE INTO SetTails VALUES
     ('PuskZ_PRs_B3', 'Пуск от защит (слово 3)', 'Start from protections (word 3)', 'Пуск від захистів (слово 3)'),
     ('I2I1', 'Отношение I2/I1', 'I2/I1 ratio', 'Відношення I2/I1'),
     ('Tmtz', 'Время срабатывания МТЗ, с', 'Overcurrent operate time, s', 'Час спрацювання МСЗ, с'),
-    ('3Uo', 'Напряжение 3U0, В', '3U0 voltage, V', 'Напруга 3U0, В');
+    ('3Uo', 'Напряжение 3U0, В', '3U0 voltage, V', 'Напруга 3U0, В'),
+    ('CH', 'Характеристика срабатывания', 'Operating characteristic', 'Характеристика спрацювання'),
+    ('K', 'Коэффициент формы характеристики', 'Characteristic shape factor', 'Коефіцієнт форми характеристики'),
+    ('Zsz', 'Сопротивление смещения, Ом', 'Offset impedance, Ohm', 'Опір зміщення, Ом'),
+    ('Fw', 'Ширина зоны по углу, град', 'Angular zone width, deg', 'Ширина зони за кутом, град'),
+    ('IsrbL', 'Ток срабатывания нижний, А', 'Low pick-up current, A', 'Струм спрацювання нижній, А'),
+    ('not01_06', 'Инверсия входов 1-8', 'Input inversion 1-8', 'Інверсія входів 1-8'),
+    ('not09_16', 'Инверсия входов 9-16', 'Input inversion 9-16', 'Інверсія входів 9-16'),
+    ('not', 'Инверсия входов', 'Input inversion', 'Інверсія входів'),
+    ('Ukon', 'Напряжение отсутствия на линии, В', 'Dead line voltage, V', 'Напруга відсутності на лінії, В'),
+    ('Ukonsh', 'Напряжение отсутствия на шинах, В', 'Dead bus voltage, V', 'Напруга відсутності на шинах, В'),
+    ('KLtoKON', 'Реле контроля отсутствия напряжения', 'Dead voltage check relay', 'Реле контролю відсутності напруги'),
+    ('KLtoKC', 'Реле контроля синхронизма', 'Synchronism check relay', 'Реле контролю синхронізму'),
+    ('Ukc', 'Напряжение контроля синхронизма, В', 'Synchronism check voltage, V', 'Напруга контролю синхронізму, В'),
+    ('Uminkc', 'Минимальное напряжение контроля синхронизма, В', 'Minimum synchronism check voltage, V', 'Мінімальна напруга контролю синхронізму, В'),
+    ('fUcx', 'Допустимая разность частот', 'Permitted frequency difference', 'Допустима різниця частот'),
+    ('aUkc', 'Допустимая разность напряжений', 'Permitted voltage difference', 'Допустима різниця напруг'),
+    ('Fkc', 'Допустимая разность фаз, град', 'Permitted phase difference, deg', 'Допустима різниця фаз, град'),
+    ('Twkc', 'Время контроля синхронизма, с', 'Synchronism check time, s', 'Час контролю синхронізму, с'),
+    ('DItoPKB', 'Вход пуска контроля синхронизма', 'Synchronism check start input', 'Вхід пуску контролю синхронізму'),
+    ('P2gI', 'Порог 2 гармоники в фазном токе', 'Second harmonic threshold, phase current', 'Поріг 2 гармоніки у фазному струмі'),
+    ('T2gI', 'Время блокировки по 2 гармонике в фазном токе, с', 'Second harmonic blocking time, phase current, s', 'Час блокування за 2 гармонікою у фазному струмі, с'),
+    ('P2g3Io', 'Порог 2 гармоники в токе 3I0', 'Second harmonic threshold, 3I0', 'Поріг 2 гармоніки у струмі 3I0'),
+    ('T2g3Io', 'Время блокировки по 2 гармонике в токе 3I0, с', 'Second harmonic blocking time, 3I0, s', 'Час блокування за 2 гармонікою у струмі 3I0, с'),
+    ('Zn', 'Сопротивление нагрузки, Ом', 'Load impedance, Ohm', 'Опір навантаження, Ом'),
+    ('Fn', 'Угол нагрузки, град', 'Load angle, deg', 'Кут навантаження, град'),
+    ('KRe', 'Коэффициент компенсации, активная часть', 'Residual compensation, real part', 'Коефіцієнт компенсації, активна частина'),
+    ('KIm', 'Коэффициент компенсации, реактивная часть', 'Residual compensation, imaginary part', 'Коефіцієнт компенсації, реактивна частина'),
+    ('Uvmb', 'Напряжение вольтметровой блокировки, В', 'Undervoltage blocking voltage, V', 'Напруга вольтметрового блокування, В'),
+    ('VMB', 'Вольтметровая блокировка', 'Undervoltage blocking', 'Вольтметрове блокування');
+-- The fault locator's five line sections: length and impedance per kilometre.
+INSERT INTO SetTails
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 5)
+SELECT printf('OMP%d_L', k), printf('Длина участка %d, км', k), printf('Section %d length, km', k), printf('Довжина ділянки %d, км', k) FROM n
+UNION ALL
+SELECT printf('OMP%d_ZUD', k), printf('Удельное сопротивление участка %d, Ом/км', k), printf('Section %d impedance, Ohm/km', k),
+       printf('Питомий опір ділянки %d, Ом/км', k) FROM n;
+INSERT INTO SetBits VALUES
+    ('OZ', 'FL', 0, 'Автоматическое ускорение', 'Automatic acceleration', 'Автоматичне прискорення'),
+    ('OZ', 'FL', 1, 'Оперативное ускорение', 'Manual acceleration', 'Оперативне прискорення'),
+    ('OZ', 'FL', 2, 'Направленность', 'Directional', 'Спрямованість'),
+    ('OZ', 'FL', 3, 'Блокировка при качаниях', 'Power swing blocking', 'Блокування при хитаннях'),
+    ('OZ', 'FL', 4, 'Пуск УРОВ', 'Breaker failure start', 'Пуск ПРВВ'),
+    ('OZ', 'FL', 5, 'Пуск АПВ', 'AR start', 'Пуск АПВ'),
+    ('OZ', 'FL', 6, 'Действие на отключение', 'Trip', 'Дія на вимкнення'),
+    ('ZNZ', 'FL', 0, 'Направленность', 'Directional', 'Спрямованість'),
+    ('ZNZ', 'FL', 1, 'Автоматическое ускорение', 'Automatic acceleration', 'Автоматичне прискорення'),
+    ('ZNZ', 'FL', 2, 'Оперативное ускорение', 'Manual acceleration', 'Оперативне прискорення'),
+    ('ZNZ', 'FL', 3, 'Действие на отключение', 'Trip', 'Дія на вимкнення'),
+    ('MTZ', 'Mode', 0, 'Ввод', 'Enabled', 'Введення'),
+    ('MTZ', 'Mode', 1, 'Направленность', 'Directional', 'Спрямованість'),
+    ('MTZ', 'Mode', 2, 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'),
+    ('MTZ', 'Mode', 3, 'Автоматическое ускорение', 'Automatic acceleration', 'Автоматичне прискорення'),
+    ('MTZ', 'Mode', 4, 'Оперативное ускорение', 'Manual acceleration', 'Оперативне прискорення'),
+    ('OBR', 'FL', 0, 'Действие на отключение', 'Trip', 'Дія на вимкнення'),
+    ('ZN', 'FL', 0, 'Минимальное напряжение', 'Undervoltage', 'Мінімальна напруга'),
+    ('ZN', 'FL', 1, 'Действие на отключение', 'Trip', 'Дія на вимкнення'),
+    ('APV', 'FL', 0, 'Второй цикл', 'Second shot', 'Другий цикл'),
+    ('APV', 'FL', 1, 'Контроль РПВ', 'Closed-position check', 'Контроль РПВ'),
+    ('UROV', 'FL', 0, 'Действие на себя', 'Retrip', 'Дія на себе'),
+    ('KC', 'Mode', 0, 'Контроль синхронизма', 'Synchronism check', 'Контроль синхронізму'),
+    ('KC', 'Mode', 1, 'Контроль отсутствия напряжения', 'Dead voltage check', 'Контроль відсутності напруги'),
+    ('KC', 'Mode', 2, 'Линия без напряжения, шины под напряжением', 'Dead line, live bus', 'Лінія без напруги, шини під напругою'),
+    ('KC', 'Mode', 3, 'Шины без напряжения, линия под напряжением', 'Dead bus, live line', 'Шини без напруги, лінія під напругою'),
+    ('KC', 'Mode', 4, 'Линия и шины без напряжения', 'Dead line and bus', 'Лінія і шини без напруги'),
+    ('KC', 'Mode', 5, 'Контроль при АПВ', 'Check on auto-reclose', 'Контроль при АПВ'),
+    ('KC', 'Mode', 6, 'Контроль при ручном включении', 'Check on manual closing', 'Контроль при ручному ввімкненні');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 4),
      n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
 SELECT 'UST_' || printf('GRP%02d_', g.k) || printf(f.Prefix, n.k) || t.Tail,
        4096 * g.k + f.Off + f.Stride * (n.k - 1) + t.K, n.k, 3, 16, 2, 1, t.VT, t.TN,
        CASE WHEN t.Tail LIKE 'VS%' THEN 'Вход ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || COALESCE(c.Ru, t.Tail) END,
-       CASE WHEN t.Tail LIKE 'VS%' THEN 'Input ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || COALESCE(c.En, t.Tail) END,
-       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вхід ' || substr(t.Tail, 3) ELSE printf(f.Caption, n.k, n.k) || ': ' || COALESCE(c.Ua, t.Tail) END
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Input ' || substr(t.Tail, 3) ELSE printf(f.CaptionEn, n.k, n.k) || ': ' || COALESCE(c.En, t.Tail) END,
+       CASE WHEN t.Tail LIKE 'VS%' THEN 'Вхід ' || substr(t.Tail, 3) ELSE printf(f.CaptionUa, n.k, n.k) || ': ' || COALESCE(c.Ua, t.Tail) END
 FROM g, n, JRSetFuncs AS f, JRSetTyped AS t LEFT JOIN SetTails AS c ON c.Tail = t.Tail
 WHERE t.Code = f.Code AND n.k <= f.Stages;
 
@@ -298,15 +393,22 @@ INSERT INTO JRDIKinds VALUES
     (10, 'LogUse_AcceP_', 'OBR', 'Ускор.'), (11, 'LogUse_AcceP_', 'ZN', 'Ускор.'), (12, 'LogUse_blocking_', 'MTZ', 'Блок.'),
     (13, 'LogUse_blocking_', 'ZC', 'Блок.'), (14, 'LogUse_AcceP_', 'MTZ', 'Ускор.'), (15, 'LogUse_AcceP_', 'retZC', 'Ускор.'),
     (16, 'TDEMP', NULL, 'Время антидребезга, с');
+-- The same words in English and Ukrainian.
+CREATE TEMP TABLE JRDIWords (Ru TEXT PRIMARY KEY, En TEXT, Ua TEXT);
+INSERT INTO JRDIWords VALUES ('Блок.', 'Block', 'Блок.'), ('Ускор.', 'Accelerate', 'Приск.'),
+    ('Блок. ТУ', 'Telecontrol blocking', 'Блок. ТК'), ('Время антидребезга, с', 'Debounce time, s', 'Час антибрязкоту, с');
 CREATE TEMP VIEW JRDIRegs AS
 SELECT ROW_NUMBER() OVER (ORDER BY d.Ord, s.Stage) - 1 AS Off, d.Kind || COALESCE(d.Code || s.Stage, '') AS Suffix,
        CASE WHEN d.Kind = 'TDEMP' THEN 'num' ELSE 'list' END AS VT,
        CASE WHEN d.Kind = 'TDEMP' THEN 'tnT' ELSE 'pstsOffONpONn' END AS TN,
-       d.Ru || COALESCE(' ' || f.Ru || ' ' || s.Stage, '') AS Ru
-FROM JRDIKinds AS d LEFT JOIN JRStages AS s ON s.Code = d.Code LEFT JOIN JRFuncNames AS f ON f.Code = d.Code;
+       d.Ru || COALESCE(' ' || f.Ru || ' ' || s.Stage, '') AS Ru,
+       w.En || COALESCE(' ' || f.En || ' ' || s.Stage, '') AS En,
+       w.Ua || COALESCE(' ' || f.Ua || ' ' || s.Stage, '') AS Ua
+FROM JRDIKinds AS d JOIN JRDIWords AS w ON w.Ru = d.Ru
+     LEFT JOIN JRStages AS s ON s.Code = d.Code LEFT JOIN JRFuncNames AS f ON f.Code = d.Code;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
-SELECT printf('UST_DI%02d_%s', n.k, r.Suffix), 20480 + (n.k - 1) * 64 + r.Off, n.k, 3, 16, 2, 1, r.VT, r.TN, r.Ru, r.Suffix, r.Ru
+SELECT printf('UST_DI%02d_%s', n.k, r.Suffix), 20480 + (n.k - 1) * 64 + r.Off, n.k, 3, 16, 2, 1, r.VT, r.TN, r.Ru, r.En, r.Ua
 FROM n, JRDIRegs AS r;
 
 -- Relays 1-40: what switches the relay on, then logic, logic outputs, reset, mode and times.
@@ -414,6 +516,27 @@ UNION ALL SELECT 3, k, CASE WHEN k < 2 THEN 'ОБР ' || (k + 1) WHEN k < 4 THEN
 UNION ALL SELECT 4, k, CASE WHEN k < 2 THEN 'АПВ ' || (k + 1) WHEN k < 4 THEN 'ЧАПВ ' || (k - 1) ELSE 'КС ' || (k - 3) END,
                  CASE WHEN k < 2 THEN 'APV ' || (k + 1) WHEN k < 4 THEN 'CAPV ' || (k - 1) ELSE 'KC ' || (k - 3) END
           FROM b WHERE k < 6;
+-- What each bit of the blocking, breaker and BNN words stands for.
+CREATE TEMP TABLE JRBits (Type TEXT, Bit INTEGER, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO JRBits VALUES
+    ('bfsBlocks', 0, 'Блокировка по 2 гармонике в фазном токе', 'Second harmonic blocking, phase current', 'Блокування за 2 гармонікою у фазному струмі'),
+    ('bfsBlocks', 1, 'Блокировка по 2 гармонике в токе 3I0', 'Second harmonic blocking, 3I0', 'Блокування за 2 гармонікою у струмі 3I0'),
+    ('bfsBlocks', 2, 'Блокировка по нагрузке', 'Load encroachment blocking', 'Блокування за навантаженням'),
+    ('bfsBlocks', 3, 'Вольтметровая блокировка', 'Undervoltage blocking', 'Вольтметрове блокування'),
+    ('bfsBlocks', 4, 'Блокировка при качаниях', 'Power swing blocking', 'Блокування при хитаннях'),
+    ('bfsBlocks', 5, 'Блокировка от БНН', 'Blocking by VTS', 'Блокування від БНН'),
+    ('bfsCVVOn', 0, 'От входа', 'By input', 'Від входу'), ('bfsCVVOn', 1, 'От кнопки', 'By key', 'Від кнопки'),
+    ('bfsCVVOn', 2, 'По ТУ', 'By telecontrol', 'За ТК'), ('bfsCVVOn', 3, 'От АПВ', 'By AR', 'Від АПВ'),
+    ('bfsCVVOn', 4, 'От ЧАПВ', 'By UFLS reclose', 'Від ЧАПВ'),
+    ('bfsCVVOn', 5, 'Блокировка от РПВ', 'Block by closed position', 'Блокування від РПВ'),
+    ('bfsCVVOn', 6, 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
+    ('bfsCVVOff', 0, 'От кнопки', 'By key', 'Від кнопки'), ('bfsCVVOff', 1, 'По ТУ', 'By telecontrol', 'За ТК'),
+    ('bfsCVVOff', 2, 'От АЧР', 'By UFLS', 'Від АЧР'), ('bfsCVVOff', 3, 'От УРОВ', 'By breaker failure', 'Від ПРВВ'),
+    ('bfsVV', 0, 'Включение ВВ', 'Breaker close', 'Увімкнення ВВ'), ('bfsVV', 1, 'Отключение ВВ', 'Breaker open', 'Вимкнення ВВ'),
+    ('bfsVV', 2, 'Аварийное отключение ВВ', 'Breaker trip', 'Аварійне вимкнення ВВ'),
+    ('bfBNN1Mode', 0, 'БНН', 'VTS', 'БНН'), ('bfBNN1Mode', 1, 'По напряжению небаланса', 'By unbalance voltage', 'За напругою небалансу'),
+    ('bfBNN1Mode', 2, 'По обратной последовательности', 'By negative sequence', 'За зворотною послідовністю'),
+    ('bfBNN1Mode', 3, 'По дискретному входу', 'By discrete input', 'За дискретним входом');
 -- Bit types: one row per bit, each bit a yes/no state.
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 46),
@@ -430,17 +553,12 @@ UNION ALL SELECT 'bfsDFs', k, 'lstBit', 'Д.Ф.' || (k + 1), 'DF' || (k + 1), '�
 UNION ALL SELECT 'bftProtectionsB' || Word, Bit, 'lstBit', Ru, En, Ru FROM JRProtBits
 UNION ALL SELECT 'bfsDFInv', k, 'lstBit', printf('Вход %02d', k + 1), printf('Input %02d', k + 1), printf('Вхід %02d', k + 1) FROM b WHERE k < 16
 UNION ALL SELECT 'bfsLogicKL', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 6
-UNION ALL SELECT 'bfsBlocks', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 6
-UNION ALL SELECT 'bfsCVVOn', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 7
-UNION ALL SELECT 'bfsCVVOff', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 4
-UNION ALL SELECT 'bfsVV', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 3
-UNION ALL SELECT 'bfBNN1Mode', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b WHERE k < 4
+UNION ALL SELECT Type, Bit, 'lstBit', Ru, En, Ua FROM JRBits
 UNION ALL SELECT 'bfNCVMode', 0, 'lstBit', 'Контроль цепей ЭВ', 'Breaker circuit check', 'Контроль кіл ЕВ'
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
                  CASE k WHEN 0 THEN 'Telecontrol permitted' ELSE 'Oscillograph start by telecontrol' END,
                  CASE k WHEN 0 THEN 'Дозвіл ТК' ELSE 'Пуск осцилографа від ТК' END FROM b WHERE k < 2
-UNION ALL SELECT DISTINCT 'bfSetBits' || r.Bits, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
-          FROM JRSetRegs AS r, b WHERE r.Bits IS NOT NULL AND r.Code <> 'DF' AND b.k <= r.Bits
+UNION ALL SELECT 'bfSet' || Code || Tail, Bit, 'lstBit', Ru, En, Ua FROM SetBits
 UNION ALL SELECT 'bfAddFlags', 0, 'lstBit', 'Дополнительный флаг', 'Additional flag', 'Додатковий прапор';
 
 -- Emulation values; the relay's settings image is the same for every UST_ register, under both status
@@ -591,7 +709,7 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('TU_Q_Off', 1185, -1, 3, 6, 2, 1, 'num', 'tnState', 'Отключить выключатель', 'Open the breaker', 'Вимкнути вимикач'),
     ('TU_Kvit', 1186, -1, 3, 6, 2, 1, 'num', 'tnState', 'Квитирование', 'Acknowledgement', 'Квитування'),
     ('TU_OscilStart', 1187, -1, 3, 6, 2, 1, 'num', 'tnState', 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа'),
-    ('STATUS_DI_33_44_RPO', 1188, -1, 3, 0, 2, 1, 'bit', 'bfStatusDI33_44', 'Состояние DI33-DI44, РПО', 'State of DI33-DI44, RPO', 'Стан DI33-DI44, РПО'),
+    ('STATUS_DI_33_44_RPO', 1188, -1, 3, 0, 2, 1, 'bit', 'bfStatusDI33_44', 'Состояние DI33-DI44, РПО', 'State of DI33-DI44, breaker open', 'Стан DI33-DI44, РПО'),
     ('UST_VDs_ColorVD01_08', 1189, -1, 3, 0, 2, 1, 'bit', 'bfVDColor01_08', 'Цвет VD1-VD8', 'Colour of VD1-VD8', 'Колір VD1-VD8'),
     ('UST_VDs_ColorVD09_16', 1190, -1, 3, 0, 2, 1, 'bit', 'bfVDColor09_16', 'Цвет VD9-VD16', 'Colour of VD9-VD16', 'Колір VD9-VD16'),
     ('Meas_DateTime_YearMonth', 1200, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
@@ -631,7 +749,9 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
     ('tnMeasAngle', -180, 180, 2, 0, 1, 1, NULL);
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 15)
-SELECT 'bfStatusDI33_44', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт ' || k FROM b
+SELECT 'bfStatusDI33_44', k, 'lstBit', CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'РПО' WHEN k = 13 THEN 'РПВ' ELSE 'Резерв' END,
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'Breaker open' WHEN k = 13 THEN 'Breaker closed' ELSE 'Spare' END,
+       CASE WHEN k < 12 THEN 'DI' || (k + 33) WHEN k = 12 THEN 'РПО' WHEN k = 13 THEN 'РПВ' ELSE 'Резерв' END FROM b
 UNION ALL SELECT 'bfVDColor01_08', k, 'lstVDColor', 'VD' || (k + 1), 'VD' || (k + 1), 'VD' || (k + 1) FROM b WHERE k < 8
 UNION ALL SELECT 'bfVDColor09_16', k, 'lstVDColor', 'VD' || (k + 9), 'VD' || (k + 9), 'VD' || (k + 9) FROM b WHERE k < 8;
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)

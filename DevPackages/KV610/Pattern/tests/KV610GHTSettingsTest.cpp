@@ -116,7 +116,7 @@ TEST_F(KV610GHTSettings, TheFunctionTableAndEveryRegisterItNamesIsInTheModelData
                            TAddr{"UST_GRP01_ToAI_DZMTZ1_IsrbMTZ", 0x1002, "tnI"},
                            TAddr{"UST_GRP01_ToAI_DZMTZ2_Kg", 0x1030, "tnN"},
                            TAddr{"UST_GRP02_ToAI_TO2_Isrb", 0x2112, "tnI"},
-                           TAddr{"UST_GRP01_ToAI_UROV2_PuskZ_DFs", 0x1183, "bfSetBits7"},
+                           TAddr{"UST_GRP01_ToAI_UROV2_PuskZ_DFs", 0x1183, "bfsDFs"},
                            TAddr{"UST_GRP01_ACRCAPV1_ACHRDI", 0x1190, "lstsOffDIs"},
                            TAddr{"UST_GRP01_ToAI_ACRC1_F", 0x11B3, "tnF"},
                            TAddr{"UST_GRP02_ToAI_APV_Iblok", 0x2207, "tnI"},

@@ -567,11 +567,11 @@ TEST_F(KV610GHT, TheBypassTabDrawsItsSchemeHoldsItsEditorsAndSavesTheModesOnce)
         return out;
     };
     EXPECT_EQ(editors(page.grpOn),
-              QStringList({"UST_RzedObx_Modes[0] Бит 0", "UST_RzedObx_Modes[2] Бит 2", "UST_RzedObx_OnDI"}));
+              QStringList({"UST_RzedObx_Modes[0] Включение от кнопки", "UST_RzedObx_Modes[2] Включение по ТУ", "UST_RzedObx_OnDI"}));
     EXPECT_EQ(editors(page.grpOff),
-              QStringList({"UST_RzedObx_Modes[1] Бит 1", "UST_RzedObx_Modes[3] Бит 3", "UST_RzedObx_OffDI"}));
+              QStringList({"UST_RzedObx_Modes[1] Отключение от кнопки", "UST_RzedObx_Modes[3] Отключение по ТУ", "UST_RzedObx_OffDI"}));
     EXPECT_EQ(editors(page.grpBK), QStringList({"UST_RzedObx_RPV", "UST_RzedObx_RPO"}));
-    EXPECT_EQ(editors(page.grpNC), QStringList({"UST_RzedObx_Modes[4] Бит 4", "UST_RzedObx_TsrNCE"}));
+    EXPECT_EQ(editors(page.grpNC), QStringList({"UST_RzedObx_Modes[4] Контроль цепей ЭМ", "UST_RzedObx_TsrNCE"}));
     page.pnlShem->grab();
     EXPECT_EQ(page.pnlShem->Image().copy(bare.rect()), bare);
 

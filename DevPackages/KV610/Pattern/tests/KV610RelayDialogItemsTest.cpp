@@ -30,6 +30,23 @@ using namespace KV610Pattern;
 
 namespace {
 
+// A caption that reads as the register's name rather than words: an identifier joined by "_", a generated
+// "…: Mode", a numbered "Бит n"/"Флаг n" in any language, or the register's own last name part standing
+// alone or after the function's name ("ДЗ/МТЗ 1: Fsz"). A numbered object's name ("DI5", "KL12") is how
+// an engineer names that input or relay, and a measured value is named by its symbol ("Ua", "Uab").
+bool ReadsAsRegisterName(const QString& Name, const QString& Text)
+{
+    static const QRegularExpression raw(
+        QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*)|(: Mode\b)|(\b(Бит|Біт|Bit|Флаг|Прапор|Flag) \d))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression numbered(QStringLiteral(R"(^[A-Z]+\d+$)"));
+    if (Text.trimmed().isEmpty() || raw.match(Text).hasMatch()) return true;
+    const QStringList parts = Name.split(QRegularExpression(QStringLiteral(R"([_\[\]])")), Qt::SkipEmptyParts);
+    const QString tail = parts.isEmpty() ? QString() : parts.last();
+    if (tail.size() < 3 || numbered.match(tail).hasMatch()) return false;
+    return Text.endsWith(QStringLiteral(": ") + tail) || (Text.trimmed() == tail && !Name.startsWith(QLatin1String("MEAS_")));
+}
+
 // A box to tick in one dialog: the item, the register of relay 1 and its bit (-1: a list register).
 struct TTick
 {
@@ -165,8 +182,6 @@ TEST_P(KV610RelayDialogItems, EveryMaskOfTheRelayIsInAnItemWithItsCaptions)
 // current and voltage, operate and reset times, start sources and flags.
 TEST_P(KV610RelayDialogItems, TheRelaysRegistersAndBitsHaveCaptionsAnEngineerReads)
 {
-    static const QRegularExpression raw(QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*\b)|(: Mode\b)|(\bБит \d)|(\bФлаг \d))"),
-                                        QRegularExpression::UseUnicodePropertiesOption);
     const QString shown = QStringLiteral("(Name LIKE 'UST\\_KL%' ESCAPE '\\' OR Name LIKE '%\\_TestMode' ESCAPE '\\')");
     QStringList tails;
     for (const char* t : {"Mode", "MODE", "Modes", "Ton", "Toff", "Tsr", "T\\_Sr", "T\\_SrAU", "T\\_SrOU", "T\\_VAU",
@@ -186,7 +201,7 @@ TEST_P(KV610RelayDialogItems, TheRelaysRegistersAndBitsHaveCaptionsAnEngineerRea
         for (; st.Step(); ++rows)
             for (int c = 1; c <= 3; ++c) {
                 const QString text = st.Column(c).toString();
-                if (text.trimmed().isEmpty() || raw.match(text).hasMatch())
+                if (ReadsAsRegisterName(st.Column(0).toString(), text))
                     unread << st.Column(0).toString() + u' ' + QString::number(c) + u' ' + text;
             }
     }
@@ -211,5 +226,70 @@ TEST_P(KV610RelayDialogItems, ATickedBoxIsWrittenAndReadBack)
 INSTANTIATE_TEST_SUITE_P(Models, KV610RelayDialogItems,
                          ::testing::Values(&cModels[0], &cModels[1], &cModels[2]),
                          [](const ::testing::TestParamInfo<const TDialogModel*>& p) { return p.param->Name; });
+
+TEST(KV610CaptionRule, ARegisterNameOrAGeneratedCaptionIsCaught)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* Text;
+        bool Caught;
+    };
+    const TCase cases[] = {
+        {"UST_RzedObx_OnDI", "RzedObx_OnDI", true},
+        {"UST_KL01_OnKL_PskProt_DZMTZ1", "PskProt_ДЗ/МТЗ 1", true},
+        {"UST_GRP01_ToAI_DZMTZ1_Mode", "ДЗ/МТЗ 1: Mode", true},
+        {"UST_GRP01_ToAI_DZMTZ1_Fsz", "ДЗ/МТЗ 1: Fsz", true},
+        {"UST_VD_OffKVT", "OffKVT", true},
+        {"bfSetBits11", "Бит 3", true},
+        {"bfFlags", "Прапор 0", true},
+        {"UST_GRP01_ToAI_DZMTZ1_Fsz", "", true},
+        {"UST_GRP01_ToAI_DZMTZ1_Mode", "Distance/overcurrent 1: Operating mode", false},
+        {"UST_KL01_OnKL_DI05", "KL1: DI05", false},
+        {"MEAS_Uab", "Uab", false},
+        {"UST_GRP01_ToAI_Common_Po2g", "Общие: Порог 2 гармоники", false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ReadsAsRegisterName(QLatin1String(c.Name), QString::fromUtf8(c.Text)), c.Caught) << c.Name << ' ' << c.Text;
+}
+
+// Every register of a shipped model database, every bit of its bit registers' types and every value of its
+// list registers' lists: what the settings, configuration and measurement pages show as captions, in
+// Russian, English and Ukrainian.
+class KV610ModelCaptions : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(KV610ModelCaptions, EveryShownCaptionReadsAsWords)
+{
+    const QStringList sql = {
+        QStringLiteral("SELECT Name, Name, Ru, En, Ua FROM AddressMap"),
+        QStringLiteral("SELECT BinName || '[' || Count || ']', BinName, Ru, En, Ua FROM TypeBinary WHERE BinName IN "
+                       "(SELECT TypeName FROM AddressMap WHERE ValueType = 'bit')"),
+        QStringLiteral("SELECT ListName || '=' || Value, ListName, Ru, En, Ua FROM TypeList WHERE ListName IN "
+                       "(SELECT TypeName FROM AddressMap WHERE ValueType = 'list')")};
+    TSQLiteConnection db;
+    db.Open(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QLatin1String(GetParam()),
+            TSQLiteConnection::TOpenMode::ReadOnly);
+    QStringList unread;
+    int rows = 0;
+    for (const QString& q : sql) {
+        TSQLiteStatement st(db, q);
+        for (; st.Step(); ++rows)
+            for (int c = 2; c <= 4; ++c)
+                if (ReadsAsRegisterName(st.Column(1).toString(), st.Column(c).toString()))
+                    unread << st.Column(0).toString() + u' ' + QString::number(c - 1) + u' ' + st.Column(c).toString();
+    }
+    EXPECT_GT(rows, 100);
+    EXPECT_TRUE(unread.isEmpty()) << unread.size() << '\n' << unread.mid(0, 20).join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, KV610ModelCaptions,
+                         ::testing::Values("KV610_LNb.db", "KV610_LNa.db", "KV610_W4.db", "KV610_W5.db", "KV610_GHT.db",
+                                           "KV61_JR.db", "KV610_VS6.db", "KV610_VS6_Old.db", "KV610_VS5.db",
+                                           "KV610_VS5_Old.db", "KV610_Y5.db", "KV61_Y7.db", "KV610_GYD.db"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return QString::fromLatin1(p.param).section(u'.', 0, 0).toStdString();
+                         });
 
 } // namespace
