@@ -4,6 +4,7 @@
 // the window visible and every emulated read it posted answered (the posted events drained). Each pass
 // opens and closes every model once; after the passes the table of models (fastest and slowest pass) is
 // printed with the slowest three named. Target: under 200 ms for every model.
+// VORNA_BENCH_MODELS=<text> opens only the models whose list row contains the text (to profile one).
 #include "MessageBoxService.h"
 #include "SerialPortList.h"
 #include "uDevInfoTools.h"
@@ -15,15 +16,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +45,31 @@ bool Drain(const std::function<bool()>& Done, int Ms)
         if (clock.elapsed() > Ms) return false;
     }
 }
+
+// A window that asks something modally while it opens (a password) is answered "Cancel", as a user
+// who only looks would; the models that asked are named in the output.
+class TModalCanceller
+{
+public:
+    TModalCanceller()
+    {
+        fTimer.setInterval(20);
+        QObject::connect(&fTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            fAsked = true;
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            else modal->close();
+        });
+        fTimer.start();
+    }
+    // Whether a modal window came since the last call.
+    bool TakeAsked() { return std::exchange(fAsked, false); }
+
+private:
+    QTimer fTimer;
+    bool fAsked = false;
+};
 
 // The model's window opened from the list and drained; its time in ms, or a negative number when no
 // window came.
@@ -71,6 +100,8 @@ void BM_OpenEveryModelWindow(benchmark::State& State)
     ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
     TScopedRecordingMessageBoxes boxes;
     InitMainProgram();
+    TModalCanceller modals;
+    const QString only = qEnvironmentVariable("VORNA_BENCH_MODELS");
     std::map<QString, std::vector<double>> times;
     {
         auto main = std::make_unique<TfrmMain>();
@@ -86,9 +117,12 @@ void BM_OpenEveryModelWindow(benchmark::State& State)
         } else {
             for (auto _ : State) {
                 for (int row = 0; row < list->count(); ++row) {
+                    const QString name = list->item(row)->text();
+                    if (!only.isEmpty() && !name.contains(only)) continue;
                     const double ms = OpenAndClose(*main, row);
-                    if (ms >= 0) times[list->item(row)->text()].push_back(ms);
-                    else times[list->item(row)->text() + QStringLiteral(" (no window)")];
+                    const QString asked = modals.TakeAsked() ? QStringLiteral(" (asked)") : QString();
+                    if (ms >= 0) times[name + asked].push_back(ms);
+                    else times[name + QStringLiteral(" (no window)")];
                 }
             }
         }

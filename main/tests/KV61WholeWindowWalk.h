@@ -110,7 +110,7 @@ protected:
     }
 
     // Lets the reads a page starts end and the window take clicks again.
-    void Settle(QWidget* Window)
+    virtual void Settle(QWidget* Window)
     {
         scantest::Settle(fRoad == u"pty" ? 700 : 250);
         WaitFor(5000, [Window] { return Window->isEnabled() && !QApplication::activeModalWidget(); });

@@ -13,7 +13,7 @@
 #include "uDBAutoFill.h"
 #include "uKVPaths.h"
 
-#include <QTime>
+#include <QDateTime>
 #include <QFile>
 #include <utility>
 
@@ -76,6 +76,27 @@ TKV_ModBusMap::~TKV_ModBusMap()
     disconnect(DBCon, nullptr, this, nullptr);
 }
 
+namespace {
+
+// The log's time of day, "HH:mm:ss.zzz" in local time. Every emulated read is logged: the local offset
+// is taken from the time zone once a second rather than at every line, which reads the zone file each time.
+QString TraceTimeOfDay()
+{
+    static qint64 offsetMs = 0;
+    static qint64 offsetAt = -1;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (offsetAt < 0 || now < offsetAt || now - offsetAt >= 1000) {
+        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc()) * 1000;
+        offsetAt = now;
+    }
+    constexpr qint64 cDayMs = 24 * 3600 * 1000;
+    const qint64 ms = ((now + offsetMs) % cDayMs + cDayMs) % cDayMs;
+    return QString::asprintf("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60),
+                             int(ms % 1000));
+}
+
+} // namespace
+
 void TKV_ModBusMap::Trace(const QString& Message)
 {
     // The log lives in the user's data folder: the working folder is read-only after installation.
@@ -86,7 +107,7 @@ void TKV_ModBusMap::Trace(const QString& Message)
     if (!fLog->isOpen()) return;
     const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                              .arg(++fTraceNumber)
-                             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")))
+                             .arg(TraceTimeOfDay())
                              .arg(QString::fromLatin1(DBCon->metaObject()->className()), DBCon->Name(),
                                   QString(Message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     fLog->write(line.toUtf8());

@@ -7,6 +7,8 @@
 #include "TMBConnection.h"
 #include "TStrings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -487,43 +489,62 @@ bool TMBLetter::CheckReply(TServerReply Reply, std::uint8_t Func)
     return false;
 }
 
-bool TMBLetter::FillFromRead(TMBReg* Reg, std::uint8_t Func, std::uint32_t StartReg, const TBytes& Values,
-                             std::int64_t Bits)
+namespace {
+
+// Whether a reply of function Func from StartReg with N bytes (Bits of them asked for, for coils and
+// inputs) holds every byte of Reg. Cheap enough to ask of every register of a group for every reply.
+bool ReplyCovers(const TMBReg* Reg, std::uint8_t Func, std::uint32_t StartReg, std::int64_t N, std::int64_t Bits)
 {
     if (Reg->Adress() < StartReg) return false;
     const std::int64_t offset = std::int64_t(Reg->Adress()) - StartReg;
-    const std::int64_t n = Values.size();
+    const int length = Reg->CountInByte();
+    switch (Func) {
+    case 1:
+    case 2:
+        // Coils and inputs come packed: the register's bit must be one of those asked for, not the
+        // padding of the last byte.
+        return offset < Bits && offset < 8 * N;
+    case 3:
+    case 4:
+    case FuncRead21:
+        return offset * Reg->BytesInOneReg() + length <= N;
+    case 0x43:
+    case 0x44:
+        return offset + length <= N;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TMBLetter::FillFromRead(TMBReg* Reg, std::uint8_t Func, std::uint32_t StartReg, const TBytes& Values,
+                             std::int64_t Bits)
+{
+    if (!ReplyCovers(Reg, Func, StartReg, Values.size(), Bits)) return false;
+    const std::int64_t offset = std::int64_t(Reg->Adress()) - StartReg;
     const int length = Reg->CountInByte();
     const auto value = [&Values](std::int64_t i) { return std::uint8_t(Values[qsizetype(i)]); };
     switch (Func) {
     case 1:
     case 2: {
-        // Coils and inputs come packed, least significant bit first; the register's bit must be one of
-        // those asked for, not the padding of the last byte.
-        if (offset >= Bits || offset >= 8 * n) return false;
+        // Least significant bit first.
         const std::uint8_t bit = (value(offset / 8) >> (offset % 8)) & 1;
         for (int i = 0; i < length; ++i)
             Reg->SetData(i, bit);
         return true;
     }
-    case 3:
-    case 4:
-    case FuncRead21: {
-        // Every byte the register takes from the reply must have been received.
+    case 0x43:
+    case 0x44:
+        for (int i = 0; i < length; ++i)
+            Reg->SetData(i, value(offset + i));
+        return true;
+    default: {
         const std::int64_t first = offset * Reg->BytesInOneReg();
-        if (first + length > n) return false;
         for (int i = 0; i < length; ++i)
             Reg->SetData(i, value(first + i));
         return true;
     }
-    case 0x43:
-    case 0x44:
-        if (offset + length > n) return false;
-        for (int i = 0; i < length; ++i)
-            Reg->SetData(i, value(offset + i));
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -546,16 +567,38 @@ void TMBLetter::ReadReply(TServerReply Reply, std::uint8_t Func, std::uint32_t S
     if (fWaitCount[Func] > 0) --fWaitCount[Func];
     const std::int64_t bits = Func == 1 || Func == 2 ? TakeBits(Func, StartReg, Values.size()) : 0;
     if (CheckReply(Reply, Func) && self) {
+        // The registers the reply reaches, found in one pass before any handler runs: an emulated group
+        // is answered one register at a time, so most replies reach one register of many.
+        QVarLengthArray<std::pair<int, TMBReg*>, 8> reached;
+        int index = 0;
+        for (const auto& item : *fRegs) {
+            TMBReg* reg = item.get();
+            if (reg->MBFuncRead() == Func && ReplyCovers(reg, Func, StartReg, Values.size(), bits))
+                reached.append({index, reg});
+            ++index;
+        }
         // A register that fails to decode, or whose handler raises, must not keep the others from their
         // data or the group from reporting.
-        for (int i = 0; self && i < fRegs->Count(); ++i) {
-            TMBReg* reg = fRegs->Items(i);
-            if (reg->MBFuncRead() != Func) continue;
+        const auto take = [&](TMBReg* reg) {
+            if (reg->MBFuncRead() != Func || !ReplyCovers(reg, Func, StartReg, Values.size(), bits)) return;
             CallModbusHandler("TMBLetter read reply", [&] {
                 if (!FillFromRead(reg, Func, StartReg, Values, bits)) return;
                 Settle(reg);
                 Refreshed(reg);
             });
+        };
+        int next = 0;
+        for (const auto& [i, reg] : reached) {
+            if (!self) break;
+            if (i < fRegs->Count() && fRegs->Items(i) == reg) {
+                take(reg);
+                next = i + 1;
+                continue;
+            }
+            // A handler changed the group: the rest of it is looked at as it stands now.
+            for (int k = next; self && k < fRegs->Count(); ++k)
+                take(fRegs->Items(k));
+            break;
         }
     }
     if (self && AllCountersZero()) Fire(OnReadAllRegs, this);

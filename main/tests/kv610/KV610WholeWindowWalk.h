@@ -26,7 +26,9 @@
 #include "TKVEdit.h"
 #include "uMDIWorkArea.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <tuple>
 
@@ -62,8 +64,47 @@ protected:
             d->btnOk->Click();
         });
         Pages->TabBar()->setCurrentIndex(Sheet->TabIndex());
-        scantest::Settle(250);
+        EXPECT_TRUE(WaitFor(30000, [&] { return Pages->ActivePage() == Sheet; }));
+        WaitQuiet(Sheet, true);
     }
+    // The device window Widget is part of.
+    static TfrmDevMain* DevMainOf(QWidget* Widget)
+    {
+        for (QWidget* w = Widget; w; w = w->parentWidget())
+            if (auto* main = qobject_cast<TfrmDevMain*>(w)) return main;
+        return Widget ? Widget->findChild<TfrmDevMain*>() : nullptr;
+    }
+    // Nothing on its way in the device window: no transaction of its line waiting (emulated or over the
+    // line), no short timer of its pages running (a page control takes its stored tab from one, and the
+    // page's reads follow) and no box open; with TakesClicks, the window unlocked again too (the wait
+    // cursor unlocks it at its next check after the reads).
+    static bool NothingOnItsWay(TfrmDevMain* Main, bool TakesClicks)
+    {
+        if (!Main || QApplication::activeModalWidget() || (TakesClicks && !Main->isEnabled())) return false;
+        TMBClient* client = Main->DevInfo() ? Main->DevInfo()->GetClient() : nullptr;
+        if (client && client->CountPendingTransactions() > 0) return false;
+        for (const QTimer* t : Main->findChildren<QTimer*>())
+            if (t->isActive() && t->isSingleShot()) return false;
+        return true;
+    }
+    // Waits until nothing is on its way in the device window of Widget on two passes of the event loop in
+    // a row: the handler of a last reply may start the next read from the event loop.
+    void WaitQuiet(QWidget* Widget, bool TakesClicks)
+    {
+        TfrmDevMain* main = DevMainOf(Widget);
+        ASSERT_NE(main, nullptr);
+        int quiet = 0;
+        EXPECT_TRUE(WaitFor(30000, [&] {
+            quiet = NothingOnItsWay(main, TakesClicks) ? quiet + 1 : 0;
+            return quiet >= 2;
+        })) << "still busy: " << (main->DevInfo() && main->DevInfo()->GetClient()
+                                        ? main->DevInfo()->GetClient()->CountPendingTransactions()
+                                        : -1)
+            << " transactions pending, window " << (main->isEnabled() ? "enabled" : "locked");
+    }
+    // The family walk's pause after every tab and click: until the window has nothing on its way and
+    // takes clicks again, as its pictures show it.
+    void Settle(QWidget* Window) override { WaitQuiet(Window, true); }
     // The journal pages show the relay's counts, the oscillogram page its count; their tables stay empty.
     void Exercise(QWidget* Window, TTabSheet* Sheet) override
     {
@@ -141,20 +182,9 @@ protected:
         }
         return seen;
     }
-    // Lets the reads that a list item or a settings stage starts end: over a line, until the relay has
-    // answered them.
-    void SettleStep(QWidget* Page)
-    {
-        scantest::Settle(60);
-        if (fRoad != u"pty") return;
-        TfrmDevMain* main = nullptr;
-        for (QWidget* w = Page; w && !main; w = w->parentWidget())
-            main = qobject_cast<TfrmDevMain*>(w);
-        TMBClient* client = main && main->DevInfo() ? main->DevInfo()->GetClient() : nullptr;
-        if (!client) return;
-        EXPECT_TRUE(WaitFor(5000, [client] { return client->CountPendingTransactions() == 0; }));
-        scantest::Settle(60);
-    }
+    // Lets the reads that a list item or a settings stage starts end, emulated or over a line: the next
+    // step chooses by program, so the window need not be unlocked yet.
+    void SettleStep(QWidget* Page) { WaitQuiet(Page, false); }
     // Every shown register list shows one of its items.
     static int CheckCombos(QWidget* Page)
     {
