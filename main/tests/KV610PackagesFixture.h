@@ -434,14 +434,16 @@ protected:
 
     // Model's settings page (OpenPage opens it in the relay's window and waits until it is read) with
     // every number and list changed and saved, once per fault over a line that spoils one write reply in
-    // five (lost, or with a broken CRC) and twice with the same seed: every register the page then shows
-    // as saved holds on the relay what the page shows, at least MinChecked of them, and both runs leave the
-    // same registers marked changed.
+    // five (lost, with a broken CRC, or too late) and twice with the same seed: every register the page
+    // then shows as saved holds on the relay what the page shows, at least MinChecked of them, and both
+    // runs leave the same registers marked changed.
     void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TSavedPage(QWidget*)>& OpenPage,
                                       int MinChecked)
     {
+        // The delay outlasts the program's wait for a reply: the late reply meets a later request.
         const QStringList faults[] = {{QStringLiteral("--drop"), QStringLiteral("0.2")},
-                                      {QStringLiteral("--corrupt"), QStringLiteral("crc:0.2")}};
+                                      {QStringLiteral("--corrupt"), QStringLiteral("crc:0.2")},
+                                      {QStringLiteral("--delay"), QStringLiteral("700:0.2")}};
         for (const QStringList& fault : faults) {
             SCOPED_TRACE(fault.join(' ').toStdString());
             std::optional<QStringList> firstChanged;
