@@ -18,6 +18,7 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
+#include "FaultyLineSave.h"
 #include "ModalDriver.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
@@ -405,23 +406,6 @@ protected:
             1000);
     }
 
-    // The simulator's words after the function 16 writes among Frames (as RelaySimRequests gives them),
-    // applied in order: address → word.
-    static std::map<int, QByteArray> WrittenWords(const QStringList& Frames)
-    {
-        std::map<int, QByteArray> words;
-        for (const QString& f : Frames) {
-            const QByteArray b = QByteArray::fromHex(f.toLatin1());
-            if (b.size() < 9 || quint8(b[1]) != 0x10) continue;
-            const int start = (quint8(b[2]) << 8) | quint8(b[3]);
-            const int count = (quint8(b[4]) << 8) | quint8(b[5]);
-            if (b.size() < 7 + 2 * count + 2) continue;
-            for (int i = 0; i < count; ++i)
-                words[start + i] = b.mid(7 + 2 * i, 2);
-        }
-        return words;
-    }
-
     // A settings page as the whole-page save drives it: the widget holding its editors, the group they
     // read and write through, its save button, and the request (PDU, hex) that ends a save.
     struct TSavedPage
@@ -433,26 +417,18 @@ protected:
     };
 
     // Model's settings page (OpenPage opens it in the relay's window and waits until it is read) with
-    // every number and list changed and saved, once per fault over a line that spoils one write reply in
-    // five (lost, with a broken CRC, or too late) and twice with the same seed: every register the page
-    // then shows as saved holds on the relay what the page shows, at least MinChecked of them, and both
-    // runs leave the same registers marked changed.
+    // every number and list changed and saved, once per fault of faultyline::Faults() and twice with the
+    // same seed: every register the page then shows as saved holds on the relay what the page shows, at
+    // least MinChecked of them, and both runs leave the same registers marked changed.
     void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TSavedPage(QWidget*)>& OpenPage,
                                       int MinChecked)
     {
-        // The delay outlasts the program's wait for a reply: the late reply meets a later request.
-        const QStringList faults[] = {{QStringLiteral("--drop"), QStringLiteral("0.2")},
-                                      {QStringLiteral("--corrupt"), QStringLiteral("crc:0.2")},
-                                      {QStringLiteral("--delay"), QStringLiteral("700:0.2")}};
-        for (const QStringList& fault : faults) {
+        for (const QStringList& fault : faultyline::Faults()) {
             SCOPED_TRACE(fault.join(' ').toStdString());
             std::optional<QStringList> firstChanged;
             for (int run = 0; run < 2; ++run) {
                 QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-                ASSERT_NO_FATAL_FAILURE(StartRelay(Model, 1,
-                                                   fault + QStringList{QStringLiteral("--seed"), QStringLiteral("22"),
-                                                                       QStringLiteral("--fault-functions"),
-                                                                       QStringLiteral("0x10")}));
+                ASSERT_NO_FATAL_FAILURE(StartRelay(Model, 1, faultyline::Seeded(fault)));
                 // The simulator's log goes on over the runs.
                 const qsizetype start = fSlave.RelaySimRequests().size();
                 QPointer<QWidget> window;
@@ -473,46 +449,15 @@ protected:
     // One save of SaveWholePageOverFaultyLines; Changed gets the registers left marked changed.
     void SaveWholePage(const TSavedPage& Page, qsizetype Start, int MinChecked, QStringList& Changed)
     {
-        int edited = 0;
-        for (TKVSpinEdit* e : Page.Page->findChildren<TKVSpinEdit*>()) {
-            const double up = e->Value() + e->Increment();
-            const double next = up <= e->MaxValue() ? up : e->Value() - e->Increment();
-            // The pages do not write negative numbers ("Отрицательные числа не поддерживаются.").
-            if (next < 0) continue;
-            e->SetValue(next);
-            edited += e->IsValueChange();
-        }
-        for (TKVComboBox* c : Page.Page->findChildren<TKVComboBox*>()) {
-            if (c->Items()->Count() < 2) continue;
-            c->SetItemIndex((c->ItemIndex() + 1) % c->Items()->Count());
-            edited += c->IsValueChange();
-        }
-        ASSERT_GE(edited, MinChecked);
+        ASSERT_GE(faultyline::ChangeEveryValue(Page.Page), MinChecked);
         const qsizetype before = fSlave.RelaySimRequests().size();
         Page.Save->Click();
         ASSERT_TRUE(WaitFor(20000, [&] {
             const QStringList sent = fSlave.RelaySimRequests(true).mid(before);
             return sent.contains(Page.LastPdu) && Page.Letter->Client()->CountPendingTransactions() == 0;
         })) << (frmAppError() ? frmAppError()->mm->Lines()->Text().toStdString() : std::string());
-
-        const std::map<int, QByteArray> relay = WrittenWords(fSlave.RelaySimRequests().mid(Start));
-        int checked = 0;
-        for (QWidget* w : Page.Page->findChildren<QWidget*>()) {
-            auto* writer = qobject_cast<IMBWrite*>(w);
-            if (!writer) continue;
-            const QString name = writer->MBRegNames().section(QLatin1Char(';'), 0, 0).trimmed();
-            TMBReg* reg = Page.Letter->Regs()->GetItemByName(name);
-            if (!reg) continue;
-            if (writer->IsValueChange()) {
-                Changed << name;
-                continue;
-            }
-            const auto word = relay.find(int(reg->Adress()));
-            if (word == relay.end()) continue;
-            ++checked;
-            EXPECT_EQ(reg->DataAr().left(2).toHex().toStdString(), word->second.toHex().toStdString()) << name.toStdString();
-        }
-        EXPECT_GE(checked, MinChecked);
+        const auto relay = faultyline::WrittenWords(fSlave.RelaySimRequests().mid(Start));
+        EXPECT_GE(faultyline::CheckSavedAgainstRelay(Page.Page, Page.Letter, relay, Changed), MinChecked);
     }
 
     TPtyModbusSlave fSlave;
