@@ -423,41 +423,26 @@ protected:
     void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TSavedPage(QWidget*)>& OpenPage,
                                       int MinChecked)
     {
-        for (const QStringList& fault : faultyline::Faults()) {
-            SCOPED_TRACE(fault.join(' ').toStdString());
-            std::optional<QStringList> firstChanged;
-            for (int run = 0; run < 2; ++run) {
-                QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-                ASSERT_NO_FATAL_FAILURE(StartRelay(Model, 1, faultyline::Seeded(fault)));
-                // The simulator's log goes on over the runs.
-                const qsizetype start = fSlave.RelaySimRequests().size();
-                QPointer<QWidget> window;
-                ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
-                const TSavedPage page = OpenPage(window);
-                ASSERT_NE(page.Page, nullptr);
-                QStringList changed;
-                ASSERT_NO_FATAL_FAILURE(SaveWholePage(page, start, MinChecked, changed));
-                if (!firstChanged) firstChanged = changed;
-                else EXPECT_EQ(changed.join(' ').toStdString(), firstChanged->join(' ').toStdString());
-                CloseWindow(window);
-                if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-                fSlave.Stop();
-            }
-        }
-    }
-
-    // One save of SaveWholePageOverFaultyLines; Changed gets the registers left marked changed.
-    void SaveWholePage(const TSavedPage& Page, qsizetype Start, int MinChecked, QStringList& Changed)
-    {
-        ASSERT_GE(faultyline::ChangeEveryValue(Page.Page), MinChecked);
-        const qsizetype before = fSlave.RelaySimRequests().size();
-        Page.Save->Click();
-        ASSERT_TRUE(WaitFor(20000, [&] {
-            const QStringList sent = fSlave.RelaySimRequests(true).mid(before);
-            return sent.contains(Page.LastPdu) && Page.Letter->Client()->CountPendingTransactions() == 0;
-        })) << (frmAppError() ? frmAppError()->mm->Lines()->Text().toStdString() : std::string());
-        const auto relay = faultyline::WrittenWords(fSlave.RelaySimRequests().mid(Start));
-        EXPECT_GE(faultyline::CheckSavedAgainstRelay(Page.Page, Page.Letter, relay, Changed), MinChecked);
+        faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
+            QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+            ASSERT_NO_FATAL_FAILURE(StartRelay(Model, 1, Options));
+            // The simulator's log goes on over the runs.
+            const qsizetype start = fSlave.RelaySimRequests().size();
+            QPointer<QWidget> window;
+            ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+            const TSavedPage page = OpenPage(window);
+            ASSERT_NE(page.Page, nullptr);
+            ASSERT_NO_FATAL_FAILURE(faultyline::SaveAndCheck(
+                page.Page, page.Letter, page.Save, fSlave, start,
+                [&](qsizetype Before) {
+                    return fSlave.RelaySimRequests(true).mid(Before).contains(page.LastPdu) &&
+                           page.Letter->Client()->CountPendingTransactions() == 0;
+                },
+                MinChecked, MinChecked, Changed));
+            CloseWindow(window);
+            if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+            fSlave.Stop();
+        });
     }
 
     TPtyModbusSlave fSlave;

@@ -4,11 +4,14 @@
 // the simulator's fault options, every value of a page changed, and the check that what the page then
 // shows as saved is what the relay holds. Header only: the including test program links the controls.
 
+#include "PtyModbusSlave.h"
+#include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uKVControlsLib.h"
+#include "TestWait.h"
 #include "uMBLetters.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +19,9 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace faultyline {
 
@@ -99,6 +104,41 @@ inline int CheckSavedAgainstRelay(QWidget* Page, TMBLetter* Letter, const std::m
             << name.toStdString();
     }
     return checked;
+}
+
+// Every value of Page changed (at least MinEdited), Save clicked, and once Done says the save is over,
+// the check of CheckSavedAgainstRelay against the relay's words after the requests from Start on (at least
+// MinChecked registers); Changed gets the registers left marked changed.
+inline void SaveAndCheck(QWidget* Page, TMBLetter* Letter, TButton* Save, const TPtyModbusSlave& Slave,
+                         qsizetype Start, const std::function<bool(qsizetype Before)>& Done, int MinEdited,
+                         int MinChecked, QStringList& Changed)
+{
+    ASSERT_GE(ChangeEveryValue(Page), MinEdited);
+    const qsizetype before = Slave.RelaySimRequests().size();
+    Save->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Done(before); }, 20000))
+        << Slave.RelaySimLog().mid(before).join('\n').toStdString();
+    const auto relay = WrittenWords(Slave.RelaySimRequests().mid(Start));
+    EXPECT_GE(CheckSavedAgainstRelay(Page, Letter, relay, Changed), MinChecked)
+        << Slave.RelaySimLog().mid(before).join('\n').toStdString();
+}
+
+// One (a whole start, open, save and check over a line with the simulator options it is given, the
+// registers left marked changed into its list) once per fault of Faults() and twice with the same seed:
+// both runs of a fault must leave the same registers marked changed.
+inline void ForEachFaultTwice(const std::function<void(const QStringList& Options, QStringList& Changed)>& One)
+{
+    for (const QStringList& fault : Faults()) {
+        SCOPED_TRACE(fault.join(' ').toStdString());
+        std::optional<QStringList> firstChanged;
+        for (int run = 0; run < 2; ++run) {
+            QStringList changed;
+            One(Seeded(fault), changed);
+            if (::testing::Test::HasFatalFailure()) return;
+            if (!firstChanged) firstChanged = changed;
+            else EXPECT_EQ(changed.join(' ').toStdString(), firstChanged->join(' ').toStdString());
+        }
+    }
 }
 
 } // namespace faultyline

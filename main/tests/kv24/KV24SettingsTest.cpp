@@ -25,7 +25,6 @@
 
 #include <QDirIterator>
 #include <QImage>
-#include <optional>
 
 using namespace kv24;
 
@@ -326,47 +325,36 @@ TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
 TEST_F(KV24Settings, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {
     Main()->resize(1400, 1000);
-    for (const QStringList& fault : faultyline::Faults()) {
-        SCOPED_TRACE(fault.join(' ').toStdString());
-        std::optional<QStringList> firstChanged;
-        for (int run = 0; run < 2; ++run) {
-            QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-            StartKV24({}, faultyline::Seeded(fault));
-            if (HasFatalFailure()) return;
-            const qsizetype start = RequestCount();
-            QPointer<TfrmKV61_DevMain> window = OpenFound();
-            ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
-            // The access is granted by a function-16 write, which the line may spoil too: it is asked again.
-            AnswerPassword(QStringLiteral("0007"));
-            Tfrm61_DBTreePage* page = ShowSettings(window);
-            ASSERT_NE(page, nullptr);
-            AnswerPassword(QStringLiteral("0007"));
-            page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
-            auto* time = Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work");
-            ASSERT_NE(time, nullptr);
-            ASSERT_TRUE(WaitFor(10000, [&] { return time->Text() == "1.00" && !page->IsBusy(); }))
-                << time->Text().toStdString();
-            QWidget* stage = time->parentWidget();
-            ASSERT_GE(faultyline::ChangeEveryValue(stage), 6);
-            const qsizetype before = RequestCount();
-            page->btnSave->Click();
-            ASSERT_TRUE(WaitFor(20000, [&] {
-                return !Writes(before).isEmpty() && !page->IsBusy() &&
+    faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
+        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+        StartKV24({}, Options);
+        if (HasFatalFailure()) return;
+        const qsizetype start = RequestCount();
+        QPointer<TfrmKV61_DevMain> window = OpenFound();
+        ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+        // The access is granted by a function-16 write, which the line may spoil too: it is asked again.
+        AnswerPassword(QStringLiteral("0007"));
+        Tfrm61_DBTreePage* page = ShowSettings(window);
+        ASSERT_NE(page, nullptr);
+        AnswerPassword(QStringLiteral("0007"));
+        page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+        auto* time = Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work");
+        ASSERT_NE(time, nullptr);
+        ASSERT_TRUE(WaitFor(10000, [&] { return time->Text() == "1.00" && !page->IsBusy(); }))
+            << time->Text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(faultyline::SaveAndCheck(
+            time->parentWidget(), page->DBLetter, page->btnSave, fSlave, start,
+            [&](qsizetype Before) {
+                return !Writes(Before).isEmpty() && !page->IsBusy() &&
                        page->DBLetter->Client()->CountPendingTransactions() == 0;
-            })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
-            QStringList changed;
-            const auto relay = faultyline::WrittenWords(fSlave.RelaySimRequests().mid(start));
-            EXPECT_GE(faultyline::CheckSavedAgainstRelay(stage, page->DBLetter, relay, changed), 3)
-                << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
-            if (!firstChanged) firstChanged = changed;
-            else EXPECT_EQ(changed.join(' ').toStdString(), firstChanged->join(' ').toStdString());
-            // Values the relay did not confirm are still changes: closing asks, and they are dropped.
-            if (!changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
-            CloseFrame(window.data());
-            KVLib->RTUConnection()->Close();
-            fSlave.Stop();
-        }
-    }
+            },
+            6, 3, Changed));
+        // Values the relay did not confirm are still changes: closing asks, and they are dropped.
+        if (!Changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
+        CloseFrame(window.data());
+        KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    });
 }
 
 // Each window keeps its own target lists: closing one window leaves the other's target memos working.
