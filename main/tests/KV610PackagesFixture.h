@@ -31,6 +31,7 @@
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
+#include "uJumpAllow.h"
 #include "uKVPassword.h"
 #include "uMBStructurDataSet.h"
 #include "uScan.h"
@@ -417,11 +418,12 @@ protected:
     };
 
     // Model's settings page (OpenPage opens it in the relay's window and waits until it is read) with
-    // every number and list changed and saved, once per fault of faultyline::Faults() and twice with the
-    // same seed: every register the page then shows as saved holds on the relay what the page shows, at
-    // least MinChecked of them, and both runs leave the same registers marked changed.
+    // every number and list changed (at least MinEdited, and no fewer than MinChecked) and saved, once
+    // per fault of faultyline::Faults() and twice with the same seed: every register the page then shows
+    // as saved holds on the relay what the page shows, at least MinChecked of them, and both runs leave
+    // the same registers marked changed.
     void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TSavedPage(QWidget*)>& OpenPage,
-                                      int MinChecked)
+                                      int MinChecked, int MinEdited = 0)
     {
         faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
             QFile::remove(fData.filePath(QStringLiteral("relay.db")));
@@ -438,7 +440,9 @@ protected:
                     return fSlave.RelaySimRequests(true).mid(Before).contains(page.LastPdu) &&
                            page.Letter->Client()->CountPendingTransactions() == 0;
                 },
-                MinChecked, MinChecked, Changed));
+                std::max(MinEdited, MinChecked), MinChecked, Changed));
+            // Values the relay did not confirm are still changes: closing asks, and they are dropped.
+            if (!Changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
             CloseWindow(window);
             if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
             fSlave.Stop();
