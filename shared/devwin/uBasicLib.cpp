@@ -480,7 +480,7 @@ void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, con
     bool applied = false;
     TMBLetterAutoFill* letter = nullptr;
     TMBReg* reg = nullptr;
-    QList<QPointer<TKVComboBox>> written;
+    QList<QPointer<TKVRegComboBox>> written;
     TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
         auto* cb = qobject_cast<TKVComboBox*>(c);
         if (!cb || cb->RegName() != name || !cb->MBLetterAutoFill()) return;
@@ -509,12 +509,7 @@ void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, con
         written.append(cb);
     });
     if (!applied || !letter || !reg) return;
-    // The boxes' bits count as the relay's while their write is on the way, as an editor's own write.
-    for (const QPointer<TKVComboBox>& cb : std::as_const(written))
-        if (cb) cb->WriteSent();
-    const bool sent = letter->WriteReg(reg, 0, bytes) > 0;
-    for (const QPointer<TKVComboBox>& cb : std::as_const(written))
-        if (cb && !sent) cb->WriteAnswered(false);
+    TKVRegComboBox::WriteBitsOf(written, letter, reg, bytes);
 }
 
 void TBasicLib::WriteAllReg(TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, TWinControl* Owner)

@@ -43,7 +43,7 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
     bool unread = false;
     TMBLetterAutoFill* letter = nullptr;
     TMBReg* reg = nullptr;
-    QList<QPointer<TKVComboBoxRK5>> written;
+    QList<QPointer<TKVRegComboBox>> written;
     TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
         auto* cb = qobject_cast<TKVComboBoxRK5*>(c);
         if (!cb || cb->RegName() != name) return;
@@ -77,12 +77,7 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
         written.append(cb);
     });
     if (!met || !letter || !reg) return;
-    // The boxes' bits count as the relay's while their write is on the way, as an editor's own write.
-    for (const QPointer<TKVComboBoxRK5>& cb : std::as_const(written))
-        if (cb) cb->WriteSent();
-    const bool sent = letter->WriteReg(reg, 0, bytes) > 0;
-    for (const QPointer<TKVComboBoxRK5>& cb : std::as_const(written))
-        if (cb && !sent) cb->WriteAnswered(false);
+    TKVRegComboBox::WriteBitsOf(written, letter, reg, bytes);
 }
 
 void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QStringList& RegNames, const TBytes& PreValue,
