@@ -18,6 +18,7 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
+#include "FaultyLineSave.h"
 #include "ModalDriver.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
@@ -30,6 +31,7 @@
 #include "KV610/KV610Forms/Units/uLstFrame.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
+#include "uJumpAllow.h"
 #include "uKVPassword.h"
 #include "uMBStructurDataSet.h"
 #include "uScan.h"
@@ -405,23 +407,6 @@ protected:
             1000);
     }
 
-    // The simulator's words after the function 16 writes among Frames (as RelaySimRequests gives them),
-    // applied in order: address → word.
-    static std::map<int, QByteArray> WrittenWords(const QStringList& Frames)
-    {
-        std::map<int, QByteArray> words;
-        for (const QString& f : Frames) {
-            const QByteArray b = QByteArray::fromHex(f.toLatin1());
-            if (b.size() < 9 || quint8(b[1]) != 0x10) continue;
-            const int start = (quint8(b[2]) << 8) | quint8(b[3]);
-            const int count = (quint8(b[4]) << 8) | quint8(b[5]);
-            if (b.size() < 7 + 2 * count + 2) continue;
-            for (int i = 0; i < count; ++i)
-                words[start + i] = b.mid(7 + 2 * i, 2);
-        }
-        return words;
-    }
-
     // A settings page as the whole-page save drives it: the widget holding its editors, the group they
     // read and write through, its save button, and the request (PDU, hex) that ends a save.
     struct TSavedPage
@@ -433,84 +418,35 @@ protected:
     };
 
     // Model's settings page (OpenPage opens it in the relay's window and waits until it is read) with
-    // every number and list changed and saved, once per fault over a line that spoils one write reply in
-    // five (lost, or with a broken CRC) and twice with the same seed: every register the page then shows
-    // as saved holds on the relay what the page shows, at least MinChecked of them, and both runs leave the
-    // same registers marked changed.
+    // every number and list changed (at least MinEdited, and no fewer than MinChecked) and saved, once
+    // per fault of faultyline::Faults() and twice with the same seed: every register the page then shows
+    // as saved holds on the relay what the page shows, at least MinChecked of them, and both runs leave
+    // the same registers marked changed.
     void SaveWholePageOverFaultyLines(const QString& Model, const std::function<TSavedPage(QWidget*)>& OpenPage,
-                                      int MinChecked)
+                                      int MinChecked, int MinEdited = 0)
     {
-        const QStringList faults[] = {{QStringLiteral("--drop"), QStringLiteral("0.2")},
-                                      {QStringLiteral("--corrupt"), QStringLiteral("crc:0.2")}};
-        for (const QStringList& fault : faults) {
-            SCOPED_TRACE(fault.join(' ').toStdString());
-            std::optional<QStringList> firstChanged;
-            for (int run = 0; run < 2; ++run) {
-                QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-                ASSERT_NO_FATAL_FAILURE(StartRelay(Model, 1,
-                                                   fault + QStringList{QStringLiteral("--seed"), QStringLiteral("22"),
-                                                                       QStringLiteral("--fault-functions"),
-                                                                       QStringLiteral("0x10")}));
-                // The simulator's log goes on over the runs.
-                const qsizetype start = fSlave.RelaySimRequests().size();
-                QPointer<QWidget> window;
-                ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
-                const TSavedPage page = OpenPage(window);
-                ASSERT_NE(page.Page, nullptr);
-                QStringList changed;
-                ASSERT_NO_FATAL_FAILURE(SaveWholePage(page, start, MinChecked, changed));
-                if (!firstChanged) firstChanged = changed;
-                else EXPECT_EQ(changed.join(' ').toStdString(), firstChanged->join(' ').toStdString());
-                CloseWindow(window);
-                if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-                fSlave.Stop();
-            }
-        }
-    }
-
-    // One save of SaveWholePageOverFaultyLines; Changed gets the registers left marked changed.
-    void SaveWholePage(const TSavedPage& Page, qsizetype Start, int MinChecked, QStringList& Changed)
-    {
-        int edited = 0;
-        for (TKVSpinEdit* e : Page.Page->findChildren<TKVSpinEdit*>()) {
-            const double up = e->Value() + e->Increment();
-            const double next = up <= e->MaxValue() ? up : e->Value() - e->Increment();
-            // The pages do not write negative numbers ("Отрицательные числа не поддерживаются.").
-            if (next < 0) continue;
-            e->SetValue(next);
-            edited += e->IsValueChange();
-        }
-        for (TKVComboBox* c : Page.Page->findChildren<TKVComboBox*>()) {
-            if (c->Items()->Count() < 2) continue;
-            c->SetItemIndex((c->ItemIndex() + 1) % c->Items()->Count());
-            edited += c->IsValueChange();
-        }
-        ASSERT_GE(edited, MinChecked);
-        const qsizetype before = fSlave.RelaySimRequests().size();
-        Page.Save->Click();
-        ASSERT_TRUE(WaitFor(20000, [&] {
-            const QStringList sent = fSlave.RelaySimRequests(true).mid(before);
-            return sent.contains(Page.LastPdu) && Page.Letter->Client()->CountPendingTransactions() == 0;
-        })) << (frmAppError() ? frmAppError()->mm->Lines()->Text().toStdString() : std::string());
-
-        const std::map<int, QByteArray> relay = WrittenWords(fSlave.RelaySimRequests().mid(Start));
-        int checked = 0;
-        for (QWidget* w : Page.Page->findChildren<QWidget*>()) {
-            auto* writer = qobject_cast<IMBWrite*>(w);
-            if (!writer) continue;
-            const QString name = writer->MBRegNames().section(QLatin1Char(';'), 0, 0).trimmed();
-            TMBReg* reg = Page.Letter->Regs()->GetItemByName(name);
-            if (!reg) continue;
-            if (writer->IsValueChange()) {
-                Changed << name;
-                continue;
-            }
-            const auto word = relay.find(int(reg->Adress()));
-            if (word == relay.end()) continue;
-            ++checked;
-            EXPECT_EQ(reg->DataAr().left(2).toHex().toStdString(), word->second.toHex().toStdString()) << name.toStdString();
-        }
-        EXPECT_GE(checked, MinChecked);
+        faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
+            QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+            ASSERT_NO_FATAL_FAILURE(StartRelay(Model, 1, Options));
+            // The simulator's log goes on over the runs.
+            const qsizetype start = fSlave.RelaySimRequests().size();
+            QPointer<QWidget> window;
+            ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
+            const TSavedPage page = OpenPage(window);
+            ASSERT_NE(page.Page, nullptr);
+            ASSERT_NO_FATAL_FAILURE(faultyline::SaveAndCheck(
+                page.Page, page.Letter, page.Save, fSlave, start,
+                [&](qsizetype Before) {
+                    return fSlave.RelaySimRequests(true).mid(Before).contains(page.LastPdu) &&
+                           page.Letter->Client()->CountPendingTransactions() == 0;
+                },
+                std::max(MinEdited, MinChecked), MinChecked, Changed));
+            // Values the relay did not confirm are still changes: closing asks, and they are dropped.
+            if (!Changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
+            CloseWindow(window);
+            if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+            fSlave.Stop();
+        });
     }
 
     TPtyModbusSlave fSlave;

@@ -6,12 +6,14 @@
 #include "ModelPackagesFixture.h"
 
 #include "ComCtrls.h"
+#include "FaultyLineSave.h"
 #include "Menus.h"
 #include "ModalDriver.h"
 #include "StdCtrls.h"
 #include "TKVSpinEdit.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
+#include "uJumpAllow.h"
 #include "uKVMessages.h"
 #include "uKVPassword.h"
 
@@ -271,6 +273,45 @@ TEST_F(KV61RK5Window, OverTheLineCaptionsFromTheIdentityAndWritesOneStageRegiste
     ASSERT_EQ(writes.size(), 5) << writes.join('\n').toStdString();
     EXPECT_EQ(writes[4], QStringLiteral("05 10 10 03 00 01 02 00 FA 05 21"));
     CloseWindow(window);
+}
+
+// Every value of the first group's MTZ 1 page changed and saved over a line that spoils one write reply in five
+// (lost, with a broken CRC, or later than the wait for it): what the page shows as saved is the relay's, and the
+// same seed gives the same outcome.
+TEST_F(KV61RK5Window, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
+        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+        StartRelay(Options);
+        if (HasFatalFailure()) return;
+        const qsizetype start = fSlave.RelaySimRequests().size();
+        ScanAddress(fSlave.MasterPath(), 5);
+        ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+        QPointer<QWidget> window = OpenScanned();
+        ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(ShowSettings(window));
+        ASSERT_TRUE(WaitFor(8000, [&] {
+            return Text(window, "sedtMTZ1_1_I_Work") == QStringLiteral("5.00") &&
+                   !Edit(window, "sedtMTZ1_1_T_Work")->ReadOnly();
+        })) << fSlave.RelaySimLog().join('\n').toStdString();
+        auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frameMTZ1_1"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return page->DBLetter->Client()->CountPendingTransactions() == 0; }));
+        ASSERT_NO_FATAL_FAILURE(faultyline::SaveAndCheck(
+            page, page->DBLetter, page->btnSave, fSlave, start,
+            [&](qsizetype Before) {
+                bool wrote = false;
+                for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+                    wrote = wrote || r.startsWith(QStringLiteral("05 10"));
+                return wrote && page->DBLetter->Client()->CountPendingTransactions() == 0;
+            },
+            3, 2, Changed));
+        // Values the relay did not confirm are still changes: closing asks, and they are dropped.
+        if (!Changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
+        CloseWindow(window);
+        KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    });
 }
 
 // The password read is still on the line when the window closes: its reply must not reach the window.

@@ -196,7 +196,7 @@ void TModbusConnection::OnTimer()
         if (IsBroadcast(*fCurrent))
             Finish(srNormalReply, 0, QByteArray());
         else
-            AttemptFailed(srNone, QByteArray());
+            AttemptFailed(fStray, QByteArray());
         return;
     case TState::Receiving:
         EndFrame(fRx);
@@ -222,6 +222,8 @@ void TModbusConnection::OnWriteFinished()
 {
     if (fState != TState::Sending) return;
     fLineIdle.restart();
+    fWaitStarted.restart();
+    fStray = srNone;
     fState = TState::Waiting;
     ArmTimer(qint64(fReceiveTimeout) * NsPerMs);
 }
@@ -243,27 +245,70 @@ void TModbusConnection::OnBytesArrived(const QByteArray& bytes)
         const QByteArray frame = fRx.left(end);
         const QByteArray surplus = fRx.mid(end);
         QPointer<TModbusConnection> self(this);
-        if (!surplus.isEmpty()) emit frameReceived(surplus, QDateTime::currentDateTime());
-        if (self && fState == TState::Receiving) EndFrame(frame);
+        const TTransactionPtr t = fCurrent;
+        // A late reply to an earlier request may come in one piece with the awaited one behind it.
+        const bool waitsOn = EndFrame(frame);
+        if (!self || surplus.isEmpty()) return;
+        if (waitsOn && fCurrent == t && fState == TState::Waiting)
+            OnBytesArrived(surplus);
+        else
+            emit frameReceived(surplus, QDateTime::currentDateTime());
         return;
     }
     ArmTimer(SilenceNs());
 }
 
-void TModbusConnection::EndFrame(QByteArray frame)
+namespace {
+
+// Another slave's or another function's reply, or a write echo naming other registers: what a reply that
+// came after its own request had given up looks like. A read reply of a wrong size is the slave's fault
+// and ends the request as before.
+bool AnswersAnotherRequest(const QByteArray& request, const QByteArray& frame, TServerReply reply)
+{
+    if (reply == srUnexpectedReply) return true;
+    if (reply != srUnmatchedReply || frame.size() != 8 || request.size() < 2) return false;
+    switch (quint8(request[1])) {
+    case 0x05:
+    case 0x06:
+    case 0x0F:
+    case 0x10:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TModbusConnection::EndFrame(QByteArray frame)
 {
     fTimer->stop();
     fRx.clear();
     const TTransactionPtr t = fCurrent;
     QPointer<TModbusConnection> self(this);
     emit frameReceived(frame, QDateTime::currentDateTime());
-    if (!self || fCurrent != t || !t) return;
+    if (!self || fCurrent != t || !t) return false;
     quint8 exceptionCode = 0;
     const TServerReply reply = ClassifyReply(t->fRequest, frame, exceptionCode, t->Framing());
+    if (AnswersAnotherRequest(t->fRequest, frame, reply)) {
+        // A whole frame that answers another request (another slave, or a reply that came after its
+        // request had given up) is no answer to this one: the wait goes on for the time it has left,
+        // so one late reply does not fail every request behind it.
+        fStray = reply;
+        const qint64 left = qint64(fReceiveTimeout) * NsPerMs - fWaitStarted.nsecsElapsed();
+        if (left <= 0) {
+            AttemptFailed(reply, frame);
+            return false;
+        }
+        fState = TState::Waiting;
+        ArmTimer(left);
+        return true;
+    }
     if (reply == srInvalidFrame)
         AttemptFailed(reply, frame);
     else
         Finish(reply, exceptionCode, frame);
+    return false;
 }
 
 void TModbusConnection::AttemptFailed(TServerReply reply, const QByteArray& frame)

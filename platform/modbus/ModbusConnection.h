@@ -97,7 +97,9 @@ private:
     void OnBytesArrived(const QByteArray& bytes);
     void OnFatalError(const QString& message);
     void SendCurrent();
-    void EndFrame(QByteArray frame); // by value: it may be handed fRx, which it clears
+    // True when the frame answered another request and the attempt waits on; by value: it may be handed
+    // fRx, which it clears.
+    bool EndFrame(QByteArray frame);
     void AttemptFailed(TServerReply reply, const QByteArray& frame);
     void Finish(TServerReply reply, quint8 exceptionCode, const QByteArray& frame);
     void DropAll(bool lineClosed);
@@ -123,5 +125,7 @@ private:
     QByteArray fRx;
     QTimer* fTimer;
     QElapsedTimer fLineIdle; // restarted by every byte that crosses the line
+    QElapsedTimer fWaitStarted; // when the current attempt's request had left
+    TServerReply fStray = srNone; // how the attempt's last frame for another request was classified
     quint32 fNextId = 0;
 };

@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <unordered_map>
 
 // ---- Nodes -----------------------------------------------------------------------------------
 
@@ -139,6 +140,34 @@ namespace {
 
 const QString cTooLarge = QStringLiteral("XML text larger than 256 MiB");
 
+// Element and attribute names, and short attribute values, repeat all through a file (a substation file
+// holds the same few dozen names hundreds of thousands of times): one shared copy of each spares an
+// allocation and a free per node and per attribute.
+class TStringPool
+{
+public:
+    QString Take(QStringView Text)
+    {
+        const auto it = fStrings.find(Text);
+        if (it != fStrings.end()) return it->second;
+        QString copy = Text.toString();
+        // The key views the stored copy's characters, which no one changes: the nodes share them.
+        const QStringView key(copy);
+        fStrings.emplace(key, copy);
+        return copy;
+    }
+
+private:
+    struct THash
+    {
+        std::size_t operator()(QStringView Text) const noexcept { return qHash(Text); }
+    };
+    std::unordered_map<QStringView, QString, THash> fStrings;
+};
+
+// Longer values are mostly distinct (names, descriptions): pooling them would only cost.
+constexpr qsizetype cPooledValueLength = 24;
+
 } // namespace
 
 TXMLDocument::TXMLDocument() = default;
@@ -150,6 +179,7 @@ void TXMLDocument::LoadFromXML(const QString& Text)
     if (qint64(Text.size()) > MaxBytes) Refuse(1, cTooLarge);
     QXmlStreamReader reader(Text);
     reader.setNamespaceProcessing(false);
+    TStringPool pool;
     std::unique_ptr<TXMLNode> root;
     TXMLNode* current = nullptr;
     int depth = 0;
@@ -161,9 +191,12 @@ void TXMLDocument::LoadFromXML(const QString& Text)
             Refuse(reader.lineNumber(), QStringLiteral("Entity reference '%1' is not allowed").arg(reader.name()));
         case QXmlStreamReader::StartElement: {
             if (++depth > MaxDepth) Refuse(reader.lineNumber(), QStringLiteral("Elements nested deeper than 256"));
-            auto node = std::make_unique<TXMLNode>(TXMLNode::nkElement, reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute& a : reader.attributes())
-                node->SetAttribute(a.qualifiedName().toString(), a.value().toString());
+            auto node = std::make_unique<TXMLNode>(TXMLNode::nkElement, pool.Take(reader.qualifiedName()));
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                const QStringView value = a.value();
+                node->SetAttribute(pool.Take(a.qualifiedName()),
+                                   value.size() <= cPooledValueLength ? pool.Take(value) : value.toString());
+            }
             if (current) {
                 current = current->AppendChild(std::move(node));
             } else {

@@ -7,6 +7,7 @@
 #include "TMBTypeInfo.h"
 #include "uKVCaptionLabel.h"
 #include "uKVEditorState.h"
+#include "uMBLetters.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
@@ -238,4 +239,14 @@ QString TKVRegComboBox::MaxBitNumberError() const
 QString TKVRegComboBox::BitNumberRangeError(int Top) const
 {
     return QStringLiteral("Bit number must be in [0..%1]").arg(Top);
+}
+
+void TKVRegComboBox::WriteBitsOf(const QList<QPointer<TKVRegComboBox>>& Boxes, TMBLetter* Letter, TMBReg* Reg,
+                                 const TBytes& Bytes)
+{
+    for (const QPointer<TKVRegComboBox>& box : Boxes)
+        if (box) box->WriteSent();
+    const bool sent = Letter->WriteReg(Reg, 0, Bytes) > 0;
+    for (const QPointer<TKVRegComboBox>& box : Boxes)
+        if (box && !sent) box->WriteAnswered(false);
 }

@@ -4,6 +4,10 @@
 #include "StdCtrls.h"
 #include "uKVRegEditor.h"
 
+#include <QPointer>
+
+class TMBLetter;
+
 class TMBRegTypeBin;
 class TMBRegTypeList;
 
@@ -29,6 +33,12 @@ class TKVRegComboBox : public TKVRegEditor<TJvComboBox>
     Q_PROPERTY(bool UseMask READ UseMask WRITE SetUseMask)
     Q_PROPERTY(QString RegCaptionMask READ RegCaptionMask WRITE SetRegCaptionMask)
 public:
+    // Writes Bytes into Reg through Letter for Boxes, whose bits the bytes carry: the boxes' values count as
+    // the device's while the write is on the way, as with an editor's own write, and stay changes when the
+    // line took no write.
+    static void WriteBitsOf(const QList<QPointer<TKVRegComboBox>>& Boxes, TMBLetter* Letter, TMBReg* Reg,
+                            const TBytes& Bytes);
+
     struct TOptions
     {
         int BitNumber = -1;      // the bit a new box edits

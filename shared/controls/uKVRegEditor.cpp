@@ -71,14 +71,22 @@ template <class TControlBase> void TKVRegEditor<TControlBase>::WriteToDev()
     if (!isChange) bytes = RegBytes(*reg);
     if (bytes.isEmpty()) return;
     // Taken before the write: an emulated reply may come back inside it.
-    AdoptShownValue();
-    fWritePending = true;
+    WriteSent();
+    bool sent = false;
     try {
-        MBLetterAutoFill()->WriteReg(reg, 0, bytes);
+        sent = MBLetterAutoFill()->WriteReg(reg, 0, bytes) > 0;
     } catch (...) {
         WriteAnswered(false);
         throw;
     }
+    // A write the line never took (closed meanwhile) leaves the value a change.
+    if (!sent) WriteAnswered(false);
+}
+
+template <class TControlBase> void TKVRegEditor<TControlBase>::WriteSent()
+{
+    AdoptShownValue();
+    fWritePending = true;
 }
 
 template <class TControlBase> void TKVRegEditor<TControlBase>::WriteAnswered(bool Confirmed)

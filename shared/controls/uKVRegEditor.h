@@ -49,6 +49,10 @@ public:
     // a change again, so only a failed save keeps the page asking.
     void WriteToDev() override;
     void WriteAnswered(bool Confirmed) override;
+    // The shown value goes to the device in a write made for it elsewhere (a bit of a register shared
+    // with other controls), as with WriteToDev's own write: called before that write, and followed by
+    // WriteAnswered(false) when the line took none.
+    void WriteSent();
     int GetRegBitNumber() const override { return -1; }
     std::uint32_t GetRegValue() const override { return 0; }
     // IMBSize

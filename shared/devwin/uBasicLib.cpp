@@ -480,6 +480,7 @@ void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, con
     bool applied = false;
     TMBLetterAutoFill* letter = nullptr;
     TMBReg* reg = nullptr;
+    QList<QPointer<TKVRegComboBox>> written;
     TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
         auto* cb = qobject_cast<TKVComboBox*>(c);
         if (!cb || cb->RegName() != name || !cb->MBLetterAutoFill()) return;
@@ -505,8 +506,10 @@ void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, con
         if (v != 0 && v != 1) return;
         bytes[index] = char(TMBLib::BitToByte(std::uint8_t(bytes[index]), bit % 8, v == 1));
         applied = true;
+        written.append(cb);
     });
-    if (applied && letter && reg) letter->WriteReg(reg, 0, bytes);
+    if (!applied || !letter || !reg) return;
+    TKVRegComboBox::WriteBitsOf(written, letter, reg, bytes);
 }
 
 void TBasicLib::WriteAllReg(TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, TWinControl* Owner)

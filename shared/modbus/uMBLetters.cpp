@@ -180,6 +180,7 @@ void TMBLetter::ClearWaitQueue()
     if (!AllCountersZero()) fRunAllNormal = false;
     fWaitCount.fill(0);
     fBitRequests.clear();
+    fWritesInFlight.clear();
 }
 
 void TMBLetter::Sent(std::uint8_t Func, int Count)
@@ -217,6 +218,50 @@ std::int64_t TMBLetter::TakeBits(std::uint8_t Func, std::uint32_t Start, std::in
 void TMBLetter::Settle(const TMBReg* Reg)
 {
     fRunPending.remove(Reg->ID());
+}
+
+void TMBLetter::RememberWrite(const TMBReg* Reg, std::uint32_t Start, const TBytes& Bytes)
+{
+    const TMBReg* own = Reg->Collection() == fRegs.get() ? Reg : fRegs->GetItemByName(Reg->Name());
+    if (own) fWritesInFlight.push_back(TWriteInFlight{fWriteRequests, own->ID(), Start, Bytes});
+}
+
+bool TMBLetter::WriteInFlight(const TMBReg* Reg) const
+{
+    return std::any_of(fWritesInFlight.begin(), fWritesInFlight.end(),
+                       [Reg](const TWriteInFlight& w) { return w.RegID == Reg->ID(); });
+}
+
+bool TMBLetter::EndWrites(std::uint32_t Start, bool Confirmed)
+{
+    // Replies come in the order the requests went: the oldest request at that address is the one answered.
+    const auto first = std::find_if(fWritesInFlight.begin(), fWritesInFlight.end(),
+                                    [Start](const TWriteInFlight& w) { return w.Start == Start; });
+    if (first == fWritesInFlight.end()) return true;
+    const std::uint64_t request = first->Request;
+    std::vector<TWriteInFlight> ended;
+    std::erase_if(fWritesInFlight, [&](const TWriteInFlight& w) {
+        if (w.Request != request) return false;
+        ended.push_back(w);
+        return true;
+    });
+    // An unconfirmed write leaves the register, and so its editors, as they were: the value stays
+    // marked changed.
+    if (!Confirmed) return true;
+    for (const TWriteInFlight& w : ended) {
+        TMBReg* reg = nullptr;
+        for (int i = 0; !reg && i < fRegs->Count(); ++i)
+            if (fRegs->Items(i)->ID() == w.RegID) reg = fRegs->Items(i);
+        if (!reg || w.Bytes.size() != reg->CountInByte()) continue;
+        bool alive = true;
+        CallModbusHandler("TMBLetter write confirmed", [&] {
+            for (int i = 0; i < w.Bytes.size(); ++i)
+                reg->SetData(i, std::uint8_t(w.Bytes[i]));
+            alive = Refreshed(reg);
+        });
+        if (!alive) return false;
+    }
+    return true;
 }
 
 QList<TMBReg*> TMBLetter::RunNotRefreshed() const
@@ -573,14 +618,18 @@ void TMBLetter::ReadReply(TServerReply Reply, std::uint8_t Func, std::uint32_t S
         int index = 0;
         for (const auto& item : *fRegs) {
             TMBReg* reg = item.get();
-            if (reg->MBFuncRead() == Func && ReplyCovers(reg, Func, StartReg, Values.size(), bits))
+            if (reg->MBFuncRead() == Func && !WriteInFlight(reg)
+                && ReplyCovers(reg, Func, StartReg, Values.size(), bits))
                 reached.append({index, reg});
             ++index;
         }
         // A register that fails to decode, or whose handler raises, must not keep the others from their
         // data or the group from reporting.
+        // A read answered while a write of the register is on its way predates that write.
         const auto take = [&](TMBReg* reg) {
-            if (reg->MBFuncRead() != Func || !ReplyCovers(reg, Func, StartReg, Values.size(), bits)) return;
+            if (reg->MBFuncRead() != Func || WriteInFlight(reg)
+                || !ReplyCovers(reg, Func, StartReg, Values.size(), bits))
+                return;
             CallModbusHandler("TMBLetter read reply", [&] {
                 if (!FillFromRead(reg, Func, StartReg, Values, bits)) return;
                 Settle(reg);
@@ -632,12 +681,19 @@ int TMBLetter::SendWrite(TMBReg* Reg, std::uint32_t AdressOffset, const TBytes& 
     return sent;
 }
 
-void TMBLetter::WriteReg(TMBReg* Reg, std::uint32_t AdressOffset, const TBytes& Value)
+int TMBLetter::WriteReg(TMBReg* Reg, std::uint32_t AdressOffset, const TBytes& Value)
 {
-    if (!Reg || Value.isEmpty()) return;
+    if (!Reg || Value.isEmpty()) return 0;
     CheckClient();
+    const int sent = SendWrite(Reg, AdressOffset, Value);
     // Writes to a shifted address confirm no register of this group; only their reply kinds count.
-    if (SendWrite(Reg, AdressOffset, Value) > 0 && AdressOffset == 0) Expect(Reg);
+    if (sent <= 0 || AdressOffset != 0) return sent;
+    Expect(Reg);
+    if (Reg->MBFuncWrite() == FuncWriteWords && !IsEmul()) {
+        ++fWriteRequests;
+        RememberWrite(Reg, Reg->Adress(), Value);
+    }
+    return sent;
 }
 
 void TMBLetter::WriteRegByName(const QString& Name, std::uint32_t AdressOffset, const TBytes& Value)
@@ -717,8 +773,11 @@ void TMBLetter::WriteRegsF10(const QStringList& Names)
     temp.SetDataAr(data);
     CheckClient();
     if (SendWrite(&temp, 0, data) <= 0) return;
-    for (const TMBReg* reg : std::as_const(regs))
-        Expect(reg);
+    ++fWriteRequests;
+    for (int i = 0; i < regs.size(); ++i) {
+        Expect(regs[i]);
+        if (!IsEmul()) RememberWrite(regs[i], temp.Adress(), data.mid(2 * i, 2));
+    }
 }
 
 // Which written registers a normal reply confirms. Emulated replies carry the register's own address.
@@ -770,6 +829,7 @@ void TMBLetter::WriteReply(TServerReply Reply, std::uint8_t Func, std::uint32_t 
     QPointer<TMBLetter> self(this);
     if (fWaitCount[Func] > 0) --fWaitCount[Func];
     const bool normal = CheckReply(Reply, Func);
+    if (self && Func == FuncWriteWords && !EndWrites(StartReg, normal)) return;
     if (!normal && self) RefusedWrite(Func, StartReg);
     if (normal && self) {
         const bool blockWrite = Func == FuncWriteBytes65 || Func == FuncWriteBytes66;

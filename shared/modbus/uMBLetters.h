@@ -91,7 +91,8 @@ public:
     // --- writing ---
     // Nothing for no register or an empty value. Functions 6 and 0x6C go word by word and need two bytes
     // of Value per register unit: a shorter value raises before anything is sent.
-    void WriteReg(TMBReg* Reg, std::uint32_t AdressOffset, const TBytes& Value);
+    // The number of requests queued (0 when the client took none).
+    int WriteReg(TMBReg* Reg, std::uint32_t AdressOffset, const TBytes& Value);
     void WriteRegByName(const QString& Name, std::uint32_t AdressOffset, const TBytes& Value);
     void WriteAllRegs();
     void WriteAllF66F65();
@@ -176,6 +177,12 @@ private:
     void RememberBits(std::uint8_t Func, std::uint32_t Start, std::uint32_t Quantity);
     std::int64_t TakeBits(std::uint8_t Func, std::uint32_t Start, std::int64_t ReplyBytes);
     void Settle(const TMBReg* Reg);
+    // Function 16 writes on the line: a register's data and its editors take the written bytes only when
+    // the relay's reply confirms them, and no read answered meanwhile overwrites them.
+    void RememberWrite(const TMBReg* Reg, std::uint32_t Start, const TBytes& Bytes);
+    bool WriteInFlight(const TMBReg* Reg) const;
+    // False when the group went away meanwhile.
+    bool EndWrites(std::uint32_t Start, bool Confirmed);
 
     QPointer<TMBClient> fClient;
     std::uint8_t fMaxHole = 0;
@@ -185,4 +192,13 @@ private:
     bool fRunAllNormal = true;
     QSet<int> fRunPending; // collection IDs of the group's registers
     std::multimap<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> fBitRequests;
+    struct TWriteInFlight
+    {
+        std::uint64_t Request = 0; // the registers of one request share it
+        int RegID = 0;
+        std::uint32_t Start = 0; // the request's first address, which its reply names
+        TBytes Bytes;            // what the request writes into the register
+    };
+    std::vector<TWriteInFlight> fWritesInFlight; // in the order sent
+    std::uint64_t fWriteRequests = 0;
 };

@@ -15,6 +15,7 @@
 #include "uKVControlsLib.h"
 #include "uMBLetters.h"
 
+#include <QPointer>
 #include <set>
 
 namespace {
@@ -42,6 +43,7 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
     bool unread = false;
     TMBLetterAutoFill* letter = nullptr;
     TMBReg* reg = nullptr;
+    QList<QPointer<TKVRegComboBox>> written;
     TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
         auto* cb = qobject_cast<TKVComboBoxRK5*>(c);
         if (!cb || cb->RegName() != name) return;
@@ -72,8 +74,10 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
         const std::uint32_t v = cb->GetRegValue();
         if (v != 0 && v != 1) return; // no selection: the bit stays
         TMBLib::BitToAr(bytes, bit, v == 1, true);
+        written.append(cb);
     });
-    if (met && letter && reg) letter->WriteReg(reg, 0, bytes);
+    if (!met || !letter || !reg) return;
+    TKVRegComboBox::WriteBitsOf(written, letter, reg, bytes);
 }
 
 void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QStringList& RegNames, const TBytes& PreValue,

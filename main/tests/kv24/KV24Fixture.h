@@ -52,7 +52,7 @@ protected:
     }
 
     // The relay simulator of the KV24 family at slave 1 over a copy of the shipped model, then the scan.
-    void StartKV24(const QJsonObject& Scenario = {})
+    void StartKV24(const QJsonObject& Scenario = {}, const QStringList& Extra = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV24/KV24_SQZ.db"), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions(
-            {model}, Scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV24")})))
+            {model}, Scenario, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV24")} + Extra)))
             << fSlave.Error().toStdString();
         ScanRange(fSlave.MasterPath(), 1, 3);
     }

@@ -4,6 +4,8 @@
 
 #include "KV24Fixture.h"
 
+#include "FaultyLineSave.h"
+
 #include "JvPageList.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Targets.h"
@@ -315,6 +317,44 @@ TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-pty.png"));
     CloseFrame(window.data());
+}
+
+// Every value of the first overcurrent stage changed and saved over a line that spoils one write reply in five
+// (lost, with a broken CRC, or later than the wait for it): what the page shows as saved is the relay's, and
+// the same seed gives the same outcome.
+TEST_F(KV24Settings, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    Main()->resize(1400, 1000);
+    faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
+        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+        StartKV24({}, Options);
+        if (HasFatalFailure()) return;
+        const qsizetype start = RequestCount();
+        QPointer<TfrmKV61_DevMain> window = OpenFound();
+        ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+        // The access is granted by a function-16 write, which the line may spoil too: it is asked again.
+        AnswerPassword(QStringLiteral("0007"));
+        Tfrm61_DBTreePage* page = ShowSettings(window);
+        ASSERT_NE(page, nullptr);
+        AnswerPassword(QStringLiteral("0007"));
+        page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+        auto* time = Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work");
+        ASSERT_NE(time, nullptr);
+        ASSERT_TRUE(WaitFor(10000, [&] { return time->Text() == "1.00" && !page->IsBusy(); }))
+            << time->Text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(faultyline::SaveAndCheck(
+            time->parentWidget(), page->DBLetter, page->btnSave, fSlave, start,
+            [&](qsizetype Before) {
+                return !Writes(Before).isEmpty() && !page->IsBusy() &&
+                       page->DBLetter->Client()->CountPendingTransactions() == 0;
+            },
+            6, 3, Changed));
+        // Values the relay did not confirm are still changes: closing asks, and they are dropped.
+        if (!Changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
+        CloseFrame(window.data());
+        KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    });
 }
 
 // Each window keeps its own target lists: closing one window leaves the other's target memos working.

@@ -250,7 +250,7 @@ TEST_F(KV610LNbSettingsTab, InvertingADFSignalWritesBothInversionRegistersThenRe
 }
 
 // Every setting of "Общие" of group 1 changed and saved over a line that spoils one write reply in five
-// (lost, or with a broken CRC): a value the page shows as saved is the relay's, a value the relay did not
+// (lost, with a broken CRC, or later than the wait for it): a value the page shows as saved is the relay's, a value the relay did not
 // confirm stays marked changed, and the same seed gives the same outcome.
 TEST_F(KV610LNbSettingsTab, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {

@@ -227,8 +227,9 @@ TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
     CloseWindow(window);
 }
 
-// Every setting of "ДО" of group 1 changed and saved over a line that spoils one write reply in five: what
-// the page shows as saved is the relay's, and the same seed gives the same outcome.
+// Every setting of "ДО" of group 1 changed and saved over a line that spoils one write reply in five (lost, with
+// a broken CRC, or later than the wait for it): what the page shows as saved is the relay's, and the same seed
+// gives the same outcome.
 TEST_F(KV610VS6, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {
     SaveWholePageOverFaultyLines(QStringLiteral("KV610_VS6.db"), [this](QWidget* Window) -> TSavedPage {
@@ -236,7 +237,7 @@ TEST_F(KV610VS6, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
         TfrmSettingsPage* page = settings ? Page(settings, 0) : nullptr;
         if (!page || !WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("6.00"); })) return {};
         return {page, page->DM()->DBLetter, page->btnSave, QStringLiteral("67 02 FE FF 00")};
-    }, 2);
+    }, 1, 4); // four registers: late replies leave most of them unconfirmed
 }
 
 namespace {

@@ -292,6 +292,26 @@ TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndResto
     CloseWindow(window);
 }
 
+// Every setting of the first channel changed and saved over a line that spoils one write reply in five (lost,
+// with a broken CRC, or later than the wait for it): what the page shows as saved is the relay's, and the same
+// seed gives the same outcome.
+TEST_F(KV61Y7, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    SaveWholePageOverFaultyLines(QStringLiteral("KV61_Y7.db"), [](QWidget* Window) -> TSavedPage {
+        TPnlFrame* u1 = Settings1U(Window);
+        if (!u1) return {};
+        // The access is granted by a function-16 write, which the line may spoil too: the window asks again.
+        AnswerPassword("0007");
+        const bool read = WaitFor(10000, [&] {
+            TKVSpinEdit* u0 = Editor(u1, QStringLiteral("SETTINGS_1U_U0"));
+            return u0 && u0->Text() == QStringLiteral("100.0");
+        });
+        if (!read) return {};
+        // The save ends on the read-back of the channel's registers.
+        return {u1, u1->DBLetter, u1->btnSave, QStringLiteral("03 00 40 00 0E")};
+    }, 6);
+}
+
 TEST_F(KV61Y7, TheAccessButtonGrantsAndRevokesAndOnlyTheProtectedTabsAsk)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));

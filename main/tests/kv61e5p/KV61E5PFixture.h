@@ -44,14 +44,14 @@ protected:
     }
 
     // The relay simulator at slave 1 over a copy of the shipped KV61-E5P model, then the scan of 1 to 3.
-    void StartE5P()
+    void StartE5P(const QStringList& Extra = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString model = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/KV61_E5P.db"), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path())))
+        ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path(), Extra)))
             << fSlave.Error().toStdString();
         ScanRange(fSlave.MasterPath(), 1, 3);
     }

@@ -7,7 +7,11 @@
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "FaultyLineSave.h"
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "SQLite.h"
+#include "TKVSpinEdit.h"
+#include "uJumpAllow.h"
 
 #include <QSet>
 #include <memory>
@@ -104,6 +108,50 @@ protected:
 };
 
 } // namespace
+
+// Every value of the first overcurrent stage of group 1 changed and saved over a line that spoils one write
+// reply in five (lost, with a broken CRC, or later than the wait for it): what the page shows as saved is the
+// relay's, and the same seed gives the same outcome.
+TEST_F(KV61E5PLine, AWholePageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    Main()->resize(1400, 1000);
+    faultyline::ForEachFaultTwice([&](const QStringList& Options, QStringList& Changed) {
+        QFile::remove(RelayModel());
+        StartE5P(Options);
+        if (HasFatalFailure()) return;
+        const qsizetype start = fSlave.RelaySimRequests().size();
+        QPointer<TfrmKV61_DevMain> window = OpenFound();
+        ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+        TfrmMain61_Pgc* pgc = window->MainPgc();
+        auto* tree = window->findChild<Tfrm61_DBTreePage*>(QStringLiteral("frmSettings"));
+        ASSERT_NE(tree, nullptr);
+        AnswerPassword(QStringLiteral("1111"));
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+        ASSERT_TRUE(WaitFor(5000, [&] { return QApplication::activeModalWidget() == nullptr; }));
+        if (!tree->WasActive()) tree->FirstActive();
+        tree->ActivatePageByName(QStringLiteral("jvpg_Set_MTZ_1_1"), true);
+        auto* stage = tree->findChild<QWidget*>(QStringLiteral("jvpg_Set_MTZ_1_1"));
+        ASSERT_NE(stage, nullptr);
+        TKVSpinEdit* current = nullptr;
+        ASSERT_TRUE(WaitFor(10000, [&] {
+            for (TKVSpinEdit* e : stage->findChildren<TKVSpinEdit*>())
+                if (e->property("RegName").toString() == u"MTZ1_1_I_Work") current = e;
+            return current && current->Text() == "5.00" && !tree->IsBusy();
+        }));
+        ASSERT_NO_FATAL_FAILURE(faultyline::SaveAndCheck(
+            stage, tree->DBLetter, tree->btnSave, fSlave, start,
+            [&](qsizetype Before) {
+                return !Writes(Before).isEmpty() && !tree->IsBusy() &&
+                       tree->DBLetter->Client()->CountPendingTransactions() == 0;
+            },
+            4, 2, Changed));
+        // Values the relay did not confirm are still changes: closing asks, and they are dropped.
+        if (!Changed.isEmpty()) WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
+        CloseFrame(window.data());
+        KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    });
+}
 
 TEST_F(KV61E5PLine, TheScanFindsTheRelayAndItsWindowCaptionsItself)
 {

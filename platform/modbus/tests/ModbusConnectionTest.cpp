@@ -96,10 +96,13 @@ TEST_F(ModbusLine, SilentSlaveIsAskedOnePlusMaxRetriesTimes)
     EXPECT_TRUE(replies[0].isEmpty());
 }
 
+// A frame that answers another request (another slave's, or a late reply to an earlier request) is no
+// answer: the attempt waits on for its own reply, which may come right behind it.
 TEST_F(ModbusLine, RepliesAreRetriedOnlyWhenInvalidOrMissing)
 {
     QByteArray badCrc = BuildRtuFrame(1, Hex("03020005"));
     badCrc[5] = char(badCrc[5] ^ 0x55);
+    const QByteArray lateThenOwn = BuildRtuFrame(1, Hex("1000400001")) + BuildRtuFrame(1, Hex("03020007"));
     struct Case
     {
         TModbusTestSlave::TReply first;
@@ -110,8 +113,9 @@ TEST_F(ModbusLine, RepliesAreRetriedOnlyWhenInvalidOrMissing)
     const Case cases[] = {
         {TModbusTestSlave::Raw(badCrc), srNormalReply, 2, 0},                     // retried, then good
         {TModbusTestSlave::Pdu(1, Hex("8302")), srExceptionReply, 1, 2},          // no retry
-        {TModbusTestSlave::Pdu(2, Hex("03020005")), srUnexpectedReply, 1, 0},     // other slave
+        {TModbusTestSlave::Pdu(2, Hex("03020005")), srNormalReply, 2, 0},         // other slave, then silence
         {TModbusTestSlave::Pdu(1, Hex("0304000500 06")), srUnmatchedReply, 1, 0}, // 2 registers for 1
+        {TModbusTestSlave::Raw(lateThenOwn), srNormalReply, 1, 0},                // a late write reply first
     };
     for (const Case& c : cases) {
         done.clear();
@@ -122,6 +126,13 @@ TEST_F(ModbusLine, RepliesAreRetriedOnlyWhenInvalidOrMissing)
         EXPECT_EQ(done[0].Attempts, c.attempts) << int(c.reply);
         EXPECT_EQ(done[0].ServerException, c.exception) << int(c.reply);
     }
+    // Nothing but frames for other requests: the request ends after its attempts, saying what came.
+    done.clear();
+    slave->QueueReplies(4, TModbusTestSlave::Pdu(2, Hex("03020005")));
+    client.InitCustomTransaction(3, Hex("01000001"));
+    ASSERT_TRUE(WaitDone(1));
+    EXPECT_EQ(done[0].Reply, srUnexpectedReply);
+    EXPECT_EQ(done[0].Attempts, 4);
 }
 
 TEST_F(ModbusLine, TheTestSlaveRefusesWhatModbusForbids)

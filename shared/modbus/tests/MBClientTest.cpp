@@ -146,7 +146,9 @@ TEST_F(ClientOnLoop, FailedRepliesAreReportedThenHeardWithoutValues)
         {{TModbusTestSlave::Pdu(1, Hex("8302"))}, srExceptionReply, 1, "exception 4 3"},
         {QList<TModbusTestSlave::TReply>(4, TModbusTestSlave::Raw(badCrc)), srInvalidFrame, 4,
          "exception 1 3"},
-        {{TModbusTestSlave::Pdu(2, Hex("03020005"))}, srUnexpectedReply, 1, "exception 2 3"},
+        // Another slave's reply is no answer: each attempt waits on for its own.
+        {QList<TModbusTestSlave::TReply>(4, TModbusTestSlave::Pdu(2, Hex("03020005"))), srUnexpectedReply, 4,
+         "exception 2 3"},
         {{TModbusTestSlave::Pdu(1, Hex("0304000500 06"))}, srUnmatchedReply, 1, "exception 3 3"},
     };
     for (const Case& c : cases) {

@@ -494,3 +494,37 @@ TEST(MBLetter, EmulatedWriteAllWritesEachRegisterOnce)
     EXPECT_EQ(writeAll, 1);
     EXPECT_FALSE(group.RunFailed());
 }
+
+// A read that was on the line before a function-16 write of the same register answers with what the relay held
+// before the write: it must not stand for the register afterwards. A confirmed write gives the register the
+// written bytes; a refused one leaves it as it was.
+TEST_F(LetterOnLoop, AReadAnsweredWhileAWriteIsOnItsWayDoesNotOverwriteTheWrite)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        group.Regs()->Clear();
+        readAll = writeAll = 0;
+        TMBReg* a = AddReg(group, {"A", 10, 1, 2, 3, 0x10});
+        TMBReg* b = AddReg(group, {"B", 11, 1, 2, 3, 0x10});
+        slave->Holding(10) = 0x0001;
+        slave->Holding(11) = 0x0002;
+        QStringList shown;
+        group.OnRegDataChange = [&](TMBLetter*, TMBReg* r) {
+            shown << r->Name() + u'=' + QString::fromLatin1(r->DataAr().toHex());
+        };
+        group.ReadAllRegs(); // answered before the write below: A=0001
+        if (refused) {
+            slave->QueueReply(TModbusTestSlave::TReply{});              // the read as usual
+            slave->QueueReply(TModbusTestSlave::Pdu(1, Hex("9002"))); // the write refused
+        }
+        group.WriteReg(a, 0, Hex("0007"));
+        // The group's run ends with the write's reply, behind the read's.
+        ASSERT_TRUE(WaitWriteAll());
+        EXPECT_EQ(TakeRequests(), (QStringList{"03000a0002", "10000a00010200" "07"}));
+        EXPECT_EQ(a->DataAr(), refused ? Hex("0000") : Hex("0007"));
+        // B had no write on its way: the read stands for it.
+        EXPECT_EQ(b->DataAr(), Hex("0002"));
+        EXPECT_EQ(shown, refused ? QStringList{"B=0002"} : (QStringList{"B=0002", "A=0007"}));
+        EXPECT_EQ(RegNames(group.RunNotRefreshed()), refused ? QStringList{"A"} : QStringList{});
+    }
+}
