@@ -573,7 +573,8 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Группа 2', 0, 0, 'Група 2', 'Group 2');
 
 -- The diagrams of the output relays' and indicators' modes, the frequency-load-shedding tabs and the
--- SC logic diagram of the breaker configuration.
+-- SC logic diagram of the breaker configuration, and the LED assignment and reset dialogs of the models
+-- without captions of their own for them.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Назначения' || char(10) || 'на физ. реле', 0, 0, 'Призначення' || char(10) || 'на фіз. реле', 'Assignment' || char(10) || 'to phys. relays'),
     ('Назначение' || char(10) || 'лог. вых.', 0, 0, 'Призначення' || char(10) || 'лог. вих.', 'Logic output' || char(10) || 'assignment'),
@@ -586,7 +587,11 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Появление сигнала сброса по факту квитир. или по дискр. входу', 0, 0, 'Поява сигналу скидання за квитуванням або за дискр. входом', 'Reset signal on acknowledgement or on a digital input'),
     ('АЧР 1/ЧАПВ 1', 0, 0, 'АЧР 1/ЧАПВ 1', 'UFLS 1/FAR 1'),
     ('АЧР 2/ЧАПВ 2', 0, 0, 'АЧР 2/ЧАПВ 2', 'UFLS 2/FAR 2'),
-    ('Логическая схема КС', 0, 0, 'Логічна схема КС', 'SC logic diagram');
+    ('Логическая схема КС', 0, 0, 'Логічна схема КС', 'SC logic diagram'),
+    ('Назначения на светодиоды', 0, 0, 'Призначення на світлодіоди', 'LED assignments'),
+    ('Сброс', 0, 0, 'Скидання', 'Reset'),
+    ('Сброс VD', 0, 0, 'Скидання VD', 'Reset VD'),
+    ('Сброс по доп. функциям', 0, 0, 'Скидання за дод. функціями', 'Reset by additional functions');
 
 COMMIT;
 VACUUM;
