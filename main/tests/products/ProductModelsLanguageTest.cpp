@@ -248,6 +248,8 @@ private:
     // whatever a button asks of it.
     void PressButtons(TTabSheet* Sheet, const QString& Path, QWidget* Within = nullptr)
     {
+        // A window busy with its relay is disabled as a whole until the reply is in.
+        WaitUntilIdle();
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : (Within ? Within : Sheet)->findChildren<QAbstractButton*>())
             if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisible() &&
@@ -255,6 +257,7 @@ private:
                 buttons << b;
         for (const QPointer<QAbstractButton>& b : buttons) {
             if (!fWindow || !Sheet->isVisible()) return;
+            WaitUntilIdle();
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             const QString name =
                 b->objectName().isEmpty() && b->parent() ? b->parent()->objectName() : b->objectName();
@@ -296,7 +299,7 @@ private:
             if (shown && item->Caption().trimmed().endsWith(QStringLiteral("..."))) commands << item;
         }
         for (const QPointer<TMenuItem>& item : commands)
-            if (fWindow && item)
+            if (WaitUntilIdle(); fWindow && item)
                 Press([&] { item->Action()->trigger(); }, QStringLiteral("menu ") + item->objectName());
     }
 
@@ -349,6 +352,11 @@ private:
             Dismiss(w);
         }
         scantest::Settle(20);
+    }
+
+    void WaitUntilIdle()
+    {
+        scantest::WaitFor(5000, [this] { return !fWindow || fWindow->isEnabled(); });
     }
 
     // The windows the program shows: its top-level windows and the windows of its work area.
