@@ -573,7 +573,8 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Группа 2', 0, 0, 'Група 2', 'Group 2');
 
 -- The diagrams of the output relays' and indicators' modes, the frequency-load-shedding tabs and the
--- SC logic diagram of the breaker configuration.
+-- SC logic diagram of the breaker configuration, the LED and relay assignment and reset dialogs of the
+-- models without captions of their own for them, and the oscillogram texts of KV610-LNa.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Назначения' || char(10) || 'на физ. реле', 0, 0, 'Призначення' || char(10) || 'на фіз. реле', 'Assignment' || char(10) || 'to phys. relays'),
     ('Назначение' || char(10) || 'лог. вых.', 0, 0, 'Призначення' || char(10) || 'лог. вих.', 'Logic output' || char(10) || 'assignment'),
@@ -586,7 +587,21 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Появление сигнала сброса по факту квитир. или по дискр. входу', 0, 0, 'Поява сигналу скидання за квитуванням або за дискр. входом', 'Reset signal on acknowledgement or on a digital input'),
     ('АЧР 1/ЧАПВ 1', 0, 0, 'АЧР 1/ЧАПВ 1', 'UFLS 1/FAR 1'),
     ('АЧР 2/ЧАПВ 2', 0, 0, 'АЧР 2/ЧАПВ 2', 'UFLS 2/FAR 2'),
-    ('Логическая схема КС', 0, 0, 'Логічна схема КС', 'SC logic diagram');
+    ('Логическая схема КС', 0, 0, 'Логічна схема КС', 'SC logic diagram'),
+    ('Назначения на светодиоды', 0, 0, 'Призначення на світлодіоди', 'LED assignments'),
+    ('Сброс', 0, 0, 'Скидання', 'Reset'),
+    ('Сброс VD', 0, 0, 'Скидання VD', 'Reset VD'),
+    ('Сброс KL', 0, 0, 'Скидання KL', 'Reset KL'),
+    ('Внимание', 0, 0, 'Увага', 'Warning'),
+    ('В данный момент устройство занято. Повторите попытку чтения позже.', 0, 0, 'Наразі пристрій зайнятий. Повторіть спробу читання пізніше.', 'The device is busy at the moment. Try reading again later.'),
+    ('Нет записаных осциллограмм', 0, 0, 'Немає записаних осцилограм', 'No oscillograms recorded'),
+    ('Выделите осциллограмму которую необходимо сохранить', 0, 0, 'Виділіть осцилограму, яку необхідно зберегти', 'Select the oscillogram to save'),
+    ('Данные осциллограммы изменились.', 0, 0, 'Дані осцилограми змінилися.', 'The oscillogram data have changed.'),
+    ('Обновити информацию о записаных осцилограммах и повторите попытку чтения.', 0, 0, 'Оновіть інформацію про записані осцилограми і повторіть спробу читання.', 'Refresh the list of recorded oscillograms and try reading again.'),
+    ('Неправильная длинна масива аналоговых данных', 0, 0, 'Неправильна довжина масиву аналогових даних', 'Wrong length of the analog data array'),
+    ('Пуск ОЗ', 0, 0, 'Пуск ОЗ', 'DZ start'),
+    ('Работа ОЗ с ускр.', 0, 0, 'Робота ОЗ з приск.', 'DZ operation with accel.'),
+    ('Сброс по доп. функциям', 0, 0, 'Скидання за дод. функціями', 'Reset by additional functions');
 
 COMMIT;
 VACUUM;

@@ -33,6 +33,7 @@
 #include "MBRegTypeItems.h"
 #include "uMBLetters.h"
 #include "uProgSettings.h"
+#include "uWindowTexts.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -203,7 +204,9 @@ QStringList TfrmKV610LNb_OscilRead::ModelAditionRegName() const
 
 QString TfrmKV610LNb_OscilRead::Text(int Id) const
 {
-    if (const auto it = fModel.Osc.Literals.constFind(Id); it != fModel.Osc.Literals.constEnd()) return *it;
+    // A model's own texts are written in Russian; they show in the program's language.
+    if (const auto it = fModel.Osc.Literals.constFind(Id); it != fModel.Osc.Literals.constEnd())
+        return WindowTexts::Translate(*it);
     return DB_KV610_Connected() ? DB_KV610Forms->getLangValue(Id) : QString::number(Id);
 }
 

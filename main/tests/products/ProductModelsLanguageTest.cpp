@@ -28,6 +28,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,6 +188,7 @@ public:
         fCollector.Collect(fWindow, QStringLiteral("window"));
         for (TPageControl* pc : OuterPageControls(fWindow))
             WalkPages(pc, QString());
+        if (fWindow) PressDialogCommands();
         return fShown;
     }
 
@@ -246,6 +248,8 @@ private:
     // whatever a button asks of it.
     void PressButtons(TTabSheet* Sheet, const QString& Path, QWidget* Within = nullptr)
     {
+        // A window busy with its relay is disabled as a whole until the reply is in.
+        WaitUntilIdle();
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : (Within ? Within : Sheet)->findChildren<QAbstractButton*>())
             if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisible() &&
@@ -253,6 +257,7 @@ private:
                 buttons << b;
         for (const QPointer<QAbstractButton>& b : buttons) {
             if (!fWindow || !Sheet->isVisible()) return;
+            WaitUntilIdle();
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             const QString name =
                 b->objectName().isEmpty() && b->parent() ? b->parent()->objectName() : b->objectName();
@@ -282,24 +287,46 @@ private:
         }
     }
 
+    // The window's menu commands that open a dialog (their captions end in "...") given in turn, on the page
+    // the walk ended on.
+    void PressDialogCommands()
+    {
+        QList<QPointer<TMenuItem>> commands;
+        for (TMenuItem* item : fWindow->findChildren<TMenuItem*>()) {
+            bool shown = !item->IsLine() && item->Count() == 0 && item->Enabled();
+            for (TMenuItem* p = item; p && shown; p = p->Parent())
+                shown = p->Visible();
+            if (shown && item->Caption().trimmed().endsWith(QStringLiteral("..."))) commands << item;
+        }
+        for (const QPointer<TMenuItem>& item : commands)
+            if (WaitUntilIdle(); fWindow && item)
+                Press([&] { item->Action()->trigger(); }, QStringLiteral("menu ") + item->objectName());
+    }
+
     void Press(QAbstractButton* Button, const QString& Path)
+    {
+        Press([Button] { Button->click(); }, Path);
+    }
+
+    void Press(const std::function<void()>& Action, const QString& Path)
     {
         const QSet<QWidget*> before = ShownWindows();
         QSet<QWidget*> seen;
         QTimer poll;
         poll.setInterval(20);
-        int ticks = 0;
+        QElapsedTimer since;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* open = QApplication::activeModalWidget();
             if (!open) open = QApplication::activePopupWidget();
             if (!open) return;
-            // A modal window fills its texts once shown: it is read a few ticks later.
+            // A modal window fills and translates its texts once shown: it is read when that is done.
             if (!seen.contains(open)) {
                 seen << open;
-                ticks = 0;
+                since.start();
                 return;
             }
-            if (++ticks < 3) return;
+            if (since.elapsed() < 100) return;
+            QCoreApplication::processEvents();
             if (auto* d = qobject_cast<TfrmPassword*>(open)) {
                 d->edtPassword->SetText(d->Password());
                 d->btnOk->Click();
@@ -314,7 +341,7 @@ private:
             return false;
         });
         poll.start();
-        Button->click();
+        Action();
         scantest::Settle(60);
         scantest::WaitFor(
             5000, [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
@@ -325,6 +352,11 @@ private:
             Dismiss(w);
         }
         scantest::Settle(20);
+    }
+
+    void WaitUntilIdle()
+    {
+        scantest::WaitFor(5000, [this] { return !fWindow || fWindow->isEnabled(); });
     }
 
     // The windows the program shows: its top-level windows and the windows of its work area.

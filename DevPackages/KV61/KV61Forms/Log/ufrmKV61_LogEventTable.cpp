@@ -14,6 +14,7 @@
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uLanguage.h"
+#include "uWindowTexts.h"
 #include "uLogTable.h"
 
 #include <QHBoxLayout>
@@ -165,7 +166,7 @@ void TfrmKV61_LogEventTable::btnSaveClick()
     TSaveDialog dlg(this);
     // The writer makes Office Open XML workbooks only.
     dlg.SetDefaultExt(QStringLiteral("xlsx"));
-    dlg.SetFilter(QStringLiteral("Файлы Excel|*.xlsx"));
+    dlg.SetFilter(WindowTexts::Translate(QStringLiteral("Файлы Excel")) + QStringLiteral("|*.xlsx"));
     dlg.SetInitialDir(TKVPaths::DataDir());
     if (!dlg.Execute()) return;
     ToExcel(dlg.FileName());

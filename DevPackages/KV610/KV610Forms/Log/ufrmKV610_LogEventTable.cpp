@@ -12,6 +12,7 @@
 #include "uDBAutoFill.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
+#include "uWindowTexts.h"
 #include "uLogTable.h"
 #include "udmLogEventTable.h"
 
@@ -197,7 +198,7 @@ void TfrmKV610_LogEventTable::btnSaveClick()
 {
     TSaveDialog dlg(this);
     dlg.SetDefaultExt(QStringLiteral("xlsx"));
-    dlg.SetFilter(QStringLiteral("Файлы Excel|*.xlsx"));
+    dlg.SetFilter(WindowTexts::Translate(QStringLiteral("Файлы Excel")) + QStringLiteral("|*.xlsx"));
     dlg.SetInitialDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!dlg.Execute()) return;
     Guarded([&] { ToExcel(dlg.FileName()); });
