@@ -8,6 +8,8 @@
 
 #include "ComCtrls.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -25,6 +27,7 @@
 #include "StdCtrlsExt.h"
 #include "TField.h"
 #include "TKVRegImage.h"
+#include "TKVRegLable.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
@@ -383,6 +386,33 @@ protected:
         if (!pgc) return nullptr;
         ShowTab(pgc, pgc->tsOscil);
         return Window->findChild<TfrmKV610_OscilRead*>();
+    }
+
+    // "Прочитать" of the alarm journal on Window's journal tab, once the tab counts Count records: its data set
+    // when all Count rows are in and Request is among the requests sent, or null with the failure recorded.
+    TMBStructurDataSet* ReadAlarmsOverTheLine(QWidget* Window, int Count, const QString& Request)
+    {
+        TfrmKV610_pgcLog* log = ShowJournals(Window);
+        auto* table = log ? log->findChild<TfrmKV610_LogAlarmTable*>() : nullptr;
+        if (!table) {
+            ADD_FAILURE() << "no alarm journal";
+            return nullptr;
+        }
+        if (!WaitFor(8000, [&] { return table->lblCount->Caption() == QString::number(Count); })) {
+            ADD_FAILURE() << "the journal counts " << table->lblCount->Caption().toStdString();
+            return nullptr;
+        }
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        table->btnGet->Click();
+        TMBStructurDataSet* cds = table->dmLogAlarmTable()->mbCDS;
+        const bool read = WaitFor(15000, [&] { return cds->RecordCount() == Count && table->btnGet->Enabled(); });
+        const bool asked = fSlave.RelaySimRequests().mid(before).contains(Request);
+        if (!read || !asked) {
+            ADD_FAILURE() << (read ? "not asked: " : "not read: ") << Request.toStdString() << '\n'
+                          << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+            return nullptr;
+        }
+        return cds;
     }
 
     // The text of Field in row Row (from 0) of a journal's data set; "<none>" when there is no such field.

@@ -64,19 +64,9 @@ TEST_F(KV610GYDJournals, OverTheLineTwoAlarmsAreReadInOneRequestWithTheirStagesN
     QPointer<QWidget> window;
     ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 560);
-    TfrmKV610_pgcLog* log = ShowJournals(window);
-    ASSERT_NE(log, nullptr);
-    auto* table = log->findChild<TfrmKV610_LogAlarmTable*>();
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(WaitFor(8000, [&] { return table->lblCount->Caption() == QStringLiteral("2"); }));
-    const qsizetype before = fSlave.RelaySimRequests().size();
-    table->btnGet->Click();
-    TMBStructurDataSet* cds = table->dmLogAlarmTable()->mbCDS;
-    ASSERT_TRUE(WaitFor(15000, [&] { return cds->RecordCount() == 2 && table->btnGet->Enabled(); }))
-        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
-    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(
-        QStringLiteral("01 14 0E 06 01 00 00 00 00 1C 06 01 00 00 01 00 1C 92 ED")))
-        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    TMBStructurDataSet* cds =
+        ReadAlarmsOverTheLine(window, 2, QStringLiteral("01 14 0E 06 01 00 00 00 00 1C 06 01 00 00 01 00 1C 92 ED"));
+    ASSERT_NE(cds, nullptr);
     EXPECT_EQ(Cell(cds, 0, "Code"), QStringLiteral("Срабатывание МТЗП1 (МТЗ линии)"));
     EXPECT_EQ(Cell(cds, 0, "Value"), QStringLiteral("-1"));
     EXPECT_EQ(Cell(cds, 1, "Code"), QStringLiteral("Срабатывание ЗМН"));

@@ -388,6 +388,9 @@ TEST_F(KV610GYD, ATestDevicesLongerRecordTimeIsWrittenAndARelaysRefusalIsReporte
     ASSERT_TRUE(WaitFor(5000, [&] { return frmMBError() != nullptr; }));
     EXPECT_FALSE(frmMBError()->mm->Text().trimmed().isEmpty());
     frmMBError()->Close();
+    // The refused time is still a change: closing asks, and it is dropped.
+    EXPECT_TRUE(osc->frmFunctionPage()->IsChange());
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); });
     CloseWindow(window);
 }
 

@@ -276,19 +276,9 @@ TEST_F(KV610Y5Program, TheJournalsCountInEmulationAndTheAlarmsAreReadOverTheLine
     QPointer<QWidget> window;
     ASSERT_NO_FATAL_FAILURE(OpenWindow(window));
     window->resize(1000, 560);
-    TfrmKV610_pgcLog* log = ShowJournals(window);
-    ASSERT_NE(log, nullptr);
-    auto* table = log->findChild<TfrmKV610_LogAlarmTable*>();
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(WaitFor(8000, [&] { return table->lblCount->Caption() == QStringLiteral("3"); }));
-    const qsizetype before = fSlave.RelaySimRequests().size();
-    table->btnGet->Click();
-    TMBStructurDataSet* cds = table->dmLogAlarmTable()->mbCDS;
-    ASSERT_TRUE(WaitFor(15000, [&] { return cds->RecordCount() == 3 && table->btnGet->Enabled(); }))
-        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
-    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(
-        QStringLiteral("01 14 15 06 01 00 00 00 00 27 06 01 00 00 01 00 27 06 01 00 00 02 00 27 F0 B5")))
-        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    TMBStructurDataSet* cds = ReadAlarmsOverTheLine(
+        window, 3, QStringLiteral("01 14 15 06 01 00 00 00 00 27 06 01 00 00 01 00 27 06 01 00 00 02 00 27 F0 B5"));
+    ASSERT_NE(cds, nullptr);
     EXPECT_EQ(Cell(cds, 0, "Code"), QStringLiteral("Срабатывание ЗМН1 (ЗМН шин)"));
     EXPECT_EQ(Cell(cds, 0, "Damage"), QStringLiteral("-"));
     EXPECT_EQ(Cell(cds, 1, "Code"), QStringLiteral("Срабатывание ЗНЗ1"));
