@@ -206,7 +206,9 @@ INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES
     ('capDI5', 'DI5', 'Ru', 'DI5', 'DI5'),
     ('capDI6', 'DI6', 'Ru', 'DI6', 'DI6'),
     ('capDI7', 'DI7', 'Ru', 'DI7', 'DI7'),
-    ('capDI8', 'DI8', 'Ru', 'DI8', 'DI8');
+    ('capDI8', 'DI8', 'Ru', 'DI8', 'DI8'),
+    ('capDI9', 'DI9', 'Ru', 'DI9', 'DI9'),
+    ('capDI10', 'DI10', 'Ru', 'DI10', 'DI10');
 
 -- The state block the event records' additional data are read with: ten inputs and four relays, placed
 -- in the relay's state area (GlobalState, bytes 2..4 behind its state word; the area itself is read at the
@@ -217,20 +219,20 @@ INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset",
     ('KLs', 'tbEvKLs', 'tpEvStateBlock', 'bin', 1, 2, 1, 0, 'capKLs');
 
 INSERT INTO tblTypeBinary (Name, BitName, ListName, BitNumber, CaptionName) VALUES
-    ('tbEvDIs', 'DI1', 'lsLogBit', 0, 'capRes'),
-    ('tbEvDIs', 'DI2', 'lsLogBit', 1, 'capRes'),
-    ('tbEvDIs', 'DI3', 'lsLogBit', 2, 'capRes'),
-    ('tbEvDIs', 'DI4', 'lsLogBit', 3, 'capRes'),
-    ('tbEvDIs', 'DI5', 'lsLogBit', 4, 'capRes'),
-    ('tbEvDIs', 'DI6', 'lsLogBit', 5, 'capRes'),
-    ('tbEvDIs', 'DI7', 'lsLogBit', 6, 'capRes'),
-    ('tbEvDIs', 'DI8', 'lsLogBit', 7, 'capRes'),
-    ('tbEvDIs', 'DI9', 'lsLogBit', 8, 'capRes'),
-    ('tbEvDIs', 'DI10', 'lsLogBit', 9, 'capRes'),
-    ('tbEvKLs', 'KL1', 'lsLogBit', 0, 'capRes'),
-    ('tbEvKLs', 'KL2', 'lsLogBit', 1, 'capRes'),
-    ('tbEvKLs', 'KL3', 'lsLogBit', 2, 'capRes'),
-    ('tbEvKLs', 'KL4', 'lsLogBit', 3, 'capRes');
+    ('tbEvDIs', 'DI1', 'lsLogBit', 0, 'capDI1'),
+    ('tbEvDIs', 'DI2', 'lsLogBit', 1, 'capDI2'),
+    ('tbEvDIs', 'DI3', 'lsLogBit', 2, 'capDI3'),
+    ('tbEvDIs', 'DI4', 'lsLogBit', 3, 'capDI4'),
+    ('tbEvDIs', 'DI5', 'lsLogBit', 4, 'capDI5'),
+    ('tbEvDIs', 'DI6', 'lsLogBit', 5, 'capDI6'),
+    ('tbEvDIs', 'DI7', 'lsLogBit', 6, 'capDI7'),
+    ('tbEvDIs', 'DI8', 'lsLogBit', 7, 'capDI8'),
+    ('tbEvDIs', 'DI9', 'lsLogBit', 8, 'capDI9'),
+    ('tbEvDIs', 'DI10', 'lsLogBit', 9, 'capDI10'),
+    ('tbEvKLs', 'KL1', 'lsLogBit', 0, 'capKL1'),
+    ('tbEvKLs', 'KL2', 'lsLogBit', 1, 'capKL2'),
+    ('tbEvKLs', 'KL3', 'lsLogBit', 2, 'capKL3'),
+    ('tbEvKLs', 'KL4', 'lsLogBit', 3, 'capKL4');
 
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     -- The type-code table of the KV61G information page in English and Ukrainian (the Russian one is the

@@ -649,9 +649,9 @@ TEST_F(ProductModelsUkrainian, OscillogramHeadersNameEveryField)
 }
 
 // The log area's header counters, the load area's counters and the relay and input bits of a failure record
-// carry values, so each has a name of its own in the language of the program, none of them "reserve": both
-// model databases, as shipped. The failure page shows the bits as one number per group, so the names are
-// checked where they are kept rather than on a page.
+// and of an event's state block carry values, so each has a name of its own in the language of the program,
+// none of them "reserve": both model databases, as shipped. The pages show these bits as a number per group
+// or by their group and number, so the names are checked where they are kept rather than on a page.
 void CheckLogRecordNames(const QString& Reserve)
 {
     const QString column = ProgLanguage.Ident == QStringLiteral("Ru") ? QStringLiteral("Value") : ProgLanguage.Ident;
@@ -661,7 +661,8 @@ void CheckLogRecordNames(const QString& Reserve)
         const char* Owner;
         int Fields;
     } cases[] = {{"tblStructure", "MapLogs", 12}, {"tblStructure", "rsxLogLoads", 3},
-                 {"tblTypeBinary", "KLs_Fail", 8}, {"tblTypeBinary", "DIs_Fail", 8}};
+                 {"tblTypeBinary", "KLs_Fail", 8}, {"tblTypeBinary", "DIs_Fail", 8},
+                 {"tblTypeBinary", "tbEvDIs", 10}, {"tblTypeBinary", "tbEvKLs", 4}};
     for (const char* database : {"71EBA52C.db", "F39EDC62.db"}) {
         TSQLiteConnection db;
         db.Open(scantest::ProductDevMap() + QStringLiteral("/KV61RT/") + QString::fromLatin1(database),
