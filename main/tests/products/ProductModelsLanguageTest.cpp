@@ -647,3 +647,62 @@ TEST_F(ProductModelsUkrainian, OscillogramHeadersNameEveryField)
 {
     CheckOscillogramHeaders(*this, QStringLiteral("Резерв"), NotUkrainian);
 }
+
+// The log area's header counters, the load area's counters and the relay and input bits of a failure record
+// and of an event's state block carry values, so each has a name of its own in the language of the program,
+// none of them "reserve": both model databases, as shipped. The pages show these bits as a number per group
+// or by their group and number, so the names are checked where they are kept rather than on a page.
+void CheckLogRecordNames(const QString& Reserve)
+{
+    const QString column = ProgLanguage.Ident == QStringLiteral("Ru") ? QStringLiteral("Value") : ProgLanguage.Ident;
+    const struct
+    {
+        const char* Table;
+        const char* Owner;
+        int Fields;
+    } cases[] = {{"tblStructure", "MapLogs", 12}, {"tblStructure", "rsxLogLoads", 3},
+                 {"tblTypeBinary", "KLs_Fail", 8}, {"tblTypeBinary", "DIs_Fail", 8},
+                 {"tblTypeBinary", "tbEvDIs", 10}, {"tblTypeBinary", "tbEvKLs", 4}};
+    for (const char* database : {"71EBA52C.db", "F39EDC62.db"}) {
+        TSQLiteConnection db;
+        db.Open(scantest::ProductDevMap() + QStringLiteral("/KV61RT/") + QString::fromLatin1(database),
+                TSQLiteConnection::TOpenMode::ReadOnly);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(database) + " " + c.Owner);
+            const QString owner = QString::fromLatin1(c.Table) == QStringLiteral("tblStructure")
+                                      ? QStringLiteral("s.ParentType")
+                                      : QStringLiteral("s.Name");
+            const QString field = QString::fromLatin1(c.Table) == QStringLiteral("tblStructure")
+                                      ? QStringLiteral("s.Name")
+                                      : QStringLiteral("s.BitName");
+            TSQLiteStatement st(db, QStringLiteral("SELECT %1, c.%2 FROM %3 s LEFT JOIN tblCaptions c ON "
+                                                   "c.Name = s.CaptionName WHERE %4 = ?1")
+                                        .arg(field, column, QString::fromLatin1(c.Table), owner));
+            st.Bind(1, QString::fromLatin1(c.Owner));
+            int fields = 0;
+            QStringList unnamed;
+            while (st.Step()) {
+                ++fields;
+                const QString name = st.Column(1).toString().trimmed();
+                if (name.isEmpty() || name == Reserve) unnamed << st.Column(0).toString();
+            }
+            EXPECT_EQ(fields, c.Fields);
+            EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u' '));
+        }
+    }
+}
+
+TEST_F(ProductModelsRussian, LogRecordsNameEveryField)
+{
+    CheckLogRecordNames(QStringLiteral("Резерв"));
+}
+
+TEST_F(ProductModelsEnglish, LogRecordsNameEveryField)
+{
+    CheckLogRecordNames(QStringLiteral("Reserve"));
+}
+
+TEST_F(ProductModelsUkrainian, LogRecordsNameEveryField)
+{
+    CheckLogRecordNames(QStringLiteral("Резерв"));
+}
