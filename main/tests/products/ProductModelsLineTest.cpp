@@ -124,6 +124,21 @@ protected:
 
     QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
 
+    // The settings tab shown with the first group's first overcurrent stage as the page in focus, and the
+    // device password taken (the grid takes edits then); that page's grid.
+    static KV61RT::TfrmPage_Grid* ShowFirstStage(KV61RT::TKV61RT_MainForm* W)
+    {
+        TTabSheet* tab = ProductModelsLine_impl::ShowTab(W, QStringLiteral("tsSettings"));
+        auto* tree = tab ? tab->findChild<KV61RT::TfrmTreeBig*>() : nullptr;
+        auto* grid = W->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
+        TTreeNode* node = tree && grid ? tree->tv->Items()->GetFirstNode() : nullptr;
+        while (node && tree->GetGridControlByNode(node) != grid)
+            node = node->GetNext();
+        if (!node || !tree->ActivatePageByNode(node) || W->GetActiveGridControl() != grid) return nullptr;
+        W->DevObj()->Info()->pswd()->SetAccess(true);
+        return grid;
+    }
+
     // Every value of the grid's value column changed as a user does it: a number one step up (down where up
     // leaves its range), a list at its next item, a box toggled; how many cells are now changed.
     static int ChangeEveryValue(KV61RT::TfrmPage_Grid* Grid)
@@ -310,19 +325,8 @@ TEST_F(ProductModelsOverLine, KV61RTModelSavesOnePageAndTheImagesCRC)
         return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
                !KV61RT::RequestIsRunning();
     })) << qPrintable(Log());
-    TTabSheet* tab = ShowTab(window, QStringLiteral("tsSettings"));
-    ASSERT_NE(tab, nullptr);
-    auto* tree = tab->findChild<KV61RT::TfrmTreeBig*>();
-    auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
-    ASSERT_NE(tree, nullptr);
+    KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
     ASSERT_NE(grid, nullptr);
-    TTreeNode* node = tree->tv->Items()->GetFirstNode();
-    while (node && tree->GetGridControlByNode(node) != grid)
-        node = node->GetNext();
-    ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(tree->ActivatePageByNode(node));
-    ASSERT_EQ(w->GetActiveGridControl(), grid);
-    w->DevObj()->Info()->pswd()->SetAccess(true);
     ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
     grid->ApplyChange();
     const int seen = int(fSlave.RelaySimRequests(true).size());
@@ -419,18 +423,8 @@ TEST_F(ProductModelsOverLine, KV61RTModelPageSavedOverAFaultyLineShowsSavedOnlyW
                 return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) &&
                        w->DevPassword() == 7 && !KV61RT::RequestIsRunning();
             })) << qPrintable(Log());
-            TTabSheet* tab = ShowTab(window, QStringLiteral("tsSettings"));
-            ASSERT_NE(tab, nullptr);
-            auto* tree = tab->findChild<KV61RT::TfrmTreeBig*>();
-            auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
-            ASSERT_NE(tree, nullptr);
+            KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
             ASSERT_NE(grid, nullptr);
-            TTreeNode* node = tree->tv->Items()->GetFirstNode();
-            while (node && tree->GetGridControlByNode(node) != grid)
-                node = node->GetNext();
-            ASSERT_NE(node, nullptr);
-            ASSERT_TRUE(tree->ActivatePageByNode(node));
-            w->DevObj()->Info()->pswd()->SetAccess(true);
             QStringList shown;
             for (int row = 1; row < grid->grd()->RowCount(); ++row)
                 shown << grid->grd()->DisplayText(0, row) + u'=' + grid->grd()->DisplayText(1, row);
