@@ -34,12 +34,13 @@ inline QList<QStringList> Faults()
             {QStringLiteral("--delay"), QStringLiteral("700:0.2")}};
 }
 
-// A fault of Faults() with a fixed seed, drawn for function-16 requests only: the scan and the reads stay
-// clean, and the same seed hits the same writes whatever reads come between.
-inline QStringList Seeded(const QStringList& Fault)
+// A fault of Faults() with a fixed seed, drawn for the write requests only (function 16, or the memory
+// writes 0x66 of the KV61RT platform): the scan and the reads stay clean, and the same seed hits the same
+// writes whatever reads come between.
+inline QStringList Seeded(const QStringList& Fault, const QString& Functions = QStringLiteral("0x10"))
 {
     return Fault + QStringList{QStringLiteral("--seed"), QStringLiteral("22"), QStringLiteral("--fault-functions"),
-                               QStringLiteral("0x10")};
+                               Functions};
 }
 
 // The simulator's words after the function 16 writes among Frames (hex, a byte a word, as the pty slave's
@@ -126,14 +127,15 @@ inline void SaveAndCheck(QWidget* Page, TMBLetter* Letter, TButton* Save, const 
 // One (a whole start, open, save and check over a line with the simulator options it is given, the
 // registers left marked changed into its list) once per fault of Faults() and twice with the same seed:
 // both runs of a fault must leave the same registers marked changed.
-inline void ForEachFaultTwice(const std::function<void(const QStringList& Options, QStringList& Changed)>& One)
+inline void ForEachFaultTwice(const std::function<void(const QStringList& Options, QStringList& Changed)>& One,
+                              const QString& Functions = QStringLiteral("0x10"))
 {
     for (const QStringList& fault : Faults()) {
         SCOPED_TRACE(fault.join(' ').toStdString());
         std::optional<QStringList> firstChanged;
         for (int run = 0; run < 2; ++run) {
             QStringList changed;
-            One(Seeded(fault), changed);
+            One(Seeded(fault, Functions), changed);
             if (::testing::Test::HasFatalFailure()) return;
             if (!firstChanged) firstChanged = changed;
             else EXPECT_EQ(changed.join(' ').toStdString(), firstChanged->join(' ').toStdString());

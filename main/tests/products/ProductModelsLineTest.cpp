@@ -23,7 +23,9 @@
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
+#include "FaultyLineSave.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -81,7 +83,9 @@ protected:
     // The relay with the maker's edit session over the settings (password 7) and the first AI block of
     // the three tagged oscillograms.
     // Without Session the relay takes settings writes outside an edit session, as a KV61G relay does.
-    void StartProductRelay(const QByteArray& ServerId, const QString& Database, bool Session = true)
+    // Extra goes to the simulator as it is (faults and the like).
+    void StartProductRelay(const QByteArray& ServerId, const QString& Database, bool Session = true,
+                           const QStringList& Extra = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -104,7 +108,7 @@ protected:
                              {"ai", QJsonObject{{"channels", channels}}}};
         if (Session) scenario.insert(QStringLiteral("kv61rtSession"), session);
         ASSERT_TRUE(fSlave.StartRelaySim({Models() + Database, Models() + QStringLiteral("KV61RT_Global.db")},
-                                         scenario, fData.path()))
+                                         scenario, fData.path(), Extra))
             << fSlave.Error().toStdString();
     }
 
@@ -119,6 +123,58 @@ protected:
     }
 
     QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
+
+    // The settings tab shown with the first group's first overcurrent stage as the page in focus, and the
+    // device password taken (the grid takes edits then); that page's grid.
+    static KV61RT::TfrmPage_Grid* ShowFirstStage(KV61RT::TKV61RT_MainForm* W)
+    {
+        TTabSheet* tab = ProductModelsLine_impl::ShowTab(W, QStringLiteral("tsSettings"));
+        auto* tree = tab ? tab->findChild<KV61RT::TfrmTreeBig*>() : nullptr;
+        auto* grid = W->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
+        TTreeNode* node = tree && grid ? tree->tv->Items()->GetFirstNode() : nullptr;
+        while (node && tree->GetGridControlByNode(node) != grid)
+            node = node->GetNext();
+        if (!node || !tree->ActivatePageByNode(node) || W->GetActiveGridControl() != grid) return nullptr;
+        W->DevObj()->Info()->pswd()->SetAccess(true);
+        return grid;
+    }
+
+    // Every value of the grid's value column changed as a user does it: a number one step up (down where up
+    // leaves its range), a list at its next item, a box toggled; how many cells are now changed.
+    static int ChangeEveryValue(KV61RT::TfrmPage_Grid* Grid)
+    {
+        TStringGrid* g = Grid->grd();
+        int changed = 0;
+        for (int row = 1; row < g->RowCount(); ++row) {
+            const TGridEditorProp prop = g->CellEditorProp(1, row);
+            if (!prop.ComboItems.isEmpty()) {
+                const int now = int(prop.ComboItems.indexOf(g->DisplayText(1, row)));
+                g->SelectComboItem(1, row, (now + 1) % int(prop.ComboItems.size()));
+            } else if (!g->ToggleCheckBox(1, row)) {
+                bool number = false;
+                const double value = g->DisplayText(1, row).toDouble(&number);
+                const qsizetype point = g->DisplayText(1, row).indexOf(u'.');
+                const int decimals = point < 0 ? 0 : int(g->DisplayText(1, row).size() - point - 1);
+                const double up = value + prop.Increment;
+                const double next = up <= prop.MaxValue ? up : value - prop.Increment;
+                if (number) g->EditCellText(1, row, QString::number(next, 'f', decimals));
+            }
+            changed += Grid->IsCellChanged(1, row);
+        }
+        return changed;
+    }
+
+    // Count bytes of the relay's area Cluster from its start, read through the window's map.
+    static QByteArray RelayBytes(KV61RT::TKV61RT_MainForm* W, const char* Cluster, int Count)
+    {
+        KV61RT::TCluster* c = W->Map()->FindCluster(QString::fromLatin1(Cluster));
+        if (!c) return {};
+        auto data = std::make_shared<TBytes>();
+        bool done = false;
+        W->Map()->ReadMemDataEx(
+            data, c->Adres, Count, {}, [&](TObject*) { done = true; }, 0x44, c);
+        return scantest::WaitFor(10000, [&] { return done; }) ? QByteArray(*data) : QByteArray();
+    }
 
     // The window opened again from the scan list, once it shows the grid Name of its settings tab.
     TStringGrid* ReopenAndFindGrid(const QString& Name, QPointer<QWidget>& Window)
@@ -269,19 +325,8 @@ TEST_F(ProductModelsOverLine, KV61RTModelSavesOnePageAndTheImagesCRC)
         return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
                !KV61RT::RequestIsRunning();
     })) << qPrintable(Log());
-    TTabSheet* tab = ShowTab(window, QStringLiteral("tsSettings"));
-    ASSERT_NE(tab, nullptr);
-    auto* tree = tab->findChild<KV61RT::TfrmTreeBig*>();
-    auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
-    ASSERT_NE(tree, nullptr);
+    KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
     ASSERT_NE(grid, nullptr);
-    TTreeNode* node = tree->tv->Items()->GetFirstNode();
-    while (node && tree->GetGridControlByNode(node) != grid)
-        node = node->GetNext();
-    ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(tree->ActivatePageByNode(node));
-    ASSERT_EQ(w->GetActiveGridControl(), grid);
-    w->DevObj()->Info()->pswd()->SetAccess(true);
     ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
     grid->ApplyChange();
     const int seen = int(fSlave.RelaySimRequests(true).size());
@@ -356,4 +401,66 @@ TEST_F(ProductModelsOverLine, KV61GModelWritesOneSettingAndReadsItBack)
     EXPECT_EQ(again->DisplayText(1, 1), u"75.5");
     EXPECT_EQ(Boxes().size(), boxes) << "no CRC question: " << qPrintable(Boxes().back().Text);
     CloseWindow(window);
+}
+
+// Every number of the first group's first overcurrent stage changed and the page saved over a line that
+// loses, spoils or delays one memory write reply in five (fixed seed, twice each): when the window says
+// the relay took the settings, the relay holds the window's whole settings image and its CRC word; when it
+// does not, the settings stay unsaved. The same seed gives the same outcome.
+TEST_F(ProductModelsOverLine, KV61RTModelPageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    using namespace ProductModelsLine_impl;
+    const QString database = QStringLiteral("71EBA52C.db");
+    faultyline::ForEachFaultTwice(
+        [&](const QStringList& Options, QStringList& Outcome) {
+            QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+            StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), database, true, Options);
+            if (IsSkipped() || HasFatalFailure()) return;
+            QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
+            auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
+            ASSERT_NE(w, nullptr) << qPrintable(Log());
+            ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+                return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) &&
+                       w->DevPassword() == 7 && !KV61RT::RequestIsRunning();
+            })) << qPrintable(Log());
+            KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
+            ASSERT_NE(grid, nullptr);
+            QStringList shown;
+            for (int row = 1; row < grid->grd()->RowCount(); ++row)
+                shown << grid->grd()->DisplayText(0, row) + u'=' + grid->grd()->DisplayText(1, row);
+            ASSERT_EQ(ChangeEveryValue(grid), grid->grd()->RowCount() - 1) << qPrintable(shown.join(u'|'));
+            grid->ApplyChange();
+
+            const int seen = int(fSlave.RelaySimRequests(true).size());
+            const std::size_t boxes = Boxes().size();
+            w->MenuItem(QStringLiteral("mnuSavePageToDevice"))->Click();
+            // Over: the window said how it went, and the line is idle.
+            ASSERT_TRUE(scantest::WaitFor(30000, [&] { return Boxes().size() > boxes && !KV61RT::RequestIsRunning(); }))
+                << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
+            const bool taken = w->CompletedWrites() == 1;
+            int questions = 0;
+            Outcome << (taken ? QStringLiteral("taken") : QStringLiteral("not taken"));
+            for (std::size_t i = boxes; i < Boxes().size(); ++i)
+                Outcome << Boxes()[i].Text;
+            const QByteArray image = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
+            EXPECT_NE(image, EmulData(Models() + database, "MapSetingsB_UST")) << "the edits reached the image";
+            // Closing asks only while settings are unsaved; they are then dropped.
+            w->SetSaveChangeQuestion([&questions] {
+                ++questions;
+                return int(jWithOutSave);
+            });
+            if (taken) {
+                EXPECT_EQ(Boxes().back().Text, QStringLiteral("Уставки записаны в устройство и приняты им"));
+                EXPECT_FALSE(w->SettingChanged());
+                EXPECT_EQ(RelayBytes(w, "MapSetingsB_UST", int(image.size())).toHex(), image.toHex())
+                    << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
+                EXPECT_EQ(RelayBytes(w, "MapSetingsB_UstCRC16", 2).toHex(), ImageCRCWord(image).toHex());
+            }
+            CloseWindow(window);
+            // A save the relay did not take leaves the settings unsaved.
+            EXPECT_EQ(questions, taken ? 0 : 1) << "the close question";
+            if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+            fSlave.Stop();
+        },
+        QStringLiteral("0x66"));
 }
