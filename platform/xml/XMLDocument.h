@@ -59,6 +59,7 @@ public:
     TXMLNode* FindDescendant(const QString& Name, const QString& Attr, const QString& Value) const;
 
 private:
+    friend class TXMLPlainReader;
     void CollectDescendants(const QString& Name, std::vector<TXMLNode*>& Result) const;
 
     TNodeKind fKind;
@@ -78,9 +79,19 @@ public:
     TXMLDocument();
     ~TXMLDocument();
 
+    // How a text is read. Fastest: a plain reader takes the forms files nearly always have (elements,
+    // attributes, texts with the predefined entities and character references, comments, the XML
+    // declaration) and hands anything else, every error among it, to the stream reader; both build the
+    // same tree. StreamReader: the stream reader alone, to check that they do.
+    enum class TReader
+    {
+        Fastest,
+        StreamReader
+    };
+
     // Replaces the document by the text's; raises Exception "Line <n>: <reason>" and keeps nothing
     // when the text is refused.
-    void LoadFromXML(const QString& Text);
+    void LoadFromXML(const QString& Text, TReader Reader = TReader::Fastest);
     // Reads a UTF-8 file (or one with a byte-order mark); a file above MaxBytes is refused unread.
     void LoadFromFile(const QString& FileName);
     // The declaration, then the elements with their children indented.
