@@ -123,6 +123,23 @@ std::vector<TXMLNode*> TXMLNode::Descendants(const QString& Name) const
     return result;
 }
 
+void TXMLNode::CollectDescendants(const std::vector<QString>& Names, std::vector<std::vector<TXMLNode*>>& Result) const
+{
+    for (const auto& child : fChildren) {
+        if (child->fKind != nkElement) continue;
+        for (std::size_t i = 0; i < Names.size(); ++i)
+            if (child->fName == Names[i]) Result[i].push_back(child.get());
+        child->CollectDescendants(Names, Result);
+    }
+}
+
+std::vector<std::vector<TXMLNode*>> TXMLNode::DescendantsByName(const std::vector<QString>& Names) const
+{
+    std::vector<std::vector<TXMLNode*>> result(Names.size());
+    CollectDescendants(Names, result);
+    return result;
+}
+
 TXMLNode* TXMLNode::FindDescendant(const QString& Name, const QString& Attr, const QString& Value) const
 {
     for (TXMLNode* node : Descendants(Name))

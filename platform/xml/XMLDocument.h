@@ -55,12 +55,16 @@ public:
     void RemoveChild(TXMLNode* Node);
     // Every element below this one named Name, in document order.
     std::vector<TXMLNode*> Descendants(const QString& Name) const;
+    // Every element below this one named one of Names, one list per name in document order: one walk
+    // where a reader needs several kinds of element.
+    std::vector<std::vector<TXMLNode*>> DescendantsByName(const std::vector<QString>& Names) const;
     // The first descendant named Name whose attribute Attr equals Value, or nullptr.
     TXMLNode* FindDescendant(const QString& Name, const QString& Attr, const QString& Value) const;
 
 private:
     friend class TXMLPlainReader;
     void CollectDescendants(const QString& Name, std::vector<TXMLNode*>& Result) const;
+    void CollectDescendants(const std::vector<QString>& Names, std::vector<std::vector<TXMLNode*>>& Result) const;
 
     TNodeKind fKind;
     QString fName;
