@@ -159,6 +159,7 @@ TEST(XMLDocument, EveryTextReadsAsTheStreamReaderReadsIt)
         // content and document
         QStringLiteral("<a>x]]>y</a>"), QStringLiteral("<a>x>y</a>"), QStringLiteral("<a>\x01</a>"),
         QStringLiteral("<a>") + QChar(0xFFFE) + QStringLiteral("</a>"),
+        QStringLiteral("<a b=\"") + QChar(0x7F) + QChar(0x85) + QStringLiteral("\">") + QChar(0x9F) + QStringLiteral("</a>"),
         QStringLiteral("<a>") + QChar(0xD800) + QStringLiteral("</a>"),
         QStringLiteral("<a>") + QChar(0xDBFF) + QChar(0xDFFF) + QStringLiteral("</a>"),
         QStringLiteral("<a/><b/>"), QStringLiteral("<a/>text"), QStringLiteral("text<a/>"), QStringLiteral("  "),
