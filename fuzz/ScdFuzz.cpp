@@ -2,6 +2,8 @@
 // the import does, then for every IED item the GOOSE and MMS send pages and the receive page are filled
 // and the GOOSE configuration binary is built. The errors the import raises are the expected answer to
 // most inputs; a crash, a sanitizer report, a leak or a run past libFuzzer's time-out is a finding.
+// The same text is first read by the XML document both ways (its plain reader with the stream reader
+// behind it, and the stream reader alone): a different tree or refusal is a finding too.
 #include "Exception.h"
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
@@ -9,11 +11,14 @@
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParserSendGOOSE.h"
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParserSendMMS.h"
 #include "MessageBoxService.h"
+#include "XMLDocument.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +55,28 @@ void FillEveryItem(TIECSCDParser& Parser)
     }
 }
 
+// The document's text and its refusal (empty when read), as one reader gives them.
+QString ReadAs(const QString& Text, TXMLDocument::TReader Reader)
+{
+    TXMLDocument doc;
+    try {
+        doc.LoadFromXML(Text, Reader);
+    } catch (const Exception& e) {
+        return QStringLiteral("refused: ") + e.Message();
+    }
+    return doc.SaveToXML();
+}
+
+void CompareReaders(const std::uint8_t* Data, std::size_t Size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(Data), qsizetype(Size));
+    const QString fast = ReadAs(text, TXMLDocument::TReader::Fastest);
+    const QString stream = ReadAs(text, TXMLDocument::TReader::StreamReader);
+    if (fast == stream) return;
+    std::fprintf(stderr, "The XML readers differ.\nFastest: %s\nStream reader: %s\n", qPrintable(fast), qPrintable(stream));
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -69,6 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
+    CompareReaders(Data, Size);
     const QString path = gDir->filePath(QStringLiteral("input.scd"));
     {
         QFile file(path);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 
 TComponentBase::TComponentBase(QObject* self) : fSelf(self) {}
 
@@ -93,7 +94,10 @@ void TComponentBase::RemoveComponent(QObject* component)
     TComponentBase* c = AsComponent(component);
     if (!c || c->fOwner != fSelf) return;
     if (!IsDestroying()) Notification(component, TOperation::opRemove);
-    fComponents.erase(std::remove(fComponents.begin(), fComponents.end(), component), fComponents.end());
+    // A component is listed once; the latest are the ones most often freed first, so the search starts
+    // at the end and stops where it finds it.
+    const auto at = std::find(fComponents.rbegin(), fComponents.rend(), component);
+    if (at != fComponents.rend()) fComponents.erase(std::next(at).base());
     c->fOwner = nullptr;
     if (c->OwnerIsQtParent() && component->parent() == fSelf) component->setParent(nullptr);
 }

@@ -55,11 +55,16 @@ public:
     void RemoveChild(TXMLNode* Node);
     // Every element below this one named Name, in document order.
     std::vector<TXMLNode*> Descendants(const QString& Name) const;
+    // Every element below this one named one of Names, one list per name in document order: one walk
+    // where a reader needs several kinds of element.
+    std::vector<std::vector<TXMLNode*>> DescendantsByName(const std::vector<QString>& Names) const;
     // The first descendant named Name whose attribute Attr equals Value, or nullptr.
     TXMLNode* FindDescendant(const QString& Name, const QString& Attr, const QString& Value) const;
 
 private:
+    friend class TXMLPlainReader;
     void CollectDescendants(const QString& Name, std::vector<TXMLNode*>& Result) const;
+    void CollectDescendants(const std::vector<QString>& Names, std::vector<std::vector<TXMLNode*>>& Result) const;
 
     TNodeKind fKind;
     QString fName;
@@ -78,9 +83,19 @@ public:
     TXMLDocument();
     ~TXMLDocument();
 
+    // How a text is read. Fastest: a plain reader takes the forms files nearly always have (elements,
+    // attributes, texts with the predefined entities and character references, comments, the XML
+    // declaration) and hands anything else, every error among it, to the stream reader; both build the
+    // same tree. StreamReader: the stream reader alone, to check that they do.
+    enum class TReader
+    {
+        Fastest,
+        StreamReader
+    };
+
     // Replaces the document by the text's; raises Exception "Line <n>: <reason>" and keeps nothing
     // when the text is refused.
-    void LoadFromXML(const QString& Text);
+    void LoadFromXML(const QString& Text, TReader Reader = TReader::Fastest);
     // Reads a UTF-8 file (or one with a byte-order mark); a file above MaxBytes is refused unread.
     void LoadFromFile(const QString& FileName);
     // The declaration, then the elements with their children indented.

@@ -119,3 +119,60 @@ TEST(XMLDocument, AFileAboveTheLimitIsRefusedUnread)
     EXPECT_EQ(ErrorOf([&] { doc.LoadFromFile(path); }), QStringLiteral("Line 1: XML text larger than 256 MiB"));
     EXPECT_FALSE(doc.Active());
 }
+
+// The fast reader takes the plain forms and leaves the rest to the stream reader: either way a text
+// gives the same tree or the same refusal.
+TEST(XMLDocument, EveryTextReadsAsTheStreamReaderReadsIt)
+{
+    const QString deep = QString(QStringLiteral("<a>")).repeated(257) + QString(QStringLiteral("</a>")).repeated(257);
+    const QString texts[] = {
+        // declarations
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a/>"),
+        QStringLiteral("<?xml version='1.0' encoding='windows-1251' standalone='yes' ?><a/>"),
+        QStringLiteral("<?xml  version = \"1.0\"?><a/>"),
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>"),
+        QStringLiteral("<?xml version=\"1.1\"?><a/>"),
+        QStringLiteral("<?xml version=\"1.0\" standalone=\"maybe\"?><a/>"),
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"1x\"?><a/>"),
+        QStringLiteral(" <?xml version=\"1.0\"?><a/>"),
+        QStringLiteral("<?xml-stylesheet href=\"s\"?><a/>"),
+        // references
+        QStringLiteral("<a b=\"&lt;&amp;&gt;&quot;&apos;\">x &amp; y &#65;&#x42;&#x10000;z</a>"),
+        QStringLiteral("<a>&#0;</a>"), QStringLiteral("<a>&#xD800;</a>"), QStringLiteral("<a>&#1114112;</a>"),
+        QStringLiteral("<a>&#99999999;</a>"), QStringLiteral("<a>&#;</a>"), QStringLiteral("<a>&foo;</a>"),
+        QStringLiteral("<a>& b</a>"), QStringLiteral("<a b=\"&x;\"/>"),
+        // whitespace
+        QStringLiteral("<a>\n\t<b/>  </a>"), QStringLiteral("<a>  ab  \n  </a>"), QStringLiteral("<a>&#32;</a>"),
+        QStringLiteral("<a> &#32; <b/></a>"), QStringLiteral("<a b=\"1\n2\t3 &#10;&#9;\" c=''/>"),
+        QStringLiteral("<a>\r\nx\ry</a>"), QStringLiteral("<a b=\"x\r\ny\"/>"),
+        // comments, CDATA, instructions, DTD
+        QStringLiteral("<!--x--><a>ab<!-- c -->cd</a><!--y-->\n"), QStringLiteral("<a><!-- a -- b --></a>"),
+        QStringLiteral("<a><!--- x ---></a>"), QStringLiteral("<a><!--x-></a>"),
+        QStringLiteral("<a><![CDATA[<x>]]>y</a>"), QStringLiteral("<a><?pi x?></a>"),
+        QStringLiteral("<!DOCTYPE a><a/>"),
+        // names and tags
+        QStringLiteral("<ns:a ns:b=\"1\" _c.d-e=\"2\"><ns:a/></ns:a>"), QStringLiteral("<a:b:c/>"),
+        QStringLiteral("<1a/>"), QStringLiteral("<Вход имя=\"1\"/>"), QStringLiteral("<a b=\"1\"c=\"2\"/>"),
+        QStringLiteral("<a b='1' b='2'/>"), QStringLiteral("<a b='<'/>"), QStringLiteral("<a b=1/>"),
+        QStringLiteral("<a b='1]]>'/>"), QStringLiteral("<a></a >"), QStringLiteral("<a />"), QStringLiteral("<a/ >"),
+        QStringLiteral("<a></b>"), QStringLiteral("<a><b></a></b>"), QStringLiteral("<a>\n<b>\n</a>"),
+        // content and document
+        QStringLiteral("<a>x]]>y</a>"), QStringLiteral("<a>x>y</a>"), QStringLiteral("<a>\x01</a>"),
+        QStringLiteral("<a>") + QChar(0xFFFE) + QStringLiteral("</a>"),
+        QStringLiteral("<a b=\"") + QChar(0x7F) + QChar(0x85) + QStringLiteral("\">") + QChar(0x9F) + QStringLiteral("</a>"),
+        QStringLiteral("<a>") + QChar(0xD800) + QStringLiteral("</a>"),
+        QStringLiteral("<a>") + QChar(0xDBFF) + QChar(0xDFFF) + QStringLiteral("</a>"),
+        QStringLiteral("<a/><b/>"), QStringLiteral("<a/>text"), QStringLiteral("text<a/>"), QStringLiteral("  "),
+        QString(), QStringLiteral("<a>"), QStringLiteral("<a b=\"1"), QString(QChar(0xFEFF)) + QStringLiteral("<a/>"),
+        deep, QString(QStringLiteral("<a>")).repeated(256) + QString(QStringLiteral("</a>")).repeated(256),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(80).toStdString());
+        TXMLDocument fast, stream;
+        const QString fastError = ErrorOf([&] { fast.LoadFromXML(text); });
+        const QString streamError = ErrorOf([&] { stream.LoadFromXML(text, TXMLDocument::TReader::StreamReader); });
+        EXPECT_EQ(fastError, streamError);
+        ASSERT_EQ(fast.Active(), stream.Active());
+        if (fast.Active()) EXPECT_EQ(Outline(*fast.DocumentElement()), Outline(*stream.DocumentElement()));
+    }
+}

@@ -143,10 +143,16 @@ QString TIECSCDParser::XMLNormalize(const QString& XMLFilePath, QStringList* Pre
         kept.replace(m.capturedStart(), m.capturedLength(), selfClosing ? QStringLiteral("<SCL/>") : QStringLiteral("<SCL>"));
     }
 
-    QStringList lines = kept.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = line.trimmed();
-    return lines.join(QLatin1Char('\n'));
+    // Line by line into one text: a station file has hundreds of thousands of lines.
+    QString result;
+    result.reserve(kept.size());
+    bool first = true;
+    for (const QStringView line : QStringView(kept).tokenize(QLatin1Char('\n'))) {
+        if (!first) result += QLatin1Char('\n');
+        first = false;
+        result += line.trimmed();
+    }
+    return result;
 }
 
 void TIECSCDParser::LoadFile(const QString& FilePath)
@@ -217,11 +223,14 @@ void TIECSCDParser::ParseDoc(const TXMLDocument& Doc)
     SubNetworks.clear();
     const TXMLNode* root = Doc.DocumentElement();
     if (!root) throw Exception(QStringLiteral("Parse error"));
-    for (const TXMLNode* sub : root->Descendants(QStringLiteral("SubNetwork")))
+    // One walk over the document for its three sections.
+    const auto sections = root->DescendantsByName(
+        {QStringLiteral("SubNetwork"), QStringLiteral("IED"), QStringLiteral("DataTypeTemplates")});
+    for (const TXMLNode* sub : sections[0])
         ParseSubNetwork(*sub);
-    const std::vector<TXMLNode*> ieds = root->Descendants(QStringLiteral("IED"));
+    const std::vector<TXMLNode*>& ieds = sections[1];
     if (ieds.empty()) throw Exception(QStringLiteral("Parse error"));
-    const std::vector<TXMLNode*> templates = root->Descendants(QStringLiteral("DataTypeTemplates"));
+    const std::vector<TXMLNode*>& templates = sections[2];
     for (const TXMLNode* ied : ieds)
         ParseIED(*ied, templates.empty() ? nullptr : templates.front());
     // Every later walk over the types relies on them ending.
@@ -248,7 +257,8 @@ void TIECSCDParser::ParseConnected(TConnectionAP& Connection, const TXMLNode& El
 {
     Connection.iedName = Element.Attribute(QStringLiteral("iedName"));
     Connection.apName = Element.Attribute(QStringLiteral("apName"));
-    const std::vector<TXMLNode*> addresses = Element.Descendants(QStringLiteral("Address"));
+    const auto parts = Element.DescendantsByName({QStringLiteral("Address"), QStringLiteral("GSE")});
+    const std::vector<TXMLNode*>& addresses = parts[0];
     // The access point's own address, not one of a GSE below it.
     for (const TXMLNode* address : addresses) {
         if (address->ParentNode() != &Element) continue;
@@ -258,7 +268,7 @@ void TIECSCDParser::ParseConnected(TConnectionAP& Connection, const TXMLNode& El
         }
         break;
     }
-    for (const TXMLNode* gseNode : Element.Descendants(QStringLiteral("GSE"))) {
+    for (const TXMLNode* gseNode : parts[1]) {
         TConGSE gse;
         gse.ldInst = gseNode->Attribute(QStringLiteral("ldInst"));
         gse.cbName = gseNode->Attribute(QStringLiteral("cbName"));
@@ -283,10 +293,12 @@ void TIECSCDParser::ParseConnected(TConnectionAP& Connection, const TXMLNode& El
 void TIECSCDParser::ParseIED(const TXMLNode& Element, const TXMLNode* Templates)
 {
     const QString iedName = Element.Attribute(QStringLiteral("name"));
-    const std::vector<TXMLNode*> privates = Element.Descendants(QStringLiteral("Private"));
-    for (const TXMLNode* ap : Element.Descendants(QStringLiteral("AccessPoint"))) {
-        const TLnIndex nodes = IndexLogicalNodes(*ap);
-        for (const TXMLNode* ld : ap->Descendants(QStringLiteral("LDevice"))) {
+    const auto parts = Element.DescendantsByName({QStringLiteral("Private"), QStringLiteral("AccessPoint")});
+    const std::vector<TXMLNode*>& privates = parts[0];
+    for (const TXMLNode* ap : parts[1]) {
+        const std::vector<TXMLNode*> devices = ap->Descendants(QStringLiteral("LDevice"));
+        const TLnIndex nodes = IndexLogicalNodes(devices);
+        for (const TXMLNode* ld : devices) {
             auto* item = new TIEDItem(this);
             item->ItemName = iedName;
             item->AccessPoint = ap->Attribute(QStringLiteral("name"));
@@ -327,16 +339,16 @@ void TIECSCDParser::ParseIED(const TXMLNode& Element, const TXMLNode* Templates)
     }
 }
 
-TIECSCDParser::TLnIndex TIECSCDParser::IndexLogicalNodes(const TXMLNode& AccessPoint)
+TIECSCDParser::TLnIndex TIECSCDParser::IndexLogicalNodes(const std::vector<TXMLNode*>& Devices)
 {
     TLnIndex nodes;
-    for (const TXMLNode* ld : AccessPoint.Descendants(QStringLiteral("LDevice"))) {
+    for (const TXMLNode* ld : Devices) {
         const QString ldInst = ld->Attribute(QStringLiteral("inst"));
         for (int i = 0; i < ld->ChildCount(); ++i) {
             const TXMLNode* c = ld->Child(i);
             if (!c->IsElement()) continue;
-            nodes.emplace(QStringList{ldInst, c->Attribute(QStringLiteral("inst")), c->Attribute(QStringLiteral("lnClass")),
-                                      c->Attribute(QStringLiteral("prefix"))},
+            nodes.emplace(TLnKey{ldInst, c->Attribute(QStringLiteral("inst")), c->Attribute(QStringLiteral("lnClass")),
+                                 c->Attribute(QStringLiteral("prefix"))},
                           c);
         }
     }
@@ -347,10 +359,15 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXM
                                 const TXMLNode* Templates)
 {
     auto duplicate = [] { return Exception(QStringLiteral("Duplicates not allowed")); };
-    for (const TXMLNode* dsNode : LDevice.Descendants(QStringLiteral("DataSet"))) {
+    // One walk over the device for the four kinds of element read from it, each read in document order.
+    const auto parts = LDevice.DescendantsByName(
+        {QStringLiteral("DataSet"), QStringLiteral("GSEControl"), QStringLiteral("ReportControl"), QStringLiteral("Inputs")});
+    for (const TXMLNode* dsNode : parts[0]) {
         auto ds = std::make_unique<TDataSetItem>();
         ds->dsName = dsNode->Attribute(QStringLiteral("name"));
-        for (const TXMLNode* f : dsNode->Descendants(QStringLiteral("FCDA"))) {
+        const std::vector<TXMLNode*> entries = dsNode->Descendants(QStringLiteral("FCDA"));
+        ds->dsItems.reserve(entries.size());
+        for (const TXMLNode* f : entries) {
             TDataSetValue v;
             v.ldInst = f->Attribute(QStringLiteral("ldInst"));
             v.prefix = f->Attribute(QStringLiteral("prefix"));
@@ -360,12 +377,12 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXM
             v.daName = f->Attribute(QStringLiteral("daName"));
             v.fc = f->Attribute(QStringLiteral("fc"));
             ParseDataType(v, Nodes, Templates);
-            ds->dsItems.push_back(v);
+            ds->dsItems.push_back(std::move(v));
         }
         if (Item.DataSetList.count(ds->dsName)) throw duplicate();
         Item.DataSetList.emplace(ds->dsName, std::move(ds));
     }
-    for (const TXMLNode* g : LDevice.Descendants(QStringLiteral("GSEControl"))) {
+    for (const TXMLNode* g : parts[1]) {
         auto gse = std::make_unique<TGSEItem>();
         gse->ItemName = g->Attribute(QStringLiteral("name"));
         gse->datSet = g->Attribute(QStringLiteral("datSet"));
@@ -376,7 +393,7 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXM
         if (Item.GSEList.count(gse->ItemName)) throw duplicate();
         Item.GSEList.emplace(gse->ItemName, std::move(gse));
     }
-    for (const TXMLNode* r : LDevice.Descendants(QStringLiteral("ReportControl"))) {
+    for (const TXMLNode* r : parts[2]) {
         auto rpt = std::make_unique<TRptCntrItem>();
         const char* names[] = {"name", "rptID", "datSet", "confRev", "bufTime", "buffered", "intgPd"};
         QString* fields[] = {&rpt->ItemName, &rpt->rptID, &rpt->datSet, &rpt->confRev,
@@ -386,7 +403,7 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXM
         if (Item.RptCntrs.count(rpt->ItemName)) throw duplicate();
         Item.RptCntrs.emplace(rpt->ItemName, std::move(rpt));
     }
-    for (const TXMLNode* inputs : LDevice.Descendants(QStringLiteral("Inputs"))) {
+    for (const TXMLNode* inputs : parts[3]) {
         for (const TXMLNode* e : inputs->Descendants(QStringLiteral("ExtRef"))) {
             auto input = std::make_unique<TInputItem>();
             input->FromIEDName = e->Attribute(QStringLiteral("iedName"));
@@ -404,7 +421,7 @@ void TIECSCDParser::FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXM
 
 void TIECSCDParser::ParseDataType(TDataSetValue& Value, const TLnIndex& Nodes, const TXMLNode* Templates)
 {
-    const auto found = Nodes.find(QStringList{Value.ldInst, Value.lnInst, Value.lnClass, Value.prefix});
+    const auto found = Nodes.find(TLnKey{Value.ldInst, Value.lnInst, Value.lnClass, Value.prefix});
     if (found == Nodes.end()) return;
     const TXMLNode* ln = found->second;
     Value.lnType = ln->Attribute(QStringLiteral("lnType"));

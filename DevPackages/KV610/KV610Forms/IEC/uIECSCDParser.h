@@ -10,6 +10,7 @@
 #include "uIECSCDParserLib.h"
 
 #include <QPointer>
+#include <tuple>
 #include <vector>
 
 class IDevInfo;
@@ -88,8 +89,16 @@ private:
     // An access point's logical nodes by logical device, instance, class and prefix (the four names a data
     // set entry gives), the first in document order for each: a station's access point has thousands of
     // entries, each of which would otherwise search the whole access point.
-    using TLnIndex = std::map<QStringList, const TXMLNode*>;
-    static TLnIndex IndexLogicalNodes(const TXMLNode& AccessPoint);
+    struct TLnKey
+    {
+        QString ldInst, inst, lnClass, prefix;
+        bool operator<(const TLnKey& Other) const
+        {
+            return std::tie(ldInst, inst, lnClass, prefix) < std::tie(Other.ldInst, Other.inst, Other.lnClass, Other.prefix);
+        }
+    };
+    using TLnIndex = std::map<TLnKey, const TXMLNode*>;
+    static TLnIndex IndexLogicalNodes(const std::vector<TXMLNode*>& Devices);
     void ParseIED(const TXMLNode& Element, const TXMLNode* Templates);
     void FillIEDItem(TIEDItem& Item, const TLnIndex& Nodes, const TXMLNode& LDevice, const TXMLNode* Templates);
     void ParseDataType(TDataSetValue& Value, const TLnIndex& Nodes, const TXMLNode* Templates);

@@ -371,23 +371,28 @@ bool TIEDList::TryGetItemsByName(const QString& ItemName, std::vector<TIEDItem*>
 
 void TIEDList::FillInputsFromInfo()
 {
+    // The items of each IED name, in the list's order: a station's every input names its sender.
+    std::map<QString, std::vector<TIEDItem*>> byName;
+    for (const auto& [key, item] : Items)
+        byName[item->ItemName].push_back(item);
+    const std::vector<TIEDItem*> none;
     for (const auto& [key, item] : Items) {
         for (const auto& input : item->Inputs) {
             input->Create();
             input->FromInfo = nullptr;
-            std::vector<TIEDItem*> senders;
-            TryGetItemsByName(input->FromIEDName, senders);
-            for (TIEDItem* sender : senders) {
+            const auto named = byName.find(input->FromIEDName);
+            for (TIEDItem* sender : named == byName.end() ? none : named->second) {
                 TGSEItem* gse = nullptr;
                 TDataSetItem* ds = nullptr;
                 TDataSetValue* value = nullptr;
                 if (sender->TryGetDataSetByInputItem(*input, gse, ds, value)) {
-                    auto* from = new TInputsFromInfo(this);
+                    auto from = std::make_unique<TInputsFromInfo>();
                     from->IEDItem = sender;
                     from->GSEItem = gse;
                     from->DataSetItem = ds;
                     from->DataSetValue = value;
-                    input->FromInfo = from;
+                    input->FromInfo = from.get();
+                    fSenders.push_back(std::move(from));
                 }
             }
             if (!input->FromInfo
@@ -405,8 +410,7 @@ void TIEDList::ClearAndFree()
         delete item;
     Items.clear();
     // The resolved senders point into the items just freed.
-    for (TInputsFromInfo* from : findChildren<TInputsFromInfo*>(Qt::FindDirectChildrenOnly))
-        delete from;
+    fSenders.clear();
 }
 
 // ---- Window helpers --------------------------------------------------------------------------

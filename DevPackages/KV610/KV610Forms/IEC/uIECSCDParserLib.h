@@ -294,6 +294,11 @@ public:
     // EScdImportAborted.
     void FillInputsFromInfo();
     void ClearAndFree();
+
+private:
+    // What the inputs were resolved to. Held here rather than as owned components: a station has tens of
+    // thousands, and an owner's list forgets each freed one with a search.
+    std::vector<std::unique_ptr<TInputsFromInfo>> fSenders;
 };
 
 // ---- Window helpers --------------------------------------------------------------------------
