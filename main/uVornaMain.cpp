@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
+#include "SQLite.h"
 #include "uDevInfoTools.h"
 #include "uKVLib.h"
 #include "uKVMain.h"
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -24,6 +26,14 @@ long ResidentKb()
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Once the start is over (packages loaded, maps built, the scan list made), the pages the databases read
+// for it and the heap the start freed go back to the system; what a window needs later is read again.
+void ReturnStartMemory()
+{
+    TSQLiteConnection::ReleaseCachedPagesOfAll();
+    malloc_trim(0);
 }
 
 // With "--startup-report" the program writes one line to standard output once the main window has
@@ -83,6 +93,7 @@ int VornaMain(int argc, char** argv)
         if (QCoreApplication::arguments().contains(QStringLiteral("--startup-report")))
             new TStartupReport(window.get());
         window->show();
+        QTimer::singleShot(0, window.get(), &ReturnStartMemory);
         code = app.exec();
     }
     DoneMainProgram();

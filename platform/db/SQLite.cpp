@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <mutex>
 #include <sqlite3.h>
+#include <unordered_set>
 
 void RaiseSQLiteError(sqlite3* db, int rc)
 {
@@ -13,6 +15,27 @@ void RaiseSQLiteError(sqlite3* db, int rc)
 }
 
 // ================================================================ TSQLiteConnection
+
+namespace {
+
+// Set once, before the first connection starts SQLite up: a connection's page cache grows a page at a
+// time as pages are read, instead of starting with a block of twenty pages. The program opens some
+// forty connections at start, most of which read a schema and a few rows: the blocks were megabytes of
+// resident memory that held nothing. Pages are cached as before, up to each connection's cache size.
+void ConfigureSQLiteOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
+// Every handle open through this layer, for ReleaseCachedPagesOfAll.
+std::mutex gOpenHandlesLock;
+std::unordered_set<sqlite3*> gOpenHandles;
+
+} // namespace
 
 TSQLiteConnection::TSQLiteConnection() = default;
 
@@ -31,6 +54,7 @@ void TSQLiteConnection::Open(const QString& path, TOpenMode mode)
     // URI names are off, so a path is always taken as a plain file name.
     const QByteArray name = inMemory ? QByteArray(":memory:") : path.toUtf8();
     sqlite3* db = nullptr;
+    ConfigureSQLiteOnce();
     const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg =
@@ -39,6 +63,10 @@ void TSQLiteConnection::Open(const QString& path, TOpenMode mode)
         throw Exception(msg, ExceptionKind::Database);
     }
     sqlite3_extended_result_codes(db, 0);
+    {
+        const std::lock_guard<std::mutex> lock(gOpenHandlesLock);
+        gOpenHandles.insert(db);
+    }
     fDB = db;
     ++fOpenings;
     fPrepared = 0;
@@ -51,9 +79,20 @@ void TSQLiteConnection::Close()
     // The kept statements go first; statements still held elsewhere are finalised by their owners, and
     // close_v2 copes with those stragglers.
     fCache.clear();
+    {
+        const std::lock_guard<std::mutex> lock(gOpenHandlesLock);
+        gOpenHandles.erase(fDB);
+    }
     sqlite3_close_v2(fDB);
     fDB = nullptr;
     fPath.clear();
+}
+
+void TSQLiteConnection::ReleaseCachedPagesOfAll()
+{
+    const std::lock_guard<std::mutex> lock(gOpenHandlesLock);
+    for (sqlite3* db : gOpenHandles)
+        sqlite3_db_release_memory(db);
 }
 
 void TSQLiteConnection::SetBusyTimeout(int milliseconds)

@@ -56,6 +56,11 @@ public:
     // At most this many statements are kept; the one unused longest goes first.
     static constexpr int MaxCachedStatements = 100;
 
+    // Frees the cached pages of every open connection that no statement holds; a page read again comes
+    // from the file. For after the program's start, when the connections have read their schemas and
+    // the maps are built, and the pages read for them would otherwise stay until the connection closes.
+    static void ReleaseCachedPagesOfAll();
+
 private:
     friend class TSQLiteStatement;
     friend class TSQLiteStatementLease;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 TEST(TFDConnection, ReadWriteOpenNeverCreatesAMissingFile)
 {
@@ -118,4 +119,30 @@ TEST(TFDConnection, ClosingClosesItsDatasets)
     db.con->ExecSQL(QStringLiteral("SELECT * FROM Items"), rs);
     db.con->Close();
     EXPECT_FALSE(rs->Active());
+}
+
+// Pages given back after the start come from the file again on the next read; a connection closed
+// before leaves the set of open ones with its handle.
+TEST(TFDConnection, GivingBackCachedPagesKeepsEveryOpenConnectionReadingTheSameRows)
+{
+    const auto names = [](DbFixture& db) {
+        return db.con->ExecSQLScalar(QStringLiteral("SELECT group_concat(Name, ',') FROM Items")).toString();
+    };
+    const auto cacheBytes = [](DbFixture& db) {
+        int used = 0, highest = 0;
+        sqlite3_db_status(db.con->Database().Handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    DbFixture kept;
+    auto closed = std::make_unique<DbFixture>();
+    const QString before = names(kept);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(names(*closed), before);
+    closed.reset();
+    const int cachedBefore = cacheBytes(kept);
+    ASSERT_GT(cachedBefore, 0);
+
+    TSQLiteConnection::ReleaseCachedPagesOfAll();
+    EXPECT_LT(cacheBytes(kept), cachedBefore);
+    EXPECT_EQ(names(kept), before);
 }
