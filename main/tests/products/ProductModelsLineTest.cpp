@@ -115,6 +115,16 @@ protected:
             << fSlave.Error().toStdString();
     }
 
+    // The product relay started afresh (no relay memory left by an earlier run) with Options; the settings
+    // it starts with.
+    QByteArray StartFreshProductRelay(const QByteArray& ServerId, const QString& Database, bool Session,
+                                      const QStringList& Options)
+    {
+        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+        StartProductRelay(ServerId, Database, Session, Options);
+        return ProductModelsLine_impl::EmulData(Models() + Database, "MapSetingsB_UST");
+    }
+
     QWidget* ScanAndOpen(const QString& Name)
     {
         Scan();
@@ -126,6 +136,19 @@ protected:
     }
 
     QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
+
+    // The KV61RT-JR6-N4 window from the scan list, once it shows its settings tab, has read the device
+    // password and no request runs.
+    void OpenKV61RTWindow(QPointer<QWidget>& Window, KV61RT::TKV61RT_MainForm*& W)
+    {
+        Window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
+        W = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
+        ASSERT_NE(W, nullptr) << qPrintable(Log());
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+            return Window && Window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && W->DevPassword() == 7 &&
+                   !KV61RT::RequestIsRunning();
+        })) << qPrintable(Log());
+    }
 
     // The settings tab shown with the first group's first overcurrent stage as the page in focus, and the
     // device password taken (the grid takes edits then); that page's grid.
@@ -140,6 +163,16 @@ protected:
         if (!node || !tree->ActivatePageByNode(node) || W->GetActiveGridControl() != grid) return nullptr;
         W->DevObj()->Info()->pswd()->SetAccess(true);
         return grid;
+    }
+
+    // The KV61RT-JR6-N4 window open (OpenKV61RTWindow) with its first overcurrent stage in focus
+    // (ShowFirstStage); that stage's grid.
+    void OpenFirstStage(QPointer<QWidget>& Window, KV61RT::TKV61RT_MainForm*& W, KV61RT::TfrmPage_Grid*& Grid)
+    {
+        OpenKV61RTWindow(Window, W);
+        if (HasFatalFailure()) return;
+        Grid = ShowFirstStage(W);
+        ASSERT_NE(Grid, nullptr);
     }
 
     // Every value of the grid's value column changed as a user does it: a number one step up (down where up
@@ -195,20 +228,14 @@ protected:
     void SaveFirstStageOver(const QStringList& Options, bool Save, TStageSave& Result)
     {
         using namespace ProductModelsLine_impl;
-        const QString database = QStringLiteral("71EBA52C.db");
-        Result.Shipped = EmulData(Models() + database, "MapSetingsB_UST");
-        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-        StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), database, true, Options);
+        Result.Shipped = StartFreshProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"), true,
+                                                Options);
         if (IsSkipped() || HasFatalFailure()) return;
-        QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-        auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-        ASSERT_NE(w, nullptr) << qPrintable(Log());
-        ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-            return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-                   !KV61RT::RequestIsRunning();
-        })) << qPrintable(Log());
-        KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
-        ASSERT_NE(grid, nullptr);
+        QPointer<QWidget> window;
+        KV61RT::TKV61RT_MainForm* w = nullptr;
+        KV61RT::TfrmPage_Grid* grid = nullptr;
+        OpenFirstStage(window, w, grid);
+        if (HasFatalFailure()) return;
         QStringList shown;
         for (int row = 1; row < grid->grd()->RowCount(); ++row)
             shown << grid->grd()->DisplayText(0, row) + u'=' + grid->grd()->DisplayText(1, row);
@@ -264,10 +291,8 @@ protected:
     void OpenAndChangeUndervoltageStage(const QStringList& Options, TKV61GStage& Stage)
     {
         using namespace ProductModelsLine_impl;
-        const QString database = QStringLiteral("F39EDC62.db");
-        Stage.Shipped = EmulData(Models() + database, "MapSetingsB_UST");
-        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-        StartProductRelay(QByteArray("KV61G-Y6\xFF"), database, false, Options);
+        Stage.Shipped =
+            StartFreshProductRelay(QByteArray("KV61G-Y6\xFF"), QStringLiteral("F39EDC62.db"), false, Options);
         if (IsSkipped() || HasFatalFailure()) return;
         Stage.Window = ScanAndOpen(QStringLiteral("KV61G-Y6"));
         ASSERT_FALSE(Stage.Window.isNull()) << qPrintable(Log());
@@ -356,13 +381,10 @@ TEST_F(ProductModelsOverLine, KV61RTModelReadsBothGroupsAndListsItsLogs)
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
-    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-    ASSERT_NE(w, nullptr) << qPrintable(Log());
-    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
+    QPointer<QWidget> window;
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    OpenKV61RTWindow(window, w);
+    if (HasFatalFailure()) return;
 
     // Both groups as the relay holds them.
     const QByteArray stored = EmulData(Models() + QStringLiteral("71EBA52C.db"), "MapSetingsB_UST");
@@ -427,13 +449,10 @@ TEST_F(ProductModelsOverLine, KV61RTModelWritesOneSettingAndReadsItBack)
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
-    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-    ASSERT_NE(w, nullptr) << qPrintable(Log());
-    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
+    QPointer<QWidget> window;
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    OpenKV61RTWindow(window, w);
+    if (HasFatalFailure()) return;
     ASSERT_NE(ShowTab(window, QStringLiteral("tsSettings")), nullptr);
     auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
     ASSERT_NE(grid, nullptr);
@@ -478,15 +497,11 @@ TEST_F(ProductModelsOverLine, KV61RTModelSavesOnePageAndTheImagesCRC)
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
-    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-    ASSERT_NE(w, nullptr) << qPrintable(Log());
-    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
-    KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
-    ASSERT_NE(grid, nullptr);
+    QPointer<QWidget> window;
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    KV61RT::TfrmPage_Grid* grid = nullptr;
+    OpenFirstStage(window, w, grid);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
     grid->ApplyChange();
     const int seen = int(fSlave.RelaySimRequests(true).size());
