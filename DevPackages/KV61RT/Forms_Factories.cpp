@@ -480,14 +480,15 @@ int TKV61RT_MainForm::UnconfirmedGridCount() const
     return n;
 }
 
-// A grid's own write of its cluster ended with the relay's confirmation.
+// A grid's own write into Cluster ended with the relay's confirmation. It wrote its own range only: the
+// grids of that cluster still holding applied cells stay unconfirmed.
 void TKV61RT_MainForm::ConfirmGridsOf(const QObject* Cluster)
 {
     const auto* c = qobject_cast<const TCluster*>(Cluster);
     if (!c) return;
     fUnconfirmedGrids.removeIf([this, c](const QPointer<QObject>& g) {
         const auto* grid = qobject_cast<const TfrmPage_Grid*>(g.data());
-        return !grid || (fMap && fMap->FindCluster(grid->ClusterName()) == c);
+        return !grid || (fMap && fMap->FindCluster(grid->ClusterName()) == c && grid->ExtraList().empty());
     });
 }
 
