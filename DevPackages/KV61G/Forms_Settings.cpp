@@ -145,6 +145,23 @@ void TKV61G_MainForm::RestoreFatalHandler()
     };
 }
 
+void TKV61G_MainForm::WatchWriteFailure(const std::function<void()>& OnFail)
+{
+    TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr;
+    if (!proxy || !proxy->ModBusQueue()) return;
+    QPointer<TKV61G_MainForm> self(this);
+    proxy->ModBusQueue()->OnFatalException = [self, OnFail](TObject*, const QString&) {
+        // This handler is replaced below: what it needs afterwards is copied out first.
+        const QPointer<TKV61G_MainForm> window = self;
+        const std::function<void()> fail = OnFail;
+        if (!window) return;
+        window->RestoreFatalHandler();
+        window->OnReadIdentFatalException();
+        if (window->AllowClose == 2) window->AllowClose = 0;
+        if (fail) fail();
+    };
+}
+
 void TKV61G_MainForm::ShowLoadCancelWindow()
 {
     ReleaseCursor();

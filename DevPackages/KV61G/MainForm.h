@@ -163,6 +163,11 @@ public:
     bool Loaded() const { return fCompleted; }
     void FatalExceptionHandler(QObject* Sender);
     void OnReadIdentFatalException();
+    // For one write of a grid page: a failure on the line is reported as any other, then OnFail runs, and
+    // a close that waited for the write asks again; EndWriteWatch (the write's completion) puts the
+    // window's own failure handling back.
+    void WatchWriteFailure(const std::function<void()>& OnFail);
+    void EndWriteWatch() { RestoreFatalHandler(); }
     void EnableMainMenu(bool Enabled);
     TModBusDict* ModBusDict() const { return fModBusDict.get(); }
 

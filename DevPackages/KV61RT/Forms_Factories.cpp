@@ -36,6 +36,7 @@
 #include "TStrings.h"
 #include "TreeView.h"
 #include "uLibTypes.h"
+#include "uRegCtlManager.h"
 
 #include <QDebug>
 #include <QHash>
@@ -120,7 +121,9 @@ TNotifyEvent TKV61RT_MainForm::PageApplyDataEvent()
 {
     QPointer<TKV61RT_MainForm> self(this);
     return TNotifyEvent([self](QObject* Sender) {
-        if (self) self->EnableMainMenu(Sender != nullptr);
+        if (!self) return;
+        self->EnableMainMenu(Sender != nullptr);
+        self->ConfirmGridsOf(Sender);
     });
 }
 
@@ -199,12 +202,15 @@ TfrmPage_GridsWithTopBtn* TKV61RT_MainForm::CreateGridsWithTopBtn(const QString&
                                                                   const QString& MainClusterName)
 {
     TfrmPage_GridsWithTopBtn* grid = nullptr;
-    if (MeasGrid || ClusterName == u"MapRamAIRx_vrIOAI_RX")
+    const bool meas = MeasGrid || ClusterName == u"MapRamAIRx_vrIOAI_RX";
+    if (meas)
         grid = new TfrmPage_MeasGrid(this);
     else if (ClusterName == u"MapSInfo_ERInfo" || ClusterName == u"MapSetingsB_UserInfo")
         grid = new TfrmPage_GridsUserInfo(this);
     else
         grid = new TfrmPage_GridsWithTopBtn(this);
+    // Every page of the memory image counts its applied edits, whichever tree made it.
+    if (!meas) grid->SetOnApplyChange(TNotifyEvent([this](QObject* s) { ApplyChangeEvent(s); }));
     grid->SetAlign(alClient);
     grid->Init(fDev, PageProgressEvent(), PageApplyDataEvent());
     grid->SetClusterName(ClusterName);
@@ -454,9 +460,36 @@ TfrmTreeBig* TKV61RT_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QStr
     return tree;
 }
 
-void TKV61RT_MainForm::ApplyChangeEvent(QObject*)
+void TKV61RT_MainForm::ApplyChangeEvent(QObject* Sender)
 {
     ++fNotSaveCount;
+    // The applied edits are in the image, not yet on the relay: they stay unsaved until a write that the
+    // relay confirms carries them, and their cluster goes with the next write of the changed clusters.
+    auto* grid = qobject_cast<TfrmPage_Grid*>(Sender);
+    if (!grid) return;
+    if (!fUnconfirmedGrids.contains(grid)) fUnconfirmedGrids.append(grid);
+    fCtlManager->AddRoots({grid->ClusterName()});
+    SetSettingChanged(true);
+}
+
+int TKV61RT_MainForm::UnconfirmedGridCount() const
+{
+    int n = 0;
+    for (const QPointer<QObject>& g : fUnconfirmedGrids)
+        n += !g.isNull();
+    return n;
+}
+
+// A grid's own write into Cluster ended with the relay's confirmation. It wrote its own range only: the
+// grids of that cluster still holding applied cells stay unconfirmed.
+void TKV61RT_MainForm::ConfirmGridsOf(const QObject* Cluster)
+{
+    const auto* c = qobject_cast<const TCluster*>(Cluster);
+    if (!c) return;
+    fUnconfirmedGrids.removeIf([this, c](const QPointer<QObject>& g) {
+        const auto* grid = qobject_cast<const TfrmPage_Grid*>(g.data());
+        return !grid || (fMap && fMap->FindCluster(grid->ClusterName()) == c && grid->ExtraList().empty());
+    });
 }
 
 // --- built-in frames ---

@@ -242,6 +242,7 @@ void TKV61RT_MainForm::CompleteEditSettingsEx()
 {
     fNotSaveCount = 0;
     fRegNotSavedCount = 0;
+    fUnconfirmedGrids.clear();
     ++fCompletedWrites;
     if (fAllowClose == 2 || fCloseAfterWrite) {
         fCloseAfterWrite = false;

@@ -201,7 +201,8 @@ int TKV61RT_MainForm::GetCloseState()
 {
     // Inside the main window's close the count stays as the save left it.
     if (!fCloseByMainForm)
-        fNotSaveCount = (fCtlManager ? fCtlManager->NotSavedCount() : 0) + fRegNotSavedCount;
+        fNotSaveCount =
+            (fCtlManager ? fCtlManager->NotSavedCount() : 0) + fRegNotSavedCount + UnconfirmedGridCount();
     int state = 1;
     if (fNotSaveCount > 0) {
         const int answer =

@@ -121,6 +121,8 @@ void TKV61RT_MainForm::LoadSettingsFromDeviceEvent()
 void TKV61RT_MainForm::ReloadAfterDeviceRead(const QString& MessageKey)
 {
     SetSettingChanged(false);
+    // The image is the relay's again: the grids' applied edits are gone from it.
+    fUnconfirmedGrids.clear();
     ImportStatusOK = LoadControlsByManager();
     fCtlManager->ClearUpdateList();
     SetApplyEnabledState(false);

@@ -754,6 +754,8 @@ private:
     QString ApplyDataMessage;
     QString ApplyDataCaption;
     int fRegNotSavedCount = 0; // loads applied to the image and not yet written to the relay
+    // Settings grids whose applied edits are in the image but no write the relay confirmed carries yet.
+    QList<QPointer<QObject>> fUnconfirmedGrids;
     int fLoadsDone = 0;
     qint64 fLoadStartMs = 0;
     std::shared_ptr<TSafeBoolObject> fLoadCancel;
@@ -845,6 +847,8 @@ public:
     void PrepareMeasRoot();
     void UpdateInfoFrame();
     void ApplyChangeEvent(QObject* Sender);
+    int UnconfirmedGridCount() const;
+    void ConfirmGridsOf(const QObject* Cluster);
     TfrmMeasChView* MeasView() const;
     bool MeasViewReady() const { return fMeasViewReady; }
     TWinControl* RemoteControl() const { return fRemoteCtl.data(); }

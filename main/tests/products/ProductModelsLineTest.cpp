@@ -20,9 +20,11 @@
 #include "KV61RT/MainForm.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
+#include "ModalDriver.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
+#include "uJumpAllow.h"
 #include "FaultyLineSave.h"
 
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <memory>
 
 namespace ProductModelsLine_impl {
 
@@ -112,6 +115,16 @@ protected:
             << fSlave.Error().toStdString();
     }
 
+    // The product relay started afresh (no relay memory left by an earlier run) with Options; the settings
+    // it starts with.
+    QByteArray StartFreshProductRelay(const QByteArray& ServerId, const QString& Database, bool Session,
+                                      const QStringList& Options)
+    {
+        QFile::remove(fData.filePath(QStringLiteral("relay.db")));
+        StartProductRelay(ServerId, Database, Session, Options);
+        return ProductModelsLine_impl::EmulData(Models() + Database, "MapSetingsB_UST");
+    }
+
     QWidget* ScanAndOpen(const QString& Name)
     {
         Scan();
@@ -123,6 +136,19 @@ protected:
     }
 
     QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
+
+    // The KV61RT-JR6-N4 window from the scan list, once it shows its settings tab, has read the device
+    // password and no request runs.
+    void OpenKV61RTWindow(QPointer<QWidget>& Window, KV61RT::TKV61RT_MainForm*& W)
+    {
+        Window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
+        W = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
+        ASSERT_NE(W, nullptr) << qPrintable(Log());
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+            return Window && Window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && W->DevPassword() == 7 &&
+                   !KV61RT::RequestIsRunning();
+        })) << qPrintable(Log());
+    }
 
     // The settings tab shown with the first group's first overcurrent stage as the page in focus, and the
     // device password taken (the grid takes edits then); that page's grid.
@@ -137,6 +163,16 @@ protected:
         if (!node || !tree->ActivatePageByNode(node) || W->GetActiveGridControl() != grid) return nullptr;
         W->DevObj()->Info()->pswd()->SetAccess(true);
         return grid;
+    }
+
+    // The KV61RT-JR6-N4 window open (OpenKV61RTWindow) with its first overcurrent stage in focus
+    // (ShowFirstStage); that stage's grid.
+    void OpenFirstStage(QPointer<QWidget>& Window, KV61RT::TKV61RT_MainForm*& W, KV61RT::TfrmPage_Grid*& Grid)
+    {
+        OpenKV61RTWindow(Window, W);
+        if (HasFatalFailure()) return;
+        Grid = ShowFirstStage(W);
+        ASSERT_NE(Grid, nullptr);
     }
 
     // Every value of the grid's value column changed as a user does it: a number one step up (down where up
@@ -165,15 +201,164 @@ protected:
     }
 
     // Count bytes of the relay's area Cluster from its start, read through the window's map.
-    static QByteArray RelayBytes(KV61RT::TKV61RT_MainForm* W, const char* Cluster, int Count)
+    static QByteArray RelayBytes(KV61RT::TKV61RT_Dev_Map* Map, const char* Cluster, int Count)
     {
-        KV61RT::TCluster* c = W->Map()->FindCluster(QString::fromLatin1(Cluster));
+        KV61RT::TCluster* c = Map ? Map->FindCluster(QString::fromLatin1(Cluster)) : nullptr;
         if (!c) return {};
         auto data = std::make_shared<TBytes>();
         bool done = false;
-        W->Map()->ReadMemDataEx(
+        Map->ReadMemDataEx(
             data, c->Adres, Count, {}, [&](TObject*) { done = true; }, 0x44, c);
         return scantest::WaitFor(10000, [&] { return done; }) ? QByteArray(*data) : QByteArray();
+    }
+
+    // What one save of the first overcurrent stage gave: the relay's word on it ("taken" or "not taken",
+    // then the messages shown), the relay's settings image when the window closed, and the shipped one.
+    struct TStageSave {
+        bool Taken = false;
+        QStringList Outcome;
+        QByteArray Relay;
+        QByteArray Shipped;
+    };
+
+    // The KV61RT product relay started with Options, every value of the first group's first overcurrent
+    // stage changed and applied, then, with Save, "Save Page to Device" until the window has said how it
+    // went. Taken: the relay holds the window's image and CRC word and closing asks nothing; otherwise the
+    // settings stay unsaved: closing asks the save question once (answered "without saving").
+    void SaveFirstStageOver(const QStringList& Options, bool Save, TStageSave& Result)
+    {
+        using namespace ProductModelsLine_impl;
+        Result.Shipped = StartFreshProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"), true,
+                                                Options);
+        if (IsSkipped() || HasFatalFailure()) return;
+        QPointer<QWidget> window;
+        KV61RT::TKV61RT_MainForm* w = nullptr;
+        KV61RT::TfrmPage_Grid* grid = nullptr;
+        OpenFirstStage(window, w, grid);
+        if (HasFatalFailure()) return;
+        QStringList shown;
+        for (int row = 1; row < grid->grd()->RowCount(); ++row)
+            shown << grid->grd()->DisplayText(0, row) + u'=' + grid->grd()->DisplayText(1, row);
+        ASSERT_EQ(ChangeEveryValue(grid), grid->grd()->RowCount() - 1) << qPrintable(shown.join(u'|'));
+        grid->ApplyChange();
+
+        const int seen = int(fSlave.RelaySimRequests(true).size());
+        const std::size_t boxes = Boxes().size();
+        if (Save) {
+            w->MenuItem(QStringLiteral("mnuSavePageToDevice"))->Click();
+            // Over: the window said how it went, and the line is idle.
+            ASSERT_TRUE(
+                scantest::WaitFor(30000, [&] { return Boxes().size() > boxes && !KV61RT::RequestIsRunning(); }))
+                << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
+        }
+        Result.Taken = w->CompletedWrites() == 1;
+        Result.Outcome << (Result.Taken ? QStringLiteral("taken") : QStringLiteral("not taken"));
+        for (std::size_t i = boxes; i < Boxes().size(); ++i)
+            Result.Outcome << Boxes()[i].Text;
+        const QByteArray image = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
+        EXPECT_NE(image, Result.Shipped) << "the edits reached the image";
+        Result.Relay = RelayBytes(w->Map(), "MapSetingsB_UST", int(image.size()));
+        if (Result.Taken) {
+            EXPECT_EQ(Boxes().back().Text, QStringLiteral("Уставки записаны в устройство и приняты им"));
+            EXPECT_FALSE(w->SettingChanged());
+            EXPECT_EQ(Result.Relay.toHex(), image.toHex()) << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
+            EXPECT_EQ(RelayBytes(w->Map(), "MapSetingsB_UstCRC16", 2).toHex(), ImageCRCWord(image).toHex());
+        } else {
+            EXPECT_TRUE(w->SettingChanged()) << "the caption marks the settings unsaved";
+        }
+        // Closing asks only while settings are unsaved; they are then dropped.
+        int questions = 0;
+        w->SetSaveChangeQuestion([&questions] {
+            ++questions;
+            return int(jWithOutSave);
+        });
+        CloseWindow(window);
+        EXPECT_EQ(questions, Result.Taken ? 0 : 1) << "the close question";
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    }
+
+    // A KV61G window over the line with every value of its first undervoltage stage changed.
+    struct TKV61GStage {
+        QPointer<QWidget> Window;
+        KV61RT::TfrmPage_GridsWithTopBtn* Grid = nullptr;
+        QStringList Edited; // the values the page shows after the edits
+        QByteArray Shipped; // the relay's settings as it starts
+    };
+
+    // The KV61G product relay started with Options, its window opened with the settings tab shown and the
+    // password taken, and every value of the first group's first undervoltage stage changed as a user does.
+    void OpenAndChangeUndervoltageStage(const QStringList& Options, TKV61GStage& Stage)
+    {
+        using namespace ProductModelsLine_impl;
+        Stage.Shipped =
+            StartFreshProductRelay(QByteArray("KV61G-Y6\xFF"), QStringLiteral("F39EDC62.db"), false, Options);
+        if (IsSkipped() || HasFatalFailure()) return;
+        Stage.Window = ScanAndOpen(QStringLiteral("KV61G-Y6"));
+        ASSERT_FALSE(Stage.Window.isNull()) << qPrintable(Log());
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+            Stage.Grid = Stage.Window ? Stage.Window->findChild<KV61RT::TfrmPage_GridsWithTopBtn*>(
+                                            QStringLiteral("pSettings_grd_ZN1"))
+                                      : nullptr;
+            return Stage.Grid && Stage.Grid->grd()->DisplayText(1, 1) == u"70.0" && !KV61RT::RequestIsRunning();
+        })) << qPrintable(Log());
+        ASSERT_NE(ShowTab(Stage.Window, QStringLiteral("pSettings")), nullptr);
+        ASSERT_TRUE(scantest::GrantDeviceAccess(Stage.Window));
+        const int rows = Stage.Grid->grd()->RowCount() - 1;
+        ASSERT_EQ(ChangeEveryValue(Stage.Grid), rows);
+        for (int row = 1; row <= rows; ++row)
+            Stage.Edited << Stage.Grid->grd()->DisplayText(1, row);
+    }
+
+    // After a write of the stage: the page shows the edited values; Taken: none is left a change and the
+    // relay holds the window's settings image and its CRC word; otherwise every one is still a change, over
+    // the settings the relay was last seen with.
+    void CheckUndervoltageStage(const TKV61GStage& Stage, bool Taken)
+    {
+        using namespace ProductModelsLine_impl;
+        auto* w = static_cast<KV61G::TKV61G_MainForm*>(Stage.Window.data());
+        const QByteArray image = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
+        int changed = 0;
+        for (int row = 1; row <= int(Stage.Edited.size()); ++row) {
+            EXPECT_EQ(Stage.Grid->grd()->DisplayText(1, row), Stage.Edited[row - 1]) << row;
+            changed += Stage.Grid->IsCellChanged(1, row);
+        }
+        if (Taken) {
+            EXPECT_EQ(changed, 0);
+            EXPECT_NE(image, Stage.Shipped) << "the edits reached the image";
+            EXPECT_EQ(RelayBytes(w->Map(), "MapSetingsB_UST", int(image.size())).toHex(), image.toHex()) << qPrintable(Log());
+            EXPECT_EQ(RelayBytes(w->Map(), "MapSetingsB_UstCRC16", 2).toHex(), ImageCRCWord(image).toHex());
+        } else {
+            EXPECT_EQ(changed, int(Stage.Edited.size())) << "the values not written stay changes of the page";
+            EXPECT_EQ(image.toHex(), Stage.Shipped.toHex());
+        }
+    }
+
+    // Closes Window, the save question (the window's own, modal) answered with Answers in turn; how many
+    // times it was asked. With WaitForClose the window must be gone afterwards.
+    int CloseAnswering(QPointer<QWidget>& Window, const QList<int>& Answers, bool WaitForClose = true)
+    {
+        // The answerer outlives the close when no question comes: it keeps its count itself.
+        auto asked = std::make_shared<int>(0);
+        auto answers = std::make_shared<QList<int>>(Answers);
+        WhenModal<TfrmJumpAllow>([asked, answers](TfrmJumpAllow* F) {
+            ++*asked;
+            const int answer = answers->isEmpty() ? int(jCancel) : answers->takeFirst();
+            (answer == jWithSave ? F->btnSave : answer == jWithOutSave ? F->btnNoSave : F->btnCancel)->Click();
+        });
+        if (WaitForClose) {
+            CloseWindow(Window);
+        } else if (QWidget* frame = Window ? Window->parentWidget() : nullptr) {
+            frame->close();
+            scantest::WaitFor(3000, [&] { return *asked > 0; });
+        }
+        return *asked;
+    }
+
+    void StopLine()
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
     }
 
     // The window opened again from the scan list, once it shows the grid Name of its settings tab.
@@ -196,13 +381,10 @@ TEST_F(ProductModelsOverLine, KV61RTModelReadsBothGroupsAndListsItsLogs)
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
-    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-    ASSERT_NE(w, nullptr) << qPrintable(Log());
-    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
+    QPointer<QWidget> window;
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    OpenKV61RTWindow(window, w);
+    if (HasFatalFailure()) return;
 
     // Both groups as the relay holds them.
     const QByteArray stored = EmulData(Models() + QStringLiteral("71EBA52C.db"), "MapSetingsB_UST");
@@ -267,13 +449,10 @@ TEST_F(ProductModelsOverLine, KV61RTModelWritesOneSettingAndReadsItBack)
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
-    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-    ASSERT_NE(w, nullptr) << qPrintable(Log());
-    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
+    QPointer<QWidget> window;
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    OpenKV61RTWindow(window, w);
+    if (HasFatalFailure()) return;
     ASSERT_NE(ShowTab(window, QStringLiteral("tsSettings")), nullptr);
     auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
     ASSERT_NE(grid, nullptr);
@@ -318,15 +497,11 @@ TEST_F(ProductModelsOverLine, KV61RTModelSavesOnePageAndTheImagesCRC)
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
-    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-    ASSERT_NE(w, nullptr) << qPrintable(Log());
-    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
-    KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
-    ASSERT_NE(grid, nullptr);
+    QPointer<QWidget> window;
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    KV61RT::TfrmPage_Grid* grid = nullptr;
+    OpenFirstStage(window, w, grid);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
     grid->ApplyChange();
     const int seen = int(fSlave.RelaySimRequests(true).size());
@@ -406,61 +581,86 @@ TEST_F(ProductModelsOverLine, KV61GModelWritesOneSettingAndReadsItBack)
 // Every number of the first group's first overcurrent stage changed and the page saved over a line that
 // loses, spoils or delays one memory write reply in five (fixed seed, twice each): when the window says
 // the relay took the settings, the relay holds the window's whole settings image and its CRC word; when it
-// does not, the settings stay unsaved. The same seed gives the same outcome.
+// does not, the settings stay unsaved. The same seed gives the same outcome. Two cases the shares never
+// reach: a line that loses every memory write reply (the edit session is never confirmed open), and
+// edits applied and never saved.
 TEST_F(ProductModelsOverLine, KV61RTModelPageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
 {
     using namespace ProductModelsLine_impl;
-    const QString database = QStringLiteral("71EBA52C.db");
     faultyline::ForEachFaultTwice(
         [&](const QStringList& Options, QStringList& Outcome) {
-            QFile::remove(fData.filePath(QStringLiteral("relay.db")));
-            StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), database, true, Options);
-            if (IsSkipped() || HasFatalFailure()) return;
-            QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
-            auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
-            ASSERT_NE(w, nullptr) << qPrintable(Log());
-            ASSERT_TRUE(scantest::WaitFor(15000, [&] {
-                return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) &&
-                       w->DevPassword() == 7 && !KV61RT::RequestIsRunning();
-            })) << qPrintable(Log());
-            KV61RT::TfrmPage_Grid* grid = ShowFirstStage(w);
-            ASSERT_NE(grid, nullptr);
-            QStringList shown;
-            for (int row = 1; row < grid->grd()->RowCount(); ++row)
-                shown << grid->grd()->DisplayText(0, row) + u'=' + grid->grd()->DisplayText(1, row);
-            ASSERT_EQ(ChangeEveryValue(grid), grid->grd()->RowCount() - 1) << qPrintable(shown.join(u'|'));
-            grid->ApplyChange();
-
-            const int seen = int(fSlave.RelaySimRequests(true).size());
-            const std::size_t boxes = Boxes().size();
-            w->MenuItem(QStringLiteral("mnuSavePageToDevice"))->Click();
-            // Over: the window said how it went, and the line is idle.
-            ASSERT_TRUE(scantest::WaitFor(30000, [&] { return Boxes().size() > boxes && !KV61RT::RequestIsRunning(); }))
-                << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
-            const bool taken = w->CompletedWrites() == 1;
-            int questions = 0;
-            Outcome << (taken ? QStringLiteral("taken") : QStringLiteral("not taken"));
-            for (std::size_t i = boxes; i < Boxes().size(); ++i)
-                Outcome << Boxes()[i].Text;
-            const QByteArray image = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
-            EXPECT_NE(image, EmulData(Models() + database, "MapSetingsB_UST")) << "the edits reached the image";
-            // Closing asks only while settings are unsaved; they are then dropped.
-            w->SetSaveChangeQuestion([&questions] {
-                ++questions;
-                return int(jWithOutSave);
-            });
-            if (taken) {
-                EXPECT_EQ(Boxes().back().Text, QStringLiteral("Уставки записаны в устройство и приняты им"));
-                EXPECT_FALSE(w->SettingChanged());
-                EXPECT_EQ(RelayBytes(w, "MapSetingsB_UST", int(image.size())).toHex(), image.toHex())
-                    << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
-                EXPECT_EQ(RelayBytes(w, "MapSetingsB_UstCRC16", 2).toHex(), ImageCRCWord(image).toHex());
-            }
-            CloseWindow(window);
-            // A save the relay did not take leaves the settings unsaved.
-            EXPECT_EQ(questions, taken ? 0 : 1) << "the close question";
-            if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-            fSlave.Stop();
+            TStageSave save;
+            SaveFirstStageOver(Options, true, save);
+            Outcome = save.Outcome;
         },
         QStringLiteral("0x66"));
+    if (HasFatalFailure() || IsSkipped()) return;
+
+    const struct {
+        const char* Name;
+        QStringList Options;
+        bool Save;
+    } unsaved[] = {
+        {"every write reply lost", {"--drop", "1", "--fault-functions", "0x66"}, true},
+        {"applied, not saved", {}, false},
+    };
+    for (const auto& row : unsaved) {
+        SCOPED_TRACE(row.Name);
+        TStageSave save;
+        SaveFirstStageOver(row.Options, row.Save, save);
+        if (HasFatalFailure() || IsSkipped()) return;
+        EXPECT_FALSE(save.Taken) << qPrintable(save.Outcome.join(u'|'));
+        EXPECT_EQ(save.Relay.toHex(), save.Shipped.toHex()) << "the relay keeps its settings";
+        if (row.Save) EXPECT_TRUE(save.Outcome.contains(QStringLiteral("Ошибка в работе с устройством")))
+            << qPrintable(save.Outcome.join(u'|'));
+    }
+}
+
+// Every value of the first group's first undervoltage stage of a KV61G relay changed and the page written
+// over a line that loses, spoils or delays one reply in five to its memory writes and its confirmation
+// (fixed seed, twice each). The window says the relay took the page only when the relay holds the
+// window's whole settings image and its CRC word; otherwise it reports the failed write, the page keeps
+// the values as its changes over what the relay was last seen with, and closing asks. The same seed gives
+// the same outcome. Then the user's own way to write a page, closing with "save", over a line that loses
+// every memory write reply: the window stays with the changes, and the next close asks again.
+TEST_F(ProductModelsOverLine, KV61GModelPageSavedOverAFaultyLineShowsSavedOnlyWhatTheRelayHolds)
+{
+    using namespace ProductModelsLine_impl;
+    const QString saved = QStringLiteral("Уставки сохранены и применены для устройства");
+    faultyline::ForEachFaultTwice(
+        [&](const QStringList& Options, QStringList& Outcome) {
+            TKV61GStage stage;
+            OpenAndChangeUndervoltageStage(Options, stage);
+            if (IsSkipped() || HasFatalFailure()) return;
+            const int seen = int(fSlave.RelaySimRequests(true).size());
+            const std::size_t boxes = Boxes().size();
+            stage.Grid->SaveChange(false, nullptr);
+            // Over: the window said how it went, and the line is idle.
+            ASSERT_TRUE(
+                scantest::WaitFor(30000, [&] { return Boxes().size() > boxes && !KV61RT::RequestIsRunning(); }))
+                << qPrintable(fSlave.RelaySimLog().mid(seen).join(u'\n'));
+            for (std::size_t i = boxes; i < Boxes().size(); ++i)
+                Outcome << Boxes()[i].Text;
+            const bool taken = Outcome.first() == saved;
+            EXPECT_EQ(Outcome.size(), 1) << qPrintable(Outcome.join(u'|'));
+            CheckUndervoltageStage(stage, taken);
+            Outcome.prepend(taken ? QStringLiteral("taken") : QStringLiteral("not taken"));
+            EXPECT_EQ(CloseAnswering(stage.Window, {jWithOutSave}), taken ? 0 : 1) << "the close question";
+            StopLine();
+        },
+        QStringLiteral("0x66,0x67"));
+    if (IsSkipped() || HasFatalFailure()) return;
+
+    TKV61GStage stage;
+    OpenAndChangeUndervoltageStage({"--drop", "1", "--fault-functions", "0x66"}, stage);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::size_t boxes = Boxes().size();
+    EXPECT_EQ(CloseAnswering(stage.Window, {jWithSave}, false), 1);
+    ASSERT_TRUE(scantest::WaitFor(30000, [&] { return Boxes().size() > boxes && !KV61RT::RequestIsRunning(); }))
+        << qPrintable(Log());
+    ASSERT_FALSE(stage.Window.isNull()) << "the window stays while its settings are not written";
+    EXPECT_EQ(Boxes().back().Text, QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
+    CheckUndervoltageStage(stage, false);
+    EXPECT_EQ(CloseAnswering(stage.Window, {jWithOutSave}), 1) << "the next close asks again";
+    StopLine();
 }

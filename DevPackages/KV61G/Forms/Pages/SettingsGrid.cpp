@@ -40,12 +40,17 @@ void TfrmKV61G_SettingsGrid::SaveToDev()
     QPointer<TfrmKV61G_SettingsGrid> self(this);
     QPointer<TKV61G_MainForm> window = fWindow;
     QPointer<KV61RT::TCluster> area(settings);
+    // A write the relay does not confirm leaves the values it carried as the page's changes.
+    fWindow->WatchWriteFailure([self] {
+        if (self) self->WriteFailed();
+    });
     fWindow->WriteClusterDataWithEvents(
         settings, crc, nullptr, from, to - from,
         [window](int Value) {
             if (window) window->ClusterProgress(Value);
         },
-        [self, area] {
+        [self, area, window] {
+            if (window) window->EndWriteWatch();
             if (self) self->RunApplyDataStep(area.data());
         });
 }

@@ -264,6 +264,7 @@ void TfrmPage_Grid::LoadDirMaskRegWithData(TDirMaskRegWithData* Value, bool UseD
     fDispValueDic.clear();
     fRegCoords.clear();
     fRegCoordsEx.clear();
+    fUnwritten.clear();
     fStrCoords.clear();
     fLineItems = Value->Items;
     if (fClusterName.isEmpty() && !Value->DirMask.Mask.isEmpty())

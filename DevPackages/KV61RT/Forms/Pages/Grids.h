@@ -129,6 +129,9 @@ public:
     virtual bool EnableSaveButton(bool Value);
     virtual void ClearRegCoords();
     virtual void ClearRegCoordsEx();
+    // A write of the page ended without the relay's confirmation: the values applied since the relay was
+    // last seen to hold the page become the page's changes again, over the bytes it held then.
+    virtual void WriteFailed();
     const TCellRegs& ChangeList() const { return fRegCoords; }
     const TCellRegs& ExtraList() const { return fRegCoordsEx; }
 
@@ -226,6 +229,14 @@ private:
     TKV61RT_BitWriter fBitWriter;
     TCellRegs fRegCoords;
     TCellRegs fRegCoordsEx;
+    // The applied cells no confirmed write or refresh has settled yet, each with its register's bytes from
+    // before its first apply, in the order applied.
+    struct TUnwritten {
+        TCellKey Key;
+        TRegWithData* Reg;
+        TBytes Before;
+    };
+    std::vector<TUnwritten> fUnwritten;
     std::map<TCellKey, QString> fStrCoords;
     TRegInfoComparer* fRegInfoComp = nullptr;
     QHash<QString, QString> fDispValueDic;

@@ -87,6 +87,13 @@ void TfrmPage_GridsWithTopBtn::ClearRegCoordsEx()
     btnSave->SetEnabled(false);
 }
 
+void TfrmPage_GridsWithTopBtn::WriteFailed()
+{
+    TfrmPage_Grid::WriteFailed();
+    // The values are edits again: they can be applied, cancelled or written anew, and leaving asks.
+    SetButtonsByChanges();
+}
+
 void TfrmPage_GridsWithTopBtn::ApplyChange()
 {
     TfrmPage_Grid::ApplyChange();

@@ -28,6 +28,7 @@ public:
     bool EnableSaveButton(bool Value) override;
     void ClearRegCoords() override;
     void ClearRegCoordsEx() override;
+    void WriteFailed() override;
 
     // OwnerWindow: closed once the write has completed.
     void SaveChange(bool HideCompleteMessage, QWidget* OwnerWindow);

@@ -26,6 +26,7 @@
 
 #include <QMetaObject>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace KV61RT {
@@ -215,6 +216,9 @@ void TfrmPage_Grid::ApplyChange()
     };
     try {
         for (const auto& [key, reg] : fRegCoords) {
+            const auto seen = std::find_if(fUnwritten.begin(), fUnwritten.end(),
+                                           [&key = key](const TUnwritten& u) { return u.Key == key; });
+            if (seen == fUnwritten.end() && reg) fUnwritten.push_back({key, reg, reg->Data()});
             SaveNewValueFast(key.first, key.second, reg);
             handled[key] = reg;
         }
@@ -238,6 +242,31 @@ void TfrmPage_Grid::CancelChange()
     for (const auto& [key, reg] : fRegCoords)
         fRegCoordsEx[key] = reg;
     fRegCoords.clear();
+    fGrd->Table()->viewport()->update();
+}
+
+void TfrmPage_Grid::WriteFailed()
+{
+    // The values the write carried, taken before any bytes go back (two bits may share a register).
+    std::vector<QVariant> carried;
+    carried.reserve(fUnwritten.size());
+    for (const TUnwritten& u : fUnwritten)
+        carried.push_back(u.Reg->Value());
+    // Newest first, so a register applied twice ends on the bytes from before its first apply.
+    for (auto u = fUnwritten.rbegin(); u != fUnwritten.rend(); ++u)
+        if (u->Before.size() == u->Reg->Data().size()) u->Reg->SetData(u->Before);
+    for (std::size_t i = 0; i < fUnwritten.size(); ++i) {
+        const TUnwritten& u = fUnwritten[i];
+        // A cell edited again meanwhile keeps that edit.
+        if (fRegCoords.count(u.Key)) continue;
+        u.Reg->SetNewValue(carried[i]);
+        if (!u.Reg->HasNewValue()) continue;
+        fRegCoords[u.Key] = u.Reg;
+        fRegCoordsEx.erase(u.Key);
+    }
+    fUnwritten.clear();
+    // No window waits for this write any more: a later one must not close it unasked.
+    fOwnerHandle.clear();
     fGrd->Table()->viewport()->update();
 }
 
@@ -417,6 +446,7 @@ void TfrmPage_Grid::OnApplyData(TCluster* Cluster)
         fProgressEvent(nullptr);
     }
     ClearRegCoordsEx();
+    fUnwritten.clear();
     // Told of the settings area written, not of the checksum that completed it.
     if (fOnSaveDataToDevice.Assigned() && Cluster)
         fOnSaveDataToDevice(PageCluster() ? PageCluster() : Cluster);
@@ -442,6 +472,7 @@ void TfrmPage_Grid::UpdateAllCellValues(TUpdateCellValueTypes UpdateTypes)
             UpdateCellValueFast(c, r, UpdateTypes);
     fRegCoords.clear();
     fRegCoordsEx.clear();
+    fUnwritten.clear();
     fGrd->Table()->viewport()->update();
 }
 
@@ -454,6 +485,7 @@ void TfrmPage_Grid::RefreshDone(bool FullRefresh, const TNotifyEvent& OnComplete
     } else {
         UpdateCellValues({ucvBoolean, ucvNotBoolean});
         fRegCoordsEx.clear();
+        fUnwritten.clear();
     }
     if (OnCompleteEvent.Assigned()) OnCompleteEvent(nullptr);
 }
