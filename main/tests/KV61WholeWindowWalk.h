@@ -12,17 +12,13 @@
 #include "Grids.h"
 #include "ModalDriver.h"
 #include "StdCtrls.h"
-#include "TMBClient.h"
-#include "TMBRTUConnection.h"
 #include "TKVRegLable.h"
 #include "TKVGrid.h"
 #include "TKVSpinEdit.h"
 #include "uFrmPageControl.h"
 #include "uKVEditorState.h"
 #include "uKVPassword.h"
-#include "uKVLib.h"
 #include "uLogTable.h"
-#include "uMBLetters.h"
 #include "uOscilRead.h"
 
 #include <QAbstractButton>
@@ -33,10 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QSet>
 #include <QTabBar>
 #include <QTableView>
-#include <QTimer>
 
 namespace scantest {
 
@@ -117,44 +111,16 @@ protected:
 
     // The device window the wait watches for Widget, a page of it or the window itself.
     virtual QWidget* WatchedWindow(QWidget* Widget) { return Widget; }
-    // Transactions on their way for Window: over a line every one the line holds (the window's device is
-    // the only one on it), emulated those of every client its pages' letters use.
-    virtual int PendingTransactions(QWidget* Window)
-    {
-        int pending = 0;
-        if (KVLib && KVLib->RTUConnection()) pending += KVLib->RTUConnection()->PendingTransactionCount();
-        QSet<const TMBClient*> seen;
-        for (const TMBLetter* letter : Window->findChildren<TMBLetter*>()) {
-            const TMBClient* client = letter->Client();
-            if (!client || seen.contains(client)) continue;
-            seen.insert(client);
-            pending += client->CountPendingTransactions();
-        }
-        return pending;
-    }
-    // Nothing on its way in Window: no transaction waiting, no short timer of its pages running (a page
-    // control takes its stored tab from one, and the page's reads follow) and no box open; with
-    // TakesClicks, the window unlocked again too (the wait cursor unlocks it at its next check after the
-    // reads).
-    bool NothingOnItsWay(QWidget* Window, bool TakesClicks)
-    {
-        if (!Window || QApplication::activeModalWidget() || (TakesClicks && !Window->isEnabled())) return false;
-        if (PendingTransactions(Window) > 0) return false;
-        for (const QTimer* t : Window->findChildren<QTimer*>())
-            if (t->isActive() && t->isSingleShot()) return false;
-        return true;
-    }
-    // Waits until nothing is on its way in the device window of Widget on two passes of the event loop in
-    // a row: the handler of a last reply may start the next read from the event loop.
+    // Transactions on their way for Window (a KV610 window asks its device object's client).
+    virtual int PendingTransactions(QWidget* Window) { return scantest::PendingTransactions(Window); }
+    // Waits until nothing is on its way in the device window of Widget.
     void WaitQuiet(QWidget* Widget, bool TakesClicks)
     {
         QWidget* window = WatchedWindow(Widget);
         ASSERT_NE(window, nullptr);
-        int quiet = 0;
-        EXPECT_TRUE(WaitFor(30000, [&] {
-            quiet = NothingOnItsWay(window, TakesClicks) ? quiet + 1 : 0;
-            return quiet >= 2;
-        })) << "still busy: " << PendingTransactions(window) << " transactions pending, window "
+        EXPECT_TRUE(scantest::WaitQuiet(window, TakesClicks, 30000,
+                                        [this](QWidget* W) { return PendingTransactions(W); }))
+            << "still busy: " << PendingTransactions(window) << " transactions pending, window "
             << (window->isEnabled() ? "enabled" : "locked");
     }
     // The pause after every tab and click: until the window has nothing on its way and takes clicks
