@@ -304,8 +304,9 @@ endfunction()
 
 # vorna_share_pch(<dir>): the libraries' shared precompiled header for every optimised library defined in
 # <dir> and below that has none of its own: the model packages and their object libraries, made apart
-# from vorna_add_library for their hidden symbols (the header is made with default visibility; the
-# compiler accepts it for them, and a header it refused would only be read as text again). Libraries
+# from vorna_add_library for their hidden symbols (the header is made with default visibility; GCC
+# accepts it for them, and a header it refused would only be read as text again; clang refuses such a
+# header with an error, so under another compiler the hidden-symbol libraries keep none). Libraries
 # compiled like the tests (-O0) are left alone: a header made with optimisation does not fit them.
 function(vorna_share_pch dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -318,6 +319,9 @@ function(vorna_share_pch dir)
     get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
     get_target_property(options ${t} COMPILE_OPTIONS)
     if(own OR reused OR "-O0" IN_LIST options)
+      continue()
+    endif()
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "-fvisibility=hidden" IN_LIST options)
       continue()
     endif()
     target_precompile_headers(${t} REUSE_FROM vorna_pch_lib)
