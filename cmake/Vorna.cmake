@@ -24,6 +24,15 @@ if(VORNA_BUILD_TESTS)
   target_link_libraries(vorna_pch_test PRIVATE Qt6::Widgets GTest::gtest)
   target_precompile_headers(vorna_pch_test PRIVATE ${VORNA_PCH_TEST_HEADERS})
 endif()
+if(VORNA_BUILD_BENCH)
+  # The benchmarks are optimised programs: the libraries' header set with the benchmark library's, made
+  # with the flags of an executable.
+  add_library(vorna_pch_bench OBJECT ${CMAKE_BINARY_DIR}/vorna_pch.cpp)
+  set_target_properties(vorna_pch_bench PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(vorna_pch_bench PRIVATE -fPIE)
+  target_link_libraries(vorna_pch_bench PRIVATE Qt6::Core benchmark::benchmark)
+  target_precompile_headers(vorna_pch_bench PRIVATE ${VORNA_PCH_LIB_HEADERS} <benchmark/benchmark.h>)
+endif()
 
 # vorna_test_path(<var> <path>): <path> relative to the build folder, for the paths compiled into test
 # programs. Their main() makes the build folder current, so the same relative text works in every
@@ -125,6 +134,7 @@ function(vorna_add_benchmark name)
   cmake_parse_arguments(ARG "" "MAIN" "LINKS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+  target_precompile_headers(${name} REUSE_FROM vorna_pch_bench)
   if(ARG_MAIN STREQUAL "GUI")
     target_link_libraries(${name} PRIVATE vorna_benchmain_gui)
   elseif(ARG_MAIN STREQUAL "CORE")
@@ -289,6 +299,36 @@ function(vorna_unity_all dir)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(d IN LISTS subdirs)
     vorna_unity_all(${d})
+  endforeach()
+endfunction()
+
+# vorna_share_pch(<dir>): the libraries' shared precompiled header for every optimised library defined in
+# <dir> and below that has none of its own: the model packages and their object libraries, made apart
+# from vorna_add_library for their hidden symbols (the header is made with default visibility; GCC
+# accepts it for them, and a header it refused would only be read as text again; clang refuses such a
+# header with an error, so under another compiler the hidden-symbol libraries keep none). Libraries
+# compiled like the tests (-O0) are left alone: a header made with optimisation does not fit them.
+function(vorna_share_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" OR t MATCHES "^vorna_pch_")
+      continue()
+    endif()
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(options ${t} COMPILE_OPTIONS)
+    if(own OR reused OR "-O0" IN_LIST options)
+      continue()
+    endif()
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "-fvisibility=hidden" IN_LIST options)
+      continue()
+    endif()
+    target_precompile_headers(${t} REUSE_FROM vorna_pch_lib)
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS subdirs)
+    vorna_share_pch(${d})
   endforeach()
 endfunction()
 

@@ -2,7 +2,7 @@
 # Measures what a CI run costs: builds the ci preset of a commit cold in a temporary clone with the
 # compiler cache off, then warm in a second clone (another folder, as CI builds) with the cache on, and
 # runs every test after each build. Prints wall and CPU time of each step, the warm build's cache hit
-# rate, the 15 costliest steps of the cold build and the number of source lines.
+# rate, the 20 costliest steps of the cold build and the number of source lines.
 #
 #   tools/build-times.sh [-j CORES] [--cpus LIST] [--commit REV] [--no-prime] [--keep]
 #
@@ -94,11 +94,13 @@ echo "Warm build, compiler cache:"
 CCACHE_STATSLOG="$work/ccache-stats.log" ccache --show-log-stats | grep -E -i 'hits|misses' || true
 
 echo
-echo "15 costliest steps of the cold build (ms, from .ninja_log):"
+echo "20 costliest steps of the cold build (ms, from .ninja_log):"
+# A step with several outputs (the moc step's stamp and file) has one line for each, with the same start,
+# end and command hash: it is counted once, by its first output.
 # head ends the pipe early; that is no failure of the report.
 set +o pipefail
-awk -F'\t' 'NR > 1 { t[$4] = $2 - $1 } END { for (o in t) printf "%8d  %s\n", t[o], o }' \
-  "$work/cold/build/ci/.ninja_log" | sort -rn | head -15
+awk -F'\t' 'NR > 1 && !seen[$1 " " $2 " " $5]++ { printf "%8d  %s\n", $2 - $1, $4 }' \
+  "$work/cold/build/ci/.ninja_log" | sort -rn | head -20
 set -o pipefail
 
 echo

@@ -109,12 +109,23 @@ protected:
         }
     }
 
-    // Lets the reads a page starts end and the window take clicks again.
-    virtual void Settle(QWidget* Window)
+    // The device window the wait watches for Widget, a page of it or the window itself.
+    virtual QWidget* WatchedWindow(QWidget* Widget) { return Widget; }
+    // Transactions on their way for Window (a KV610 window asks its device object's client).
+    virtual int PendingTransactions(QWidget* Window) { return scantest::PendingTransactions(Window); }
+    // Waits until nothing is on its way in the device window of Widget.
+    void WaitQuiet(QWidget* Widget, bool TakesClicks)
     {
-        scantest::Settle(fRoad == u"pty" ? 700 : 250);
-        WaitFor(5000, [Window] { return Window->isEnabled() && !QApplication::activeModalWidget(); });
+        QWidget* window = WatchedWindow(Widget);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(scantest::WaitQuiet(window, TakesClicks, 30000,
+                                        [this](QWidget* W) { return PendingTransactions(W); }))
+            << "still busy: " << PendingTransactions(window) << " transactions pending, window "
+            << (window->isEnabled() ? "enabled" : "locked");
     }
+    // The pause after every tab and click: until the window has nothing on its way and takes clicks
+    // again, as its pictures show it.
+    virtual void Settle(QWidget* Window) { WaitQuiet(Window, true); }
 
     virtual ~KV61WholeWindowWalk() = default;
     // The log and oscillogram pages read what the relay keeps as the user asks them to.

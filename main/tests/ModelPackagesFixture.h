@@ -7,13 +7,16 @@
 
 #include "ComCtrls.h"
 #include "PtyModbusSlave.h"
+#include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TestImages.h"
 #include "uKVDevInfo.h"
+#include "uMBLetters.h"
 #include "uScan.h"
 #include "uVirtualList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -22,6 +25,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <functional>
 
 namespace scantest {
 
@@ -47,6 +53,58 @@ inline void ExpectUsableInWorkArea(QMdiArea* Area, QWidget* Window)
     sub->showNormal();
     EXPECT_TRUE(WaitFor(3000, [&] { return sub->geometry() == opened; }))
         << sub->width() << 'x' << sub->height();
+}
+
+// Transactions on their way for the device window Window: every one its line holds when it works over a
+// line (the window's device is the only one on it), and those of every client its pages' letters use.
+inline int PendingTransactions(QWidget* Window)
+{
+    int pending = 0;
+    if (KVLib && KVLib->RTUConnection()) pending += KVLib->RTUConnection()->PendingTransactionCount();
+    QSet<const TMBClient*> seen;
+    for (const TMBLetter* letter : Window->findChildren<TMBLetter*>()) {
+        const TMBClient* client = letter->Client();
+        if (!client || seen.contains(client)) continue;
+        seen.insert(client);
+        pending += client->CountPendingTransactions();
+    }
+    return pending;
+}
+
+// Nothing on its way in the device window Window: no transaction waiting (Pending counts them), no short
+// timer of its pages running (a page control takes its stored tab from one, and the page's reads follow)
+// and no box open; with TakesClicks, the window unlocked again too (the wait cursor unlocks it at its next
+// check after the reads).
+inline bool NothingOnItsWay(QWidget* Window, bool TakesClicks, const std::function<int(QWidget*)>& Pending)
+{
+    if (!Window || QApplication::activeModalWidget() || (TakesClicks && !Window->isEnabled())) return false;
+    if (Pending(Window) > 0) return false;
+    for (const QTimer* t : Window->findChildren<QTimer*>())
+        if (t->isActive() && t->isSingleShot()) return false;
+    return true;
+}
+
+// Runs the event loop until nothing is on its way in Window on two passes in a row (the handler of a last
+// reply may start the next read from the event loop), at most Ms milliseconds; whether it came to rest.
+// A window that goes meanwhile has nothing on its way any more.
+inline bool WaitQuiet(QWidget* Window, bool TakesClicks, int Ms = 30000,
+                      const std::function<int(QWidget*)>& Pending = PendingTransactions)
+{
+    const QPointer<QWidget> window(Window);
+    int quiet = 0;
+    return WaitFor(Ms, [&] {
+        quiet = !window || NothingOnItsWay(window, TakesClicks, Pending) ? quiet + 1 : 0;
+        return quiet >= 2;
+    });
+}
+
+// The device window Widget is part of: the widget its work-area frame holds, else Widget's top level.
+inline QWidget* DeviceWindowOf(QWidget* Widget)
+{
+    QWidget* w = Widget;
+    while (w && w->parentWidget() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
 }
 
 class ModelPackagesEmulation : public TProgramFixture

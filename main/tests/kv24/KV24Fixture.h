@@ -131,7 +131,8 @@ protected:
         TMenuItem* item = Item(Window, Name);
         ASSERT_NE(item, nullptr) << Name;
         item->Click();
-        Settle(800);
+        // A command's reads and writes, boxes and file windows, and the work it queued.
+        WaitQuiet(Window, false, 5000);
     }
     // The next password window gets Password (an empty one is cancelled; a wrong one is refused and the
     // window cancelled); Asked, when given, counts the windows answered.

@@ -387,13 +387,17 @@ TEST_F(KV24SOLKEmulated, DefaultAndFactorySettings)
     Click(window, "mmDevDataToEmul");
     const QString copy = TKVPaths::DataDir() + QStringLiteral("/DevMap/KV24/KV24_SOLK.db");
     ASSERT_TRUE(QFile::exists(copy));
-    TSQLiteConnection db;
-    db.Open(copy, TSQLiteConnection::TOpenMode::ReadOnly);
-    TSQLiteStatement st(db, QStringLiteral("SELECT DevUstData, EmulData FROM RegData WHERE RegName = ?"));
-    st.Bind(1, QStringLiteral("UST_AVR1_T_Work"));
-    ASSERT_TRUE(st.Step());
-    EXPECT_EQ(st.Column(0).toByteArray(), QByteArray::fromHex("0064"));
-    EXPECT_EQ(st.Column(1).toByteArray(), QByteArray::fromHex("0064"));
+    {
+        // Closed before the window goes: a statement left open holds a read lock on the copy, and the
+        // window's last store (its pages' places) would wait for it until SQLite gives up.
+        TSQLiteConnection db;
+        db.Open(copy, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT DevUstData, EmulData FROM RegData WHERE RegName = ?"));
+        st.Bind(1, QStringLiteral("UST_AVR1_T_Work"));
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.Column(0).toByteArray(), QByteArray::fromHex("0064"));
+        EXPECT_EQ(st.Column(1).toByteArray(), QByteArray::fromHex("0064"));
+    }
     CloseFrame(window.data());
 }
 

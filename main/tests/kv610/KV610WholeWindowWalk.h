@@ -74,37 +74,14 @@ protected:
             if (auto* main = qobject_cast<TfrmDevMain*>(w)) return main;
         return Widget ? Widget->findChild<TfrmDevMain*>() : nullptr;
     }
-    // Nothing on its way in the device window: no transaction of its line waiting (emulated or over the
-    // line), no short timer of its pages running (a page control takes its stored tab from one, and the
-    // page's reads follow) and no box open; with TakesClicks, the window unlocked again too (the wait
-    // cursor unlocks it at its next check after the reads).
-    static bool NothingOnItsWay(TfrmDevMain* Main, bool TakesClicks)
+    QWidget* WatchedWindow(QWidget* Widget) override { return DevMainOf(Widget); }
+    // The transactions of the device object's client (emulated or over the line).
+    int PendingTransactions(QWidget* Window) override
     {
-        if (!Main || QApplication::activeModalWidget() || (TakesClicks && !Main->isEnabled())) return false;
-        TMBClient* client = Main->DevInfo() ? Main->DevInfo()->GetClient() : nullptr;
-        if (client && client->CountPendingTransactions() > 0) return false;
-        for (const QTimer* t : Main->findChildren<QTimer*>())
-            if (t->isActive() && t->isSingleShot()) return false;
-        return true;
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        TMBClient* client = main && main->DevInfo() ? main->DevInfo()->GetClient() : nullptr;
+        return client ? client->CountPendingTransactions() : 0;
     }
-    // Waits until nothing is on its way in the device window of Widget on two passes of the event loop in
-    // a row: the handler of a last reply may start the next read from the event loop.
-    void WaitQuiet(QWidget* Widget, bool TakesClicks)
-    {
-        TfrmDevMain* main = DevMainOf(Widget);
-        ASSERT_NE(main, nullptr);
-        int quiet = 0;
-        EXPECT_TRUE(WaitFor(30000, [&] {
-            quiet = NothingOnItsWay(main, TakesClicks) ? quiet + 1 : 0;
-            return quiet >= 2;
-        })) << "still busy: " << (main->DevInfo() && main->DevInfo()->GetClient()
-                                        ? main->DevInfo()->GetClient()->CountPendingTransactions()
-                                        : -1)
-            << " transactions pending, window " << (main->isEnabled() ? "enabled" : "locked");
-    }
-    // The family walk's pause after every tab and click: until the window has nothing on its way and
-    // takes clicks again, as its pictures show it.
-    void Settle(QWidget* Window) override { WaitQuiet(Window, true); }
     // The journal pages show the relay's counts, the oscillogram page its count; their tables stay empty.
     void Exercise(QWidget* Window, TTabSheet* Sheet) override
     {

@@ -86,7 +86,7 @@ protected:
         TMenuItem* item = Item(Window, Name);
         ASSERT_NE(item, nullptr) << Name;
         item->Click();
-        Settle(800);
+        EXPECT_TRUE(WaitQuiet(Window, false, 15000)) << PendingTransactions(Window) << " transactions pending";
     }
     // The relay's settings read through a save to File.
     QStringList SaveSettings(QWidget* Window, const char* File)
@@ -101,7 +101,8 @@ protected:
     {
         const bool written = WaitFor(15000, [&] { const QStringList w = Writes(From);
             return QSet<QString>(w.begin(), w.end()).size() >= Count; });
-        Settle(1000);
+        // The page's read that follows the transfer.
+        if (!Windows().isEmpty()) EXPECT_TRUE(WaitQuiet(Windows().last(), false, 15000));
         return written;
     }
     QString RelayModel() const { return fData.filePath(QStringLiteral("relay.db")); }

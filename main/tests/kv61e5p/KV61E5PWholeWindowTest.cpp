@@ -30,7 +30,7 @@ protected:
     {
         Main()->resize(1400, 1000);
         if (QWidget* frame = Window->parentWidget()) frame->resize(1100, 720);
-        Settle(200);
+        EXPECT_TRUE(WaitQuiet(Window, true)) << PendingTransactions(Window) << " transactions pending";
         KeepGrab(Main(), File);
     }
     // Every node of a page tree shown in turn; each must bring a page with controls on it.
@@ -66,7 +66,7 @@ protected:
             if (comes && tab == pgc->tsConfig) AnswerPassword(QStringLiteral("2222"));
             if (comes && tab == pgc->tsSetting) AnswerPassword(QStringLiteral("1111"));
             pgc->pgc->TabBar()->setCurrentIndex(tab->TabIndex());
-            Settle();
+            EXPECT_TRUE(WaitQuiet(Window, true)) << PendingTransactions(Window) << " transactions pending";
             EXPECT_GE(tab->ControlCount(), 1);
             if (tab == pgc->tsConfig || tab == pgc->tsSetting) {
                 WalkTree(tab->findChild<Tfrm61_DBTreePage*>());

@@ -195,11 +195,12 @@ protected:
         return tabs;
     }
 
-    // Shows Tab as a click on its tab does and lets the page build and read.
-    static void ShowTab(TTabSheet* Tab, int Ms = 200)
+    // Shows Tab as a click on its tab does and lets the page build and read: until its window has nothing
+    // on its way (a password asked is answered by the watch), at most Ms milliseconds.
+    static void ShowTab(TTabSheet* Tab, int Ms = 5000)
     {
         Tab->PageControl()->TabBar()->setCurrentIndex(Tab->TabIndex());
-        Settle(Ms);
+        WaitQuiet(DeviceWindowOf(Tab), false, Ms);
     }
 
     void CloseWindow(QPointer<QWidget> Window)

@@ -63,7 +63,7 @@ public:
         WaitFor(5000, [&] {
             return window && (window->findChild<KV61RT::TfrmTreeBig*>() || window->findChild<TfrmMainPgc*>());
         });
-        Settle(150);
+        WaitQuiet(window, true, 5000);
         WaitFor(5000, [&] { return window && window->isEnabled() && !QApplication::activeModalWidget(); });
         return window;
     }
@@ -85,7 +85,8 @@ public:
         });
         poll.start();
         Pages->TabBar()->setCurrentIndex(Sheet->TabIndex());
-        Settle(60);
+        // The page's reads and the password question, answered by the poll.
+        WaitQuiet(DeviceWindowOf(Pages), false, 3000);
         WaitFor(3000, [] { return !QApplication::activeModalWidget(); });
     }
 };

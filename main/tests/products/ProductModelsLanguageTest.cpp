@@ -313,7 +313,7 @@ private:
         const QSet<QWidget*> before = ShownWindows();
         QSet<QWidget*> seen;
         QTimer poll;
-        poll.setInterval(20);
+        poll.setInterval(10);
         QElapsedTimer since;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* open = QApplication::activeModalWidget();
@@ -325,7 +325,7 @@ private:
                 since.start();
                 return;
             }
-            if (since.elapsed() < 100) return;
+            if (since.elapsed() < 20 || !Filled(open)) return;
             QCoreApplication::processEvents();
             if (auto* d = qobject_cast<TfrmPassword*>(open)) {
                 d->edtPassword->SetText(d->Password());
@@ -342,7 +342,8 @@ private:
         });
         poll.start();
         Action();
-        scantest::Settle(60);
+        // What the press started: the reads, a window opened from the event loop, the boxes the poll reads.
+        scantest::WaitQuiet(fWindow, false, 5000);
         scantest::WaitFor(
             5000, [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
         poll.stop();
@@ -351,7 +352,18 @@ private:
             fCollector.Collect(w, Path);
             Dismiss(w);
         }
-        scantest::Settle(20);
+        scantest::WaitQuiet(fWindow, false, 5000);
+    }
+
+    // Whether the window Open, shown over the device window, has filled its texts: nothing it or the device
+    // window read is still on its way and no short timer of it runs.
+    bool Filled(QWidget* Open) const
+    {
+        if (scantest::PendingTransactions(Open) > 0 || (fWindow && scantest::PendingTransactions(fWindow) > 0))
+            return false;
+        for (const QTimer* t : Open->findChildren<QTimer*>())
+            if (t->isActive() && t->isSingleShot()) return false;
+        return true;
     }
 
     void WaitUntilIdle()

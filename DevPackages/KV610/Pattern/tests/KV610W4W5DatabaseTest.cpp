@@ -98,10 +98,16 @@ void CheckModel(const char* File, const TKV610PatternModel& Model)
              });
     EXPECT_TRUE(bad.isEmpty()) << bad.mid(0, 10).join(u' ').toStdString();
 
-    // No two registers share an address.
+    // No two registers share an address. The spans go into an indexed table of the connection's own, so
+    // that each register is compared with those starting less than the longest span before its end, not
+    // with every other (the bounds follow from the overlap itself).
     QStringList overlaps;
-    db.Query("SELECT a.Name, b.Name FROM AddressMap a JOIN AddressMap b ON a.Name < b.Name "
-             "AND a.Address < b.Address + b.Size / 2 * b.Count AND b.Address < a.Address + a.Size / 2 * a.Count",
+    db.Query("CREATE TEMP TABLE Spans AS SELECT Name, Address, Address + Size / 2 * Count AS Stop FROM AddressMap",
+             [](sqlite3_stmt*) {});
+    db.Query("CREATE INDEX temp.SpansByAddress ON Spans(Address)", [](sqlite3_stmt*) {});
+    db.Query("SELECT a.Name, b.Name FROM Spans a JOIN Spans b "
+             "ON b.Address > a.Address - (SELECT MAX(Stop - Address) FROM Spans) AND b.Address < a.Stop "
+             "AND a.Name < b.Name AND a.Address < b.Stop",
              [&](sqlite3_stmt* st) { overlaps << Text(st, 0) + u'/' + Text(st, 1); });
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.mid(0, 10).join(u' ').toStdString();
 
