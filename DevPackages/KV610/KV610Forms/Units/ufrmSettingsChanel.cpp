@@ -157,7 +157,9 @@ void TfrmSettingsChanel::SetPageParentDM()
     if (PageIndex() < 0) return;
     if (auto* page = qobject_cast<TfrmSettingsPage*>(fFrmPage.data()))
         page->FillCopySelectInfo(GroupCount(), StageCount(PageIndex() + 1));
-    if (!fFrmPage || !pgc->ActivePage()) return;
+    // A stage's module is bound once the first activation has filled it: its editors are made from
+    // its registers.
+    if (!fFrmPage || !pgc->ActivePage() || IsFirstActive()) return;
     fFrmPage->SetParent(pgc->ActivePage());
     fFrmPage->SetAlign(alClient);
     fFrmPage->SetVisible(true);
