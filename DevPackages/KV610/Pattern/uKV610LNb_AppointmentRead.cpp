@@ -21,6 +21,7 @@
 
 #include "TDataSet.h"
 #include "TFDConnection.h"
+#include "SQLite.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -148,12 +149,10 @@ QSet<QString> TKV610Pattern_Appointment::KnownRegNames() const
 {
     QSet<QString> names;
     if (!fDBCon || !fDBCon->Connected()) return names;
-    std::unique_ptr<TDataSet> rows;
-    fDBCon->ExecSQL(QStringLiteral("SELECT Name FROM AddressMap"), rows);
-    if (!rows) return names;
-    names.reserve(rows->RecordCount());
-    for (rows->First(); !rows->Eof(); rows->Next())
-        names.insert(rows->Fields(0)->AsString());
+    // Some eighteen thousand names, read straight from the statement rather than through a data set.
+    TSQLiteStatementLease rows(fDBCon->Database(), QStringLiteral("SELECT Name FROM AddressMap"));
+    while (rows->Step())
+        names.insert(rows->Column(0).toString());
     return names;
 }
 
