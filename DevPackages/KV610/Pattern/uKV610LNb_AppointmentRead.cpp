@@ -425,10 +425,13 @@ void TKV610Pattern_Appointment::AddDFLines(QStringList& Lines, std::uint8_t Rela
     const QString ownDF = QStringLiteral("UST_GRP") + TwoDigits(b) + QStringLiteral("_DF");
     for (TMBReg* reg : RegsOf(fdmKL)) {
         const QString& name = reg->Name();
-        const QRegularExpressionMatch m = anyGroupDF.match(name);
-        if (m.hasMatch() && m.captured(1).toInt() != b) continue;
+        // The cheap tests first: this runs for every register and every relay tile.
         if (!LNbIsList(reg) || reg->RegTypeName() != u"lstsOffKLs") continue;
         if (reg->DataAr().isEmpty()) continue; // never read
+        if (name.contains(u"UST_GRP")) {
+            const QRegularExpressionMatch m = anyGroupDF.match(name);
+            if (m.hasMatch() && m.captured(1).toInt() != b) continue;
+        }
         if (reg->DataToValue().Int != Relay) continue;
         if (!name.contains(ownDF)) {
             Lines << reg->Caption();

@@ -99,6 +99,7 @@ void TfrmSettingsChanel::FirstActive()
     for (const QMap<int, Tdm*>& group : std::as_const(DictionaryList))
         for (Tdm* dm : group)
             FillModule(dm);
+    fModulesFilled = true;
     SetPageParentDM();
 }
 
@@ -159,7 +160,7 @@ void TfrmSettingsChanel::SetPageParentDM()
         page->FillCopySelectInfo(GroupCount(), StageCount(PageIndex() + 1));
     // A stage's module is bound once the first activation has filled it: its editors are made from
     // its registers.
-    if (!fFrmPage || !pgc->ActivePage() || IsFirstActive()) return;
+    if (!fFrmPage || !pgc->ActivePage() || !fModulesFilled) return;
     fFrmPage->SetParent(pgc->ActivePage());
     fFrmPage->SetAlign(alClient);
     fFrmPage->SetVisible(true);
