@@ -1,10 +1,12 @@
 // Every model of the emulated-device list opened in turn, as a user opens it from the list of the main
 // window: the program over the build tree's program folder (all its packages and databases) with a fresh
 // data folder. Timed per model from the open command to the window shown with its first page filled:
-// the window visible and every emulated read it posted answered (the posted events drained). Each pass
+// the window visible, its short timers run (a page control activates its first page from one) and every
+// emulated read it posted answered (the posted events drained), on two passes of the event loop in a row. Each pass
 // opens and closes every model once; after the passes the table of models (fastest and slowest pass) is
 // printed with the slowest three named. Target: under 200 ms for every model.
-// VORNA_BENCH_MODELS=<text> opens only the models whose list row contains the text (to profile one).
+// VORNA_BENCH_MODELS=<text>[|<text>…] opens only the models whose list row contains one of the texts (to
+// profile one, or one after another).
 #include "MessageBoxService.h"
 #include "SerialPortList.h"
 #include "uDevInfoTools.h"
@@ -71,6 +73,10 @@ private:
     bool fAsked = false;
 };
 
+// A single-shot timer of a window up to this long is part of filling its page (a page control takes its
+// stored tab from one); longer ones are refreshes and pauses of their own.
+constexpr int cShortTimerMs = 500;
+
 // The model's window opened from the list and drained; its time in ms, or a negative number when no
 // window came.
 double OpenAndClose(TfrmMain& Main, int Row)
@@ -84,7 +90,20 @@ double OpenAndClose(TfrmMain& Main, int Row)
     clock.start();
     Main.VirtualList()->OpenDevForm();
     QPointer<QWidget> window = Main.DevForms().size() > before ? Main.DevForms().last() : nullptr;
-    if (!window || !Drain([&] { return window && window->isVisible(); }, 30000)) return -1;
+    // Filled: shown, and nothing left on its way on two passes in a row. A page control activates its
+    // first page from a short timer after it is built, and the page's reads follow from the posted
+    // events; the second pass catches a read its handlers started from the event loop.
+    int quiet = 0;
+    const auto filled = [&] {
+        if (!window || !window->isVisible()) return false;
+        for (const QTimer* t : window->findChildren<QTimer*>())
+            if (t->isActive() && t->isSingleShot() && t->interval() <= cShortTimerMs) {
+                quiet = 0;
+                return false;
+            }
+        return ++quiet >= 2;
+    };
+    if (!window || !Drain(filled, 30000)) return -1;
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     window->close();
     Drain([&] { return window.isNull(); }, 30000);
@@ -101,7 +120,7 @@ void BM_OpenEveryModelWindow(benchmark::State& State)
     TScopedRecordingMessageBoxes boxes;
     InitMainProgram();
     TModalCanceller modals;
-    const QString only = qEnvironmentVariable("VORNA_BENCH_MODELS");
+    const QStringList only = qEnvironmentVariable("VORNA_BENCH_MODELS").split(u'|', Qt::SkipEmptyParts);
     std::map<QString, std::vector<double>> times;
     {
         auto main = std::make_unique<TfrmMain>();
@@ -118,7 +137,10 @@ void BM_OpenEveryModelWindow(benchmark::State& State)
             for (auto _ : State) {
                 for (int row = 0; row < list->count(); ++row) {
                     const QString name = list->item(row)->text();
-                    if (!only.isEmpty() && !name.contains(only)) continue;
+                    if (!only.isEmpty() && std::none_of(only.begin(), only.end(), [&](const QString& part) {
+                            return name.contains(part);
+                        }))
+                        continue;
                     const double ms = OpenAndClose(*main, row);
                     const QString asked = modals.TakeAsked() ? QStringLiteral(" (asked)") : QString();
                     if (ms >= 0) times[name + asked].push_back(ms);

@@ -110,6 +110,11 @@ int TSQLiteConnection::Changes() const
     return fDB ? sqlite3_changes(fDB) : 0;
 }
 
+qint64 TSQLiteConnection::TotalChanges() const
+{
+    return fDB ? qint64(sqlite3_total_changes64(fDB)) : 0;
+}
+
 void TSQLiteConnection::ExecScript(const QString& sql)
 {
     QString rest = sql;

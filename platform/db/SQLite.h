@@ -41,6 +41,10 @@ public:
     void SetBusyTimeout(int milliseconds);
     qint64 LastInsertRowId() const;
     int Changes() const;
+    // Rows changed through this handle since it opened, and how often the object has opened a database:
+    // together they tell whether anything may have changed since a read, without a statement.
+    qint64 TotalChanges() const;
+    std::uint64_t Openings() const { return fOpenings; }
 
     // Runs every statement of a text that has no parameters (schema scripts, pragmas).
     void ExecScript(const QString& sql);

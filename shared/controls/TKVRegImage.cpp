@@ -6,6 +6,7 @@
 #include "uDBAutoFill.h"
 
 #include <QDir>
+#include <QHash>
 
 TKVRegImage::TKVRegImage(QObject* AOwner) : TImage(AOwner), fBinding(this)
 {
@@ -20,11 +21,16 @@ TKVRegImage::~TKVRegImage()
 
 QImage TKVRegImage::LoadResourcePicture(const QString& Name)
 {
+    // The pictures are built into the program and never change: each is decoded once, however many
+    // indicators show it (a window of inputs and relays makes a hundred of them).
+    static QHash<QString, QImage> decoded;
+    const QString key = Name.toCaseFolded();
+    if (const auto found = decoded.constFind(key); found != decoded.constEnd()) return *found;
     const QDir dir(QStringLiteral(":/kvcontrols"));
     for (const QString& entry : dir.entryList(QDir::Files))
         if (entry.compare(Name, Qt::CaseInsensitive) == 0) {
             QImage image(dir.filePath(entry), "PNG");
-            if (!image.isNull()) return image;
+            if (!image.isNull()) return *decoded.insert(key, image);
         }
     throw Exception(QStringLiteral("Resource %1 not found").arg(Name));
 }

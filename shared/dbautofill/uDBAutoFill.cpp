@@ -15,7 +15,11 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <limits>
 #include <unordered_map>
@@ -238,8 +242,24 @@ private:
     }
 };
 
+// The rows stand while the connection is on the same opening with nothing changed through it since.
+struct TDBMBRegsAutoFill::TRowsAhead
+{
+    QHash<QString, TRow> Rows; // names with exactly one row
+    const TSQLiteConnection* Database = nullptr;
+    std::uint64_t Opening = 0;
+    qint64 Changes = -1;
+
+    bool Stand(TFDConnection* Con) const
+    {
+        return Database && Con && Con->Connected() && &Con->Database() == Database &&
+               Database->Openings() == Opening && Database->TotalChanges() == Changes;
+    }
+};
+
 TDBMBRegsAutoFill::TDBMBRegsAutoFill(QObject* AOwner)
-    : TMBRegsAutoFill(AOwner), fStatements(std::make_unique<TDBFillStatements>())
+    : TMBRegsAutoFill(AOwner), fStatements(std::make_unique<TDBFillStatements>()),
+      fAhead(std::make_unique<TRowsAhead>())
 {}
 
 TDBMBRegsAutoFill::~TDBMBRegsAutoFill() = default;
@@ -393,9 +413,68 @@ void TDBMBRegsAutoFill::NotifyTypeInfo(const TMBReg* Reg)
         if (IMBAutoFill* fill = AutoFillOf(control)) fill->SetRegTypeInfo(*Reg);
 }
 
+void TDBMBRegsAutoFill::RegInfoAhead(const QStringList& Names)
+{
+    *fAhead = TRowsAhead();
+    // A single name gains nothing from the fetch. What goes wrong is left to the single lookups.
+    if (Names.size() < 2 || !fDBConnection || !fDBConnection->Connected()) return;
+    try {
+        FetchAhead(Names);
+    } catch (const std::exception&) {
+        *fAhead = TRowsAhead();
+    }
+}
+
+void TDBMBRegsAutoFill::FetchAhead(const QStringList& Names)
+{
+    QJsonArray asked;
+    for (const QString& name : Names)
+        asked.append(name);
+    // The names go in as one bound value and are compared as "Name = :Name" compares them; the columns
+    // after the asked name are those of "SELECT *".
+    TSQLiteConnection& db = Connection().Database();
+    TSQLiteStatementLease lease(db, QStringLiteral("SELECT Asked.value, AddressMap.* FROM json_each(?) AS Asked "
+                                                   "JOIN AddressMap ON AddressMap.Name = Asked.value;"));
+    if (!lease.WasCached()) ++fStatements->Prepared;
+    TSQLiteStatement& st = *lease;
+    st.Bind(1, QString::fromUtf8(QJsonDocument(asked).toJson(QJsonDocument::Compact)));
+    std::shared_ptr<QStringList> columns;
+    QSet<QString> twice;
+    while (st.Step()) {
+        if (!columns) {
+            columns = std::make_shared<QStringList>();
+            for (int c = 1; c < st.ColumnCount(); ++c)
+                columns->append(st.ColumnName(c));
+        }
+        const QString name = st.Column(0).toString();
+        if (twice.contains(name)) continue;
+        if (fAhead->Rows.contains(name)) {
+            // "not unique" is for the single lookup to raise.
+            fAhead->Rows.remove(name);
+            twice.insert(name);
+            continue;
+        }
+        TRow row{columns, {}};
+        row.Values.reserve(columns->size());
+        for (int c = 1; c < st.ColumnCount(); ++c)
+            row.Values.append(st.Column(c));
+        fAhead->Rows.insert(name, std::move(row));
+    }
+    fAhead->Database = &db;
+    fAhead->Opening = db.Openings();
+    fAhead->Changes = db.TotalChanges();
+}
+
+TDBMBRegsAutoFill::TRows TDBMBRegsAutoFill::MapRowsOf(const QString& Name)
+{
+    if (fAhead->Stand(fDBConnection))
+        if (const auto found = fAhead->Rows.constFind(Name); found != fAhead->Rows.constEnd()) return {*found};
+    return Select(QStringLiteral("SELECT * FROM AddressMap WHERE Name = :Name;"), {Name});
+}
+
 void TDBMBRegsAutoFill::FillRegInfoFromName(TMBReg* Reg, bool WithType)
 {
-    const TRows rows = Select(QStringLiteral("SELECT * FROM AddressMap WHERE Name = :Name;"), {Reg->Name()});
+    const TRows rows = MapRowsOf(Reg->Name());
     if (rows.size() > 1) throw Exception(QStringLiteral("RegName not unique"));
     if (rows.empty()) throw Exception(QStringLiteral("Reg with name='%1' not in DB").arg(Reg->Name()));
     const TRow& row = rows.front();

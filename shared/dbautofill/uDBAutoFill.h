@@ -159,9 +159,13 @@ public:
     // (run by this fill or another on the same connection) do not count.
     int PreparedStatementCount() const;
 
+protected:
+    void RegInfoAhead(const QStringList& Names) override;
+
 private:
     struct TRow;
     using TRows = std::vector<TRow>;
+    struct TRowsAhead;
 
     TFDConnection& Connection() const;
     TRows Select(const QString& SQL, const QVariantList& Values);
@@ -170,6 +174,9 @@ private:
 
     QString ChanelText() const;
     void FillRegInfoFromName(TMBReg* Reg, bool WithType);
+    // The register's AddressMap rows: those fetched ahead while they stand, else from the database.
+    TRows MapRowsOf(const QString& Name);
+    void FetchAhead(const QStringList& Names);
     void FillRegFromRow(TMBReg* Reg, const TRow& Row);
     void FillCollection(TMBReg* Reg, const TRow& Row);
     void NotifyTypeInfo(const TMBReg* Reg);
@@ -182,6 +189,8 @@ private:
     int fChanelID = -1;
     QString fChanelIDMask = QStringLiteral("%d");
     QPointer<TFDConnection> fDBConnection;
+    // The AddressMap rows of the names a fill is about to look up, fetched by one statement.
+    std::unique_ptr<TRowsAhead> fAhead;
     TKVControlList fControlList;
     std::unique_ptr<TDBFillStatements> fStatements;
     QStringList fStructursLoading; // the structures being loaded, outermost first

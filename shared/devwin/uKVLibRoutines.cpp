@@ -30,10 +30,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMutex>
 #include <QPainter>
+#include <QSet>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -242,6 +245,83 @@ void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
         throw Exception(QStringLiteral("RegName '%1' is not unique in table 'RegData'").arg(Reg->Name()));
     Rows->First();
     Data = Rows->Fields(1)->AsBytes();
+}
+
+// --- emulation data fetched ahead ---
+
+void TEmulReadAhead::Clear()
+{
+    fData.clear();
+    fCon = nullptr;
+    fChanges = -1;
+}
+
+bool TEmulReadAhead::Stands(const QString& EmulDataColName, TFDConnection* DBConection) const
+{
+    return fCon && fCon == DBConection && DBConection->Connected() && fColumn == EmulDataColName &&
+           DBConection->Database().Openings() == fOpening && DBConection->Database().TotalChanges() == fChanges;
+}
+
+void TEmulReadAhead::Fetch(const std::vector<const TMBReg*>& Regs, const QString& EmulDataColName,
+                           TFDConnection* DBConection)
+{
+    Clear();
+    if (Regs.empty() || !DBConection || !DBConection->Connected()) return;
+    // Whatever goes wrong here is left for the single reads to report, one by one as before.
+    try {
+        Load(Regs, EmulDataColName, DBConection);
+    } catch (const std::exception&) {
+        Clear();
+    }
+}
+
+void TEmulReadAhead::Load(const std::vector<const TMBReg*>& Regs, const QString& EmulDataColName,
+                          TFDConnection* DBConection)
+{
+    QJsonArray names;
+    QSet<QString> asked;
+    for (const TMBReg* Reg : Regs)
+        if (Reg && !Reg->Name().isEmpty() && !asked.contains(Reg->Name())) {
+            asked.insert(Reg->Name());
+            names.append(Reg->Name());
+        }
+    // A single register gains nothing from the fetch.
+    if (names.size() < 2) return;
+    CheckColumn(DBConection, RegDataTable, EmulDataColName);
+    // The names go in as one bound value; the join compares them as "RegName = ?" does (the column's
+    // own collation), and the asked name comes back with each row it matched.
+    TSQLiteStatementLease St(DBConection->Database(),
+                             QStringLiteral("SELECT Asked.value, RegData.%1 FROM json_each(?) AS Asked "
+                                            "JOIN RegData ON RegData.RegName = Asked.value")
+                                 .arg(QuoteIdentifier(EmulDataColName)));
+    St->Bind(1, QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+    QSet<QString> twice;
+    while (St->Step()) {
+        const QString Name = St->Column(0).toString();
+        const QVariant Value = St->Column(1);
+        if (fData.contains(Name) || twice.contains(Name)) {
+            fData.remove(Name);
+            twice.insert(Name);
+        } else if (Value.typeId() == QMetaType::QByteArray) {
+            fData.insert(Name, Value.toByteArray());
+        } else {
+            twice.insert(Name); // not bytes: the single read gives its conversion
+        }
+    }
+    fCon = DBConection;
+    fColumn = EmulDataColName;
+    fOpening = DBConection->Database().Openings();
+    fChanges = DBConection->Database().TotalChanges();
+}
+
+bool TEmulReadAhead::Take(const TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
+                          TFDConnection* DBConection) const
+{
+    if (!Reg || Reg->Name().isEmpty() || !Stands(EmulDataColName, DBConection)) return false;
+    const auto It = fData.constFind(Reg->Name());
+    if (It == fData.constEnd()) return false;
+    Data = *It;
+    return true;
 }
 
 namespace {

@@ -6,11 +6,13 @@
 #include "ModbusTypes.h"
 #include "uDevToEmulData.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 class QMdiArea;
@@ -31,6 +33,31 @@ using TKVProcedure = std::function<void()>;
 // the database's schema, otherwise the routine raises "Unknown table '<T>'" or "Unknown column '<C>' in
 // table '<T>'"; values are always bound. The write routines first move a model database that lies below
 // the program folder to its copy in the data folder (TKVPaths::MakeWritable).
+// The emulation data of a burst of emulated reads, fetched by one statement for all its registers rather
+// than one a register (a large group answers some two thousand reads at once). It answers a register only
+// as the single read (TKVLibRoutines::GetEmulData) would: one row of bytes under the register's name, on
+// the same opening of the same connection with nothing changed through it since the fetch; everything
+// else (no name, no row, two rows, another type, a write in between) is left to the single read.
+class TEmulReadAhead
+{
+public:
+    // Replaces what was fetched; an empty list, or a connection that is not open, only forgets it.
+    void Fetch(const std::vector<const TMBReg*>& Regs, const QString& EmulDataColName, TFDConnection* DBConection);
+    // Data := the bytes fetched for the register when they still stand; false leaves Data alone.
+    bool Take(const TMBReg* Reg, TBytes& Data, const QString& EmulDataColName, TFDConnection* DBConection) const;
+    void Clear();
+
+private:
+    bool Stands(const QString& EmulDataColName, TFDConnection* DBConection) const;
+    void Load(const std::vector<const TMBReg*>& Regs, const QString& EmulDataColName, TFDConnection* DBConection);
+
+    QHash<QString, QByteArray> fData;
+    TFDConnection* fCon = nullptr;
+    QString fColumn;
+    std::uint64_t fOpening = 0;
+    qint64 fChanges = -1;
+};
+
 class TKVLibRoutines : public QObject
 {
     Q_OBJECT

@@ -78,9 +78,10 @@ TKV_ModBusMap::~TKV_ModBusMap()
 
 namespace {
 
-// The log's time of day, "HH:mm:ss.zzz" in local time. Every emulated read is logged: the local offset
-// is taken from the time zone once a second rather than at every line, which reads the zone file each time.
-QString TraceTimeOfDay()
+// Appends the log's time of day, "HH:mm:ss.zzz" in local time. Every emulated read is logged, so the line
+// is put together by hand: the local offset is taken from the time zone once a second rather than at every
+// line (which reads the zone file each time), and the digits are written without a format parser.
+void AppendTraceTimeOfDay(QByteArray& Line)
 {
     static qint64 offsetMs = 0;
     static qint64 offsetAt = -1;
@@ -90,9 +91,20 @@ QString TraceTimeOfDay()
         offsetAt = now;
     }
     constexpr qint64 cDayMs = 24 * 3600 * 1000;
-    const qint64 ms = ((now + offsetMs) % cDayMs + cDayMs) % cDayMs;
-    return QString::asprintf("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60),
-                             int(ms % 1000));
+    const int ms = int(((now + offsetMs) % cDayMs + cDayMs) % cDayMs);
+    const auto digits = [&Line](int Value, int Count) {
+        char text[3];
+        for (int i = Count - 1; i >= 0; --i, Value /= 10)
+            text[i] = char('0' + Value % 10);
+        Line.append(text, Count);
+    };
+    digits(ms / 3600000, 2);
+    Line.append(':');
+    digits(ms / 60000 % 60, 2);
+    Line.append(':');
+    digits(ms / 1000 % 60, 2);
+    Line.append('.');
+    digits(ms % 1000, 3);
 }
 
 } // namespace
@@ -105,12 +117,21 @@ void TKV_ModBusMap::Trace(const QString& Message)
         if (!fLog->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
     }
     if (!fLog->isOpen()) return;
-    const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                             .arg(++fTraceNumber)
-                             .arg(TraceTimeOfDay())
-                             .arg(QString::fromLatin1(DBCon->metaObject()->className()), DBCon->Name(),
-                                  QString(Message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    fLog->write(line.toUtf8());
+    // Number, time, class, object and the statement on one line (a statement's own line breaks become
+    // blanks), written at once so that a reader of the log sees every statement run so far.
+    QByteArray line;
+    line.reserve(64 + Message.size());
+    line.append(QByteArray::number(++fTraceNumber));
+    line.append('\t');
+    AppendTraceTimeOfDay(line);
+    line.append('\t');
+    line.append(DBCon->metaObject()->className());
+    line.append('\t');
+    line.append(DBCon->Name().toUtf8());
+    line.append('\t');
+    line.append(Message.toUtf8().replace('\n', ' '));
+    line.append('\n');
+    fLog->write(line);
     fLog->flush();
 }
 

@@ -69,6 +69,7 @@ void TEmulClient::DrainReads()
     // Entries queued by the handlers are answered in this same walk, without an event of their own.
     QPointer<TEmulClient> self(this);
     fDrainingReads = true;
+    fAnnouncedBefore = 0;
     while (self && !fReadQueue.empty()) {
         // A write asked before this read is carried out first, so that the read sees it, as a line
         // answers requests in the order they were sent (a value written and read back at once).
@@ -78,11 +79,32 @@ void TEmulClient::DrainReads()
             if (self && !fWriteQueue.empty()) QCoreApplication::postEvent(this, new TEmulMessage(eqWrite));
             continue;
         }
+        if (fReadQueue.front().Order >= fAnnouncedBefore) {
+            AnnounceReads();
+            if (!self) break;
+            if (fReadQueue.empty()) break;
+        }
         TEmulToRead entry = std::move(fReadQueue.front());
         fReadQueue.pop_front();
         if (OnRead) CallModbusHandler("Emulated read", [&] { OnRead(entry.Reg.get(), entry.LetterOwner); });
     }
-    if (self) fDrainingReads = false;
+    if (!self) return;
+    fDrainingReads = false;
+    if (fAnnouncedBefore > 0 && OnReadAhead)
+        CallModbusHandler("Emulated read-ahead", [&] { OnReadAhead({}); });
+}
+
+void TEmulClient::AnnounceReads()
+{
+    fAnnouncedBefore = fNextOrder;
+    if (!OnReadAhead) return;
+    std::vector<const TMBReg*> regs;
+    regs.reserve(fReadQueue.size());
+    for (const TEmulToRead& entry : fReadQueue)
+        regs.push_back(entry.Reg.get());
+    // A copy: the handler may replace the hook.
+    const auto ahead = OnReadAhead;
+    CallModbusHandler("Emulated read-ahead", [&] { ahead(regs); });
 }
 
 void TEmulClient::DrainWrites(std::uint64_t Before)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TMBReg;
 
@@ -51,6 +52,10 @@ public:
     int CountPendingWrites() const { return int(fWriteQueue.size()); }
 
     TEmulEvent OnRead;
+    // Told the registers a walk of the queue is about to answer, in their order, before the first of them
+    // is answered (and again for reads queued while it runs), so that their data can be fetched at once;
+    // told an empty list when the walk ends. The answers still come one by one through OnRead.
+    std::function<void(const std::vector<const TMBReg*>& Regs)> OnReadAhead;
     TEmulWriteEvent OnWrite;
     // Runs each burst of queued writes: Drain answers them and must be called once (e.g. inside one
     // database transaction). Without it the burst simply drains.
@@ -61,6 +66,8 @@ protected:
 
 private:
     void DrainReads();
+    // Tells OnReadAhead the queued reads it has not been told yet.
+    void AnnounceReads();
     // Writes asked before Before; all of them without a limit.
     void DrainWrites(std::uint64_t Before = UINT64_MAX);
 
@@ -69,4 +76,6 @@ private:
     bool fDrainingReads = false;
     bool fDrainingWrites = false;
     std::uint64_t fNextOrder = 0;
+    // The reads OnReadAhead was told of in the running walk: those asked before this order.
+    std::uint64_t fAnnouncedBefore = 0;
 };

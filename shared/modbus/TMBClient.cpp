@@ -55,6 +55,7 @@ TMBClient::TMBClient(QObject* AOwner)
     };
     fRTUClient->OnTransactionsDiscarded = [this](TModbusClient*) { OtherClientDiscarded(); };
     fEmulClient->OnRead = [this](TMBReg* reg, TLetterOwner owner) { EmulRead(reg, owner); };
+    fEmulClient->OnReadAhead = [this](const std::vector<const TMBReg*>& regs) { EmulReadAhead(regs); };
     fEmulClient->OnWrite = [this](TMBReg* reg, const TBytes& value, TLetterOwner owner) {
         EmulWrite(reg, value, owner);
     };
@@ -539,6 +540,18 @@ void TMBClient::EmulRead(TMBReg* Reg, TLetterOwner LetterOwner)
         data.clear();
     }
     CallReadListeners(reply, Reg->MBFuncRead(), Reg->Adress(), data, LetterOwner);
+}
+
+void TMBClient::EmulReadAhead(const std::vector<const TMBReg*>& Regs)
+{
+    if (!OnGetEmulDataAhead) return;
+    std::vector<const TMBReg*> asked;
+    asked.reserve(Regs.size());
+    for (const TMBReg* reg : Regs)
+        if (IsEmulatedReadFunction(reg->MBFuncRead())) asked.push_back(reg);
+    // Nothing to fetch is told as the end of the burst only when the burst has really ended.
+    if (asked.empty() && !Regs.empty()) return;
+    OnGetEmulDataAhead(asked);
 }
 
 void TMBClient::EmulWrite(TMBReg* Reg, const TBytes& Value, TLetterOwner LetterOwner)

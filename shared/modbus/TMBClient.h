@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TEmulClient;
 class TMBClient;
@@ -29,6 +30,9 @@ using TClientExceptEvent = std::function<void(TMBClient* Sender, TServerReply Se
                                               std::uint8_t Command, std::uint32_t StartAdres)>;
 // Emulation data supply and store; Data may be changed.
 using TOnEmul = std::function<void(TMBReg* Reg, TBytes& Data)>;
+// The registers whose emulation data is about to be asked one by one, in that order (empty: no more of
+// this burst), so that a supplier can fetch them at once.
+using TOnEmulAhead = std::function<void(const std::vector<const TMBReg*>& Regs)>;
 using TMBNotifyEvent = std::function<void(QObject* Sender)>;
 using TCustomTransactionCompleteSignature = void(TModbusClient* Sender, TModbusTransaction& Transaction,
                                                  std::uint8_t Command);
@@ -94,6 +98,7 @@ public:
     TClientExceptEvent OnNoneAnswer;
     TClientExceptEvent OnExeptionAnswer;
     TOnEmul OnGetEmulData;
+    TOnEmulAhead OnGetEmulDataAhead;
     TOnEmul OnSetEmulData;
     TMBNotifyEvent OnWorkStart;
     bool DisableHandling = false;
@@ -117,6 +122,7 @@ private:
     void FileRecordsRead(const TTransactionInfo& Info, const TModbusFileRecordList& Records);
     void OtherClientDiscarded();
     void EmulRead(TMBReg* Reg, TLetterOwner LetterOwner);
+    void EmulReadAhead(const std::vector<const TMBReg*>& Regs);
     void EmulWrite(TMBReg* Reg, const TBytes& Value, TLetterOwner LetterOwner);
 
     void ReplyCheck(TServerReply Reply, std::uint8_t Func, std::uint32_t StartAdres);

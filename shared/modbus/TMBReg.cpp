@@ -44,6 +44,12 @@ void TMBReg::Changed()
     if (fCollection) fCollection->NotifyChanged(this);
 }
 
+void TMBReg::LayoutChanged()
+{
+    if (fCollection) ++fCollection->fLayoutVersion;
+    Changed();
+}
+
 void TMBReg::SetName(const QString& Value)
 {
     if (Value == fName) return;
@@ -55,14 +61,14 @@ void TMBReg::SetAdress(std::uint32_t Value)
 {
     if (Value == fAdress) return;
     fAdress = Value;
-    Changed();
+    LayoutChanged();
 }
 
 void TMBReg::SetMBFuncRead(std::uint8_t Value)
 {
     if (Value == fMBFuncRead) return;
     fMBFuncRead = Value;
-    Changed();
+    LayoutChanged();
 }
 
 void TMBReg::SetMBFuncWrite(std::uint8_t Value)
@@ -86,7 +92,7 @@ void TMBReg::SetBytesInOneReg(std::uint8_t Value)
     if (Value == fBytesInOneReg) return;
     ResizeWithZeros(fData, qsizetype(Value) * count);
     fBytesInOneReg = Value;
-    Changed();
+    LayoutChanged();
 }
 
 void TMBReg::SetCount(int Value)

@@ -98,6 +98,8 @@ public:
 protected:
     // The collection item's change notification.
     void Changed();
+    // A change an index of the collection by address must follow (address, read function, unit size).
+    void LayoutChanged();
 
 private:
     friend class TRegNameCollection;

@@ -50,6 +50,7 @@ int TRegNameCollection::IndexOf(const TMBReg* Reg) const
 TMBReg* TRegNameCollection::Add()
 {
     fItems.push_back(std::unique_ptr<TMBReg>(new TMBReg(this, fNextID++)));
+    ++fLayoutVersion;
     TMBReg* reg = fItems.back().get();
     Added(reg);
     return reg;
@@ -60,12 +61,14 @@ void TRegNameCollection::Delete(int Index)
     TMBReg* reg = Items(Index);
     RemoveFromIndex(reg);
     fItems.erase(fItems.begin() + Index);
+    ++fLayoutVersion;
 }
 
 void TRegNameCollection::Clear()
 {
     fIndex.clear();
     fItems.clear();
+    ++fLayoutVersion;
 }
 
 void TRegNameCollection::EndUpdate()

@@ -48,6 +48,9 @@ public:
     // Indexes Reg under Name unless the name is indexed already.
     void AddToIndex(const QString& Name, TMBReg* Reg);
     int IndexCount() const { return int(fIndex.size()); }
+    // Changes whenever a register is added or removed or one's address, read function or unit size
+    // changes (not with its data): what an index by address has to follow.
+    quint64 LayoutVersion() const { return fLayoutVersion; }
 
     auto begin() const { return fItems.begin(); }
     auto end() const { return fItems.end(); }
@@ -67,6 +70,7 @@ private:
     std::map<QString, TMBReg*> fIndex; // case-folded name without bit suffix -> register
     int fNextID = 0;
     int fUpdateCount = 0;
+    quint64 fLayoutVersion = 0;
 };
 
 // The registers of one register group; every register added gets the list's type container.

@@ -6,6 +6,8 @@
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 
+#include <optional>
+
 namespace {
 
 std::function<void()>& BeepHook()
@@ -83,10 +85,30 @@ void TMBRegsAutoFill::FillRegs(const TMBRegProc& OnReg)
     if (OnGetRegName) OnGetRegName(this, fRegNameList.get());
     CheckFill(); // the handlers may have let the group go
     TMBRegs* regs = fMBLetter->Regs();
+    // The name a line stands for; none for a blank line.
+    const auto nameAt = [this](int i) -> std::optional<QString> {
+        const QString name = Trim(fRegNameList->Get(i));
+        if (name.isEmpty()) return std::nullopt;
+        return TMBLib::DeleteMaskFromRegName(TMBLib::DeleteBitFromRegName(name));
+    };
+    QStringList ahead;
     for (int i = 0; i < fRegNameList->Count(); ++i) {
-        QString name = Trim(fRegNameList->Get(i));
-        if (name.isEmpty()) continue;
-        name = TMBLib::DeleteMaskFromRegName(TMBLib::DeleteBitFromRegName(name));
+        const std::optional<QString> name = nameAt(i);
+        if (name && !regs->GetItemByName(*name)) ahead << *name;
+    }
+    RegInfoAhead(ahead);
+    struct TAheadDone
+    {
+        QPointer<TMBRegsAutoFill> Fill;
+        ~TAheadDone()
+        {
+            if (Fill) Fill->RegInfoAhead({});
+        }
+    } aheadDone{this};
+    for (int i = 0; i < fRegNameList->Count(); ++i) {
+        const std::optional<QString> line = nameAt(i);
+        if (!line) continue;
+        const QString& name = *line;
         if (regs->GetItemByName(name)) continue;
         TMBReg temp;
         temp.SetName(name);

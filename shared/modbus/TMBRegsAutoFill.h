@@ -56,6 +56,9 @@ protected:
     virtual void GetRegNameList();
     virtual void GetRegInfo(TMBReg* Reg, bool& Done);
     virtual void GetRegInfoWithOutType(TMBReg* Reg, bool& Done);
+    // Told the names FillRegs is about to look up one by one (those the group lacks), before the first,
+    // and an empty list when it is done: a filler may fetch their information at once.
+    virtual void RegInfoAhead(const QStringList& Names) { Q_UNUSED(Names); }
 
 private:
     void CheckFill() const;

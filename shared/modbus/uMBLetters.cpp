@@ -10,6 +10,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -89,7 +91,18 @@ int TMBRegAdressComparer::Compare(const TMBReg* Left, const TMBReg* Right)
 
 // ---------------------------------------------------------------- life cycle
 
-TMBLetter::TMBLetter(QObject* AOwner) : TComponent(AOwner), fRegs(std::make_unique<TMBRegs>(this)) {}
+// The registers of a large group ordered by address, rebuilt when the group's layout has changed.
+struct TMBLetter::TAddressIndex
+{
+    quint64 Version = 0;
+    bool Built = false;
+    std::vector<std::pair<std::uint32_t, int>> ByAddress; // (address, index in the group)
+    std::vector<int> NoUnitSize;                          // any offset may fit these
+};
+
+TMBLetter::TMBLetter(QObject* AOwner)
+    : TComponent(AOwner), fRegs(std::make_unique<TMBRegs>(this)), fAddressIndex(std::make_unique<TAddressIndex>())
+{}
 
 TMBLetter::~TMBLetter()
 {
@@ -606,6 +619,44 @@ void TMBLetter::RegDataChange(TMBReg*) {}
 
 void TMBLetter::WriteAnswered(TMBReg*, bool) {}
 
+QVarLengthArray<int, 8> TMBLetter::ReplyCandidates(std::uint32_t StartReg, std::int64_t N)
+{
+    QVarLengthArray<int, 8> found;
+    // A small group is simply looked through.
+    constexpr int cIndexedFrom = 64;
+    if (fRegs->Count() < cIndexedFrom) {
+        for (int i = 0; i < fRegs->Count(); ++i)
+            found.append(i);
+        return found;
+    }
+    TAddressIndex& index = *fAddressIndex;
+    if (!index.Built || index.Version != fRegs->LayoutVersion()) {
+        index.ByAddress.clear();
+        index.NoUnitSize.clear();
+        int i = 0;
+        for (const auto& reg : *fRegs) {
+            index.ByAddress.emplace_back(reg->Adress(), i);
+            if (reg->BytesInOneReg() == 0) index.NoUnitSize.push_back(i);
+            ++i;
+        }
+        std::sort(index.ByAddress.begin(), index.ByAddress.end());
+        index.Version = fRegs->LayoutVersion();
+        index.Built = true;
+    }
+    // Every register a reply reaches starts at most 8 * N units after its start (N bytes of packed bits;
+    // fewer for words and bytes), unless it has no unit size.
+    const std::int64_t last = std::int64_t(StartReg) + 8 * std::max<std::int64_t>(N, 0);
+    for (auto it = std::lower_bound(index.ByAddress.begin(), index.ByAddress.end(),
+                                    std::pair<std::uint32_t, int>(StartReg, std::numeric_limits<int>::min()));
+         it != index.ByAddress.end() && std::int64_t(it->first) <= last; ++it)
+        found.append(it->second);
+    for (int i : index.NoUnitSize)
+        found.append(i);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 void TMBLetter::ReadReply(TServerReply Reply, std::uint8_t Func, std::uint32_t StartReg, const TBytes& Values)
 {
     QPointer<TMBLetter> self(this);
@@ -615,13 +666,11 @@ void TMBLetter::ReadReply(TServerReply Reply, std::uint8_t Func, std::uint32_t S
         // The registers the reply reaches, found in one pass before any handler runs: an emulated group
         // is answered one register at a time, so most replies reach one register of many.
         QVarLengthArray<std::pair<int, TMBReg*>, 8> reached;
-        int index = 0;
-        for (const auto& item : *fRegs) {
-            TMBReg* reg = item.get();
+        for (int index : ReplyCandidates(StartReg, Values.size())) {
+            TMBReg* reg = fRegs->Items(index);
             if (reg->MBFuncRead() == Func && !WriteInFlight(reg)
                 && ReplyCovers(reg, Func, StartReg, Values.size(), bits))
                 reached.append({index, reg});
-            ++index;
         }
         // A register that fails to decode, or whose handler raises, must not keep the others from their
         // data or the group from reporting.

@@ -7,6 +7,7 @@
 #include "TMBRegs.h"
 
 #include <QPointer>
+#include <QVarLengthArray>
 #include <QSet>
 #include <array>
 #include <cstdint>
@@ -181,6 +182,9 @@ private:
     // the relay's reply confirms them, and no read answered meanwhile overwrites them.
     void RememberWrite(const TMBReg* Reg, std::uint32_t Start, const TBytes& Bytes);
     bool WriteInFlight(const TMBReg* Reg) const;
+    // The indexes of the registers that may lie in a reply of N bytes from StartReg, in group order: a
+    // superset of those the reply reaches, found by address in a large group.
+    QVarLengthArray<int, 8> ReplyCandidates(std::uint32_t StartReg, std::int64_t N);
     // False when the group went away meanwhile.
     bool EndWrites(std::uint32_t Start, bool Confirmed);
 
@@ -188,6 +192,8 @@ private:
     std::uint8_t fMaxHole = 0;
     std::array<std::uint32_t, 256> fWaitCount{};
     std::unique_ptr<TMBRegs> fRegs;
+    struct TAddressIndex;
+    std::unique_ptr<TAddressIndex> fAddressIndex;
     std::int32_t fChanelID = 0;
     bool fRunAllNormal = true;
     QSet<int> fRunPending; // collection IDs of the group's registers

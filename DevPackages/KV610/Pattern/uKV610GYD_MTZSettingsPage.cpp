@@ -3,6 +3,7 @@
 #include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "ScrollBox.h"
+#include "StdCtrls.h"
 #include "uBasicLib.h"
 #include "uDM.h"
 
@@ -59,8 +60,10 @@ void TfrmMTZSettingsPage::SetDM(Tdm* Value)
     TBasicLib::AddGroupBoxesWithKVControls(CntlLst, total, sb, Value, Value, 2, QPoint(10, 10), 40, 5,
                                            FamilyText(fTitleId), {FamilyText(cForwardText), FamilyText(cReverseText)},
                                            ChangeEvent(), Access(), false, false);
-    for (TControl* c : std::as_const(CntlLst))
-        if (c->Parent() && !fBoxes.contains(c->Parent())) fBoxes.append(c->Parent());
+    // Every box the build made, also one that got no editors (a module whose registers are not filled
+    // yet): the next build makes its boxes under the same names.
+    for (TGroupBox* box : findChildren<TGroupBox*>())
+        if (box->Parent() == sb && !fBoxes.contains(box)) fBoxes.append(box);
     if (!Value) return;
     pnlSettings->SetWidth(total.x());
     pnlSettings->SetHeight(total.y());

@@ -21,6 +21,7 @@
 
 #include "TDataSet.h"
 #include "TFDConnection.h"
+#include "SQLite.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -148,12 +149,10 @@ QSet<QString> TKV610Pattern_Appointment::KnownRegNames() const
 {
     QSet<QString> names;
     if (!fDBCon || !fDBCon->Connected()) return names;
-    std::unique_ptr<TDataSet> rows;
-    fDBCon->ExecSQL(QStringLiteral("SELECT Name FROM AddressMap"), rows);
-    if (!rows) return names;
-    names.reserve(rows->RecordCount());
-    for (rows->First(); !rows->Eof(); rows->Next())
-        names.insert(rows->Fields(0)->AsString());
+    // Some eighteen thousand names, read straight from the statement rather than through a data set.
+    TSQLiteStatementLease rows(fDBCon->Database(), QStringLiteral("SELECT Name FROM AddressMap"));
+    while (rows->Step())
+        names.insert(rows->Column(0).toString());
     return names;
 }
 
@@ -426,10 +425,13 @@ void TKV610Pattern_Appointment::AddDFLines(QStringList& Lines, std::uint8_t Rela
     const QString ownDF = QStringLiteral("UST_GRP") + TwoDigits(b) + QStringLiteral("_DF");
     for (TMBReg* reg : RegsOf(fdmKL)) {
         const QString& name = reg->Name();
-        const QRegularExpressionMatch m = anyGroupDF.match(name);
-        if (m.hasMatch() && m.captured(1).toInt() != b) continue;
+        // The cheap tests first: this runs for every register and every relay tile.
         if (!LNbIsList(reg) || reg->RegTypeName() != u"lstsOffKLs") continue;
         if (reg->DataAr().isEmpty()) continue; // never read
+        if (name.contains(u"UST_GRP")) {
+            const QRegularExpressionMatch m = anyGroupDF.match(name);
+            if (m.hasMatch() && m.captured(1).toInt() != b) continue;
+        }
         if (reg->DataToValue().Int != Relay) continue;
         if (!name.contains(ownDF)) {
             Lines << reg->Caption();

@@ -471,6 +471,7 @@ TEST_F(DBAutoFill, FillPreparesEachStatementOnce)
     fill.FillRegs();
     EXPECT_EQ(letter.Regs()->Count(), 6);
     EXPECT_EQ(fill.PreparedStatementCount(), 2); // AddressMap and TypeNumber
-    EXPECT_EQ(sent.filter(QStringLiteral("AddressMap")).size(), 6);
+    // The six registers' map rows come from one statement for them all.
+    EXPECT_EQ(sent.filter(QStringLiteral("AddressMap")).size(), 1);
     EXPECT_EQ(sent.filter(QStringLiteral("TypeNumber")).size(), 2);
 }

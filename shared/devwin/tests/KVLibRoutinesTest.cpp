@@ -292,6 +292,56 @@ TEST_F(KVLibRoutinesOnModel, GetEmulData)
               "RegName 'X' is not found in table 'RegData'");
 }
 
+// The data fetched ahead for a burst answers a register only as its single read would, and only while
+// nothing has changed through the connection since the fetch; everything else goes the single way.
+TEST_F(KVLibRoutinesOnModel, ReadAheadAnswersOnlyWhatTheSingleReadWouldGive)
+{
+    Con.ExecSQL("UPDATE RegData SET EmulData = 'text' WHERE RegName = 'LIST_MODE'");
+    auto Ident = MakeReg("INFO_DEVNAME", 0, 16, 0), Range = MakeReg("NUM_RANGE", 8, 2, 6),
+         Text = MakeReg("LIST_MODE", 10, 2, 6), Unknown = MakeReg("X", 0, 2, 0), ByAddress = MakeReg("", 9, 2, 0);
+    ByAddress->SetName(QString());
+    const std::vector<const TMBReg*> Burst{Ident.get(), Range.get(), Text.get(), Unknown.get(), ByAddress.get()};
+    TEmulReadAhead Ahead;
+    Ahead.Fetch(Burst, "EmulData", &Con);
+    const struct
+    {
+        const TMBReg* Reg;
+        bool Taken;
+    } cases[] = {{Ident.get(), true}, {Range.get(), true}, {Text.get(), false}, {Unknown.get(), false},
+                 {ByAddress.get(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reg->Name().toStdString());
+        TBytes Ahead_("kept"), Single;
+        EXPECT_EQ(Ahead.Take(c.Reg, Ahead_, "EmulData", &Con), c.Taken);
+        if (!c.Taken) {
+            EXPECT_EQ(Ahead_, TBytes("kept"));
+            continue;
+        }
+        TKVLibRoutines::GetEmulData(const_cast<TMBReg*>(c.Reg), Single, "EmulData", &Con);
+        EXPECT_EQ(Ahead_, Single);
+    }
+    TBytes Data;
+    EXPECT_FALSE(Ahead.Take(Ident.get(), Data, "DevUstData", &Con)); // another column
+
+    // A write through the connection, even of another register, leaves every register to the single read.
+    TBytes Written = Hex("0102");
+    TKVLibRoutines::SetEmulData(Range.get(), Written, "EmulData", &Con);
+    EXPECT_FALSE(Ahead.Take(Ident.get(), Data, "EmulData", &Con));
+    EXPECT_FALSE(Ahead.Take(Range.get(), Data, "EmulData", &Con));
+
+    // So does the connection's next opening, even with nothing written.
+    Ahead.Fetch(Burst, "EmulData", &Con);
+    ASSERT_TRUE(Ahead.Take(Range.get(), Data, "EmulData", &Con));
+    EXPECT_EQ(Data, Hex("0102"));
+    Con.Close();
+    Con.Open();
+    EXPECT_FALSE(Ahead.Take(Range.get(), Data, "EmulData", &Con));
+
+    // A fetch that fails (a column the table lacks) fetches nothing and raises nothing.
+    Ahead.Fetch(Burst, "NoSuchColumn", &Con);
+    EXPECT_FALSE(Ahead.Take(Ident.get(), Data, "NoSuchColumn", &Con));
+}
+
 // The column name comes from the model's data: only a column RegData has reaches the statement.
 TEST_F(KVLibRoutinesOnModel, ColumnAndTableNamesMustBeInTheSchema)
 {

@@ -110,6 +110,30 @@ TEST_F(EmulatedClient, EntriesQueuedWhileDrainingAreAnsweredInTheSameDrain)
     EXPECT_EQ(pendingSeen, (QList<int>{1, 0}));
 }
 
+// The registers a walk is about to answer are told ahead once, those queued during the walk when their
+// turn comes, and an empty list ends the walk; only functions with emulated data are told.
+TEST_F(EmulatedClient, AWalkTellsTheReadsItIsAboutToAnswerBeforeAnsweringThem)
+{
+    auto a = Reg("A", 1, 3), b = Reg("B", 2, 2), c = Reg("C", 3, 4), d = Reg("D", 4, 0x43);
+    QStringList told;
+    client.OnGetEmulDataAhead = [&](const std::vector<const TMBReg*>& regs) {
+        QStringList names;
+        for (const TMBReg* reg : regs)
+            names << reg->Name();
+        told << (names.isEmpty() ? QStringLiteral("end") : names.join(u','));
+    };
+    client.OnReadList.Add(&told, [&](TMBClient* cl, TServerReply, std::uint8_t, std::uint32_t start,
+                                     const TBytes& values, TLetterOwner) {
+        told << QString::number(start) + u'=' + QString::fromLatin1(values);
+        if (start == 1) cl->ReadEmul(d.get(), &ownerObject);
+    });
+    client.ReadEmul(a.get(), &ownerObject);
+    client.ReadEmul(b.get(), &ownerObject);
+    client.ReadEmul(c.get(), &ownerObject);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return reads.size() == 4; }));
+    EXPECT_EQ(told, (QStringList{"A,C", "1=A", "2=", "3=C", "D", "4=D", "end"}));
+}
+
 TEST_F(EmulatedClient, WritesAnswerWithACopyTakenAtTheCall)
 {
     auto w = Reg("W", 20, 3, 0x10);

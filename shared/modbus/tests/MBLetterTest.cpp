@@ -329,6 +329,39 @@ TEST_F(LetterOnLoop, EmulationReadsEveryRegisterButFunctionTwo)
     EXPECT_FALSE(group.RunFailed());
 }
 
+// A group of hundreds of registers, answered one register at a time in emulation: each reply reaches
+// exactly the registers at its address, also after a register moved to another one.
+TEST_F(LetterOnLoop, InALargeGroupEachReplyReachesTheRegistersAtItsAddress)
+{
+    client.Connection()->SetConnectionType(mbEmul);
+    client.OnGetEmulData = [](TMBReg* reg, TBytes& data) { data = TBytes(2, char(reg->Adress())); };
+    std::vector<TMBReg*> regs;
+    std::vector<QByteArray> names;
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("R" + QByteArray::number(i));
+        regs.push_back(AddReg(group, {names.back().constData(), std::uint32_t(i), 1}));
+    }
+    QMap<QString, int> changed;
+    group.OnRegDataChange = [&](TMBLetter*, TMBReg* r) { ++changed[r->Name()]; };
+    group.ReadAllRegs();
+    ASSERT_TRUE(WaitReadAll());
+    EXPECT_EQ(changed.size(), 200);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(changed.value(regs[i]->Name()), 1) << i;
+        EXPECT_EQ(regs[i]->DataAr(), TBytes(2, char(i))) << i;
+    }
+
+    regs[5]->SetAdress(150); // now two registers at 150: either reply fills both
+    changed.clear();
+    group.ReadAllRegs();
+    ASSERT_TRUE(WaitReadAll(2));
+    EXPECT_EQ(regs[5]->DataAr(), TBytes(2, char(150)));
+    EXPECT_EQ(changed.value("R5"), 2);
+    EXPECT_EQ(changed.value("R150"), 2);
+    EXPECT_EQ(changed.value("R4"), 1);
+    EXPECT_EQ(changed.value("R6"), 1);
+}
+
 TEST_F(LetterOnLoop, ClientEntriesFollowTheGroup)
 {
     TMBClient second;

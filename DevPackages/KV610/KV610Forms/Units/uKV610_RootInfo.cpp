@@ -97,7 +97,8 @@ void TKV610_POVer::SetPW(const TMBReg* Reg)
 
 TKV610_RootInfo::TKV610_RootInfo(QObject* AOwner)
     : TDataModule(AOwner), Client(new TMBClient(this)), DBLetter(new TMBLetterAutoFill(this)),
-      DBAutoFill(new TDBMBRegsAutoFill(this)), WaitCursor(new TKVWaitCursor(this))
+      DBAutoFill(new TDBMBRegsAutoFill(this)), WaitCursor(new TKVWaitCursor(this)),
+      fEmulReadAhead(std::make_unique<TEmulReadAhead>())
 {
     Client->SetName(QStringLiteral("Client"));
     Client->SetAdres(1);
@@ -115,7 +116,11 @@ TKV610_RootInfo::TKV610_RootInfo(QObject* AOwner)
         if (KVLib) KVLib->OnMBClientNoneAnswer(Sender, Reply, Command, Start);
     };
     Client->OnGetEmulData = [this](TMBReg* Reg, TBytes& Data) {
-        TKVLibRoutines::GetEmulData(Reg, Data, fEmulColName.EmulDataColName, GetDevDBCon());
+        if (!fEmulReadAhead->Take(Reg, Data, fEmulColName.EmulDataColName, GetDevDBCon()))
+            TKVLibRoutines::GetEmulData(Reg, Data, fEmulColName.EmulDataColName, GetDevDBCon());
+    };
+    Client->OnGetEmulDataAhead = [this](const std::vector<const TMBReg*>& Regs) {
+        fEmulReadAhead->Fetch(Regs, fEmulColName.EmulDataColName, GetDevDBCon());
     };
     Client->OnSetEmulData = [this](TMBReg* Reg, TBytes& Data) {
         TKVLibRoutines::SetEmulData(Reg, Data, fEmulColName.EmulDataColName, GetDevDBCon());

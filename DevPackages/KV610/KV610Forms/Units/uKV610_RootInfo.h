@@ -19,7 +19,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
+class TEmulReadAhead;
 class TChekUstUpdate;
 class TdmComCheck;
 class TDBMBRegsAutoFill;
@@ -211,6 +213,8 @@ private:
 
     QPointer<TKV610_ModBusMap> fKV610_ModBusMap;
     TEmulColName fEmulColName;
+    // The emulation data of the burst of emulated reads being answered.
+    std::unique_ptr<TEmulReadAhead> fEmulReadAhead;
     TKVDevInfo* fBaseOwner = nullptr;
     QPointer<QObject> fDevRootCtl;
 };

@@ -99,7 +99,10 @@ void TfrmLstPage::ItemChange(TfrmLstPage*, int ItemIndex)
         if (page) page->SetVisible(false);
     if (TfrmPage* page = GetPage(ItemIndex)) {
         page->SetVisible(true);
-        page->KVActive();
+        // A page's first activation fills it (a settings function: the registers of every group and
+        // stage). On a tab that is not shown it waits for the tab's activation, which activates the
+        // selected page, so a window opens without filling pages nobody has looked at yet.
+        if (!page->IsFirstActive() || isVisibleTo(window())) page->KVActive();
         page->SetPageIndex(PageIndex());
         page->raise();
         if (page->isVisible()) page->KVUpdate();

@@ -99,6 +99,7 @@ void TfrmSettingsChanel::FirstActive()
     for (const QMap<int, Tdm*>& group : std::as_const(DictionaryList))
         for (Tdm* dm : group)
             FillModule(dm);
+    fModulesFilled = true;
     SetPageParentDM();
 }
 
@@ -157,7 +158,9 @@ void TfrmSettingsChanel::SetPageParentDM()
     if (PageIndex() < 0) return;
     if (auto* page = qobject_cast<TfrmSettingsPage*>(fFrmPage.data()))
         page->FillCopySelectInfo(GroupCount(), StageCount(PageIndex() + 1));
-    if (!fFrmPage || !pgc->ActivePage()) return;
+    // A stage's module is bound once the first activation has filled it: its editors are made from
+    // its registers.
+    if (!fFrmPage || !pgc->ActivePage() || !fModulesFilled) return;
     fFrmPage->SetParent(pgc->ActivePage());
     fFrmPage->SetAlign(alClient);
     fFrmPage->SetVisible(true);

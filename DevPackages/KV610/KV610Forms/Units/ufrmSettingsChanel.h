@@ -77,5 +77,7 @@ private:
 
     QPointer<TfrmPage> fFrmPage;
     QPointer<TKVPassword> fKVPassword;
+    // FirstActive has filled the modules: from then on the page is bound to the shown stage's module.
+    bool fModulesFilled = false;
     bool fCopyWaiting = false;
 };
