@@ -50,7 +50,9 @@ QStringList TKV610Pattern_Appointment::KLRegNameAr() const
 
 QStringList TKV610Pattern_Appointment::OScillConfigRegNameAr(const TKV610_RootInfo* DevInfo) const
 {
-    const bool known = DevInfo && DevInfo->POVer.Status == poSetValue;
+    // Known once a reply brought it: the window reads the version again now and then, and a list built
+    // while that read is on its way would otherwise stay empty.
+    const bool known = DevInfo && (DevInfo->POVer.Status == poSetValue || !DevInfo->POVer.IsFirstResive);
     if (!known && fModel.Appoint.OScillNeedsVersion) throw Exception(QString::fromLatin1(fModel.Appoint.OScillNoVersion));
     QStringList names = fModel.Appoint.OScillConfig;
     const std::uint16_t cpu = DevInfo ? DevInfo->POVer.CPU : 0;

@@ -357,9 +357,11 @@ void TKV610_RootInfo::DBLetterReadAllRegs(TMBLetter* Sender)
         POVer.SetAI(DBLetter->Regs()->GetItemByName(KV610::cRegVerAI));
         POVer.SetPW(DBLetter->Regs()->GetItemByName(KV610::cRegVerPW));
         if (POVer.OnAfterRead.Assigned()) POVer.OnAfterRead(this);
-        if (POVer.OnAfterFirstRead.Assigned() && POVer.IsFirstResive) {
+        // The first reply makes the version known for good, even when nobody listens for it: a later read
+        // of it (the information tab asks again) must not make it unknown while it is on its way.
+        if (POVer.IsFirstResive) {
             POVer.IsFirstResive = false;
-            POVer.OnAfterFirstRead(this);
+            if (POVer.OnAfterFirstRead.Assigned()) POVer.OnAfterFirstRead(this);
         }
     }
     // A listener may change the list: the pass runs the listeners it started with.

@@ -193,6 +193,18 @@ TEST_F(KV61JR, TheDeviceObjectsColumnAndOscillographTableFollowTheFirmware)
         EXPECT_EQ(osc.size(), c.OscEntries) << c.CPU;
         EXPECT_EQ(osc.last(), c.OscEntries == 12 ? QStringLiteral("UST_ResolutionTC[1]") : QStringLiteral("UST_OSC_TZAP"));
     }
+
+    // Read from the relay, the version stays known while the information tab reads it again: the
+    // oscillograph list shown in between is built, not left empty.
+    fInfo->POVer.ClearValue();
+    fInfo->GetPoVersion();
+    EXPECT_EQ(Raised([&] { fAppoint->OScillConfigRegNameAr(fInfo); }), QStringLiteral("PO CPU version not set"));
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(fInfo->POVer.Status, poSetValue);
+    fInfo->GetPoVersion();
+    ASSERT_EQ(fInfo->POVer.Status, poSendQuery);
+    EXPECT_EQ(fAppoint->OScillConfigRegNameAr(fInfo).size(), 12);
+    ASSERT_TRUE(Idle());
 }
 
 // The tables against the model's lists; every name they, the user-name list, the settings of the four
