@@ -369,6 +369,17 @@ void TRoundChartArea::paintEvent(QPaintEvent*)
     }
 }
 
+QStringList TRoundChartArea::PaintedTexts() const
+{
+    const TRoundChartRules& r = fChart->Rules();
+    QStringList texts{r.BottomMaxLabel, r.LeftMaxLabel, r.BottomMinLabel, r.LeftMinLabel};
+    for (const TRoundQuantity& q : r.Quantities)
+        if (const TRoundArrowSeries* s = fChart->Series(q.Letter))
+            for (const TRoundArrow& a : s->Points)
+                texts << a.Caption;
+    return texts;
+}
+
 // The circles for 25..100 % of the maxima, the lines every 30 degrees and the angle marks.
 void TRoundChartArea::PaintFigure(QPainter& P) const
 {

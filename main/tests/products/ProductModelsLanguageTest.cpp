@@ -11,6 +11,7 @@
 // relay or the emulation table holds and are left out; their title rows and caption columns are checked.
 
 #include "ProductModelsLanguage.h"
+#include "ProductModelsShownTexts.h"
 
 #include "ComCtrls.h"
 #include "FileDialogs.h"
@@ -117,11 +118,14 @@ private:
                                   qobject_cast<QToolBar*>(W) ||
                                   W->contextMenuPolicy() == Qt::ActionsContextMenu;
         for (QAction* action : showsActions ? W->actions() : QList<QAction*>())
-            if (!action->isSeparator() && action->isVisible())
+            if (!action->isSeparator() && action->isVisible()) {
                 Add(W, action->text(),
                     QStringLiteral("action ") + (action->menu() && action->objectName().isEmpty()
                                                      ? action->menu()->objectName()
                                                      : action->objectName()));
+                scantest::CollectActionToolTip(action, AddTo(action));
+            }
+        CollectDrawnTexts(W);
         // The menu items the window owns; a hidden item hides its submenu too.
         for (TMenuItem* item : W->findChildren<TMenuItem*>(Qt::FindDirectChildrenOnly)) {
             bool shown = !item->IsLine();
@@ -129,6 +133,19 @@ private:
                 shown = p->Visible();
             if (shown) Add(W, item->Caption(), QStringLiteral("menu ") + item->objectName());
         }
+    }
+
+    // What W draws besides its text properties: charts, painted texts, tool tips.
+    void CollectDrawnTexts(QWidget* W)
+    {
+        scantest::CollectChartTexts(W, AddTo(W));
+        scantest::CollectPaintedTexts(W, AddTo(W));
+        scantest::CollectToolTip(W, AddTo(W));
+    }
+
+    scantest::TAddShown AddTo(QObject* W)
+    {
+        return [this, W](const QString& Text, const QString& What) { Add(W, Text, What); };
     }
 
     void CollectHeaders(QAbstractItemView* View)
