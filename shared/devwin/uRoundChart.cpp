@@ -86,7 +86,7 @@ TRoundChart::TRoundChart(QObject* AOwner, TRoundChartRules Rules) : TFrame(AOwne
             b->SetName(QStringLiteral("btnReset%1").arg(rule.Letter));
             b->SetParent(this);
             b->SetCaption(QString(rule.Letter));
-            b->SetHint(QStringLiteral("Сбросить %1 макс.").arg(rule.Letter));
+            b->SetHint(WindowTexts::Translate(QStringLiteral("Сбросить %1 макс.")).arg(rule.Letter));
             const QChar letter = rule.Letter;
             b->SetOnClick(TNotifyEvent([this, letter](QObject*) { ResetMaxValue(letter); }));
             q->Button = b;

@@ -14,15 +14,19 @@
 #include "ProductModelsShownTexts.h"
 
 #include "ComCtrls.h"
+#include "ExternalTools.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "Grids.h"
 #include "KV61RT/Forms/Pages/LogOscil.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/MainForm.h"
 #include "Menus.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
 #include "TreeView.h"
 #include "uFrmProgSettings.h"
+#include "uLogTable.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -30,6 +34,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,6 +46,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -722,4 +728,154 @@ TEST_F(ProductModelsEnglish, LogRecordsNameEveryField)
 TEST_F(ProductModelsUkrainian, LogRecordsNameEveryField)
 {
     CheckLogRecordNames(QStringLiteral("Резерв"));
+}
+
+namespace ProductModelsLanguage_impl {
+
+// The sheet names of a workbook and its titles, as "what|text" lines: on each sheet, up to the first row of
+// three texts or more (the column titles, all taken), the labels of the rows of two texts (the first; the
+// second is the value it names, the device's); a row of one text is the device's name and is left out.
+QStringList WorkbookTitles(const QString& Book)
+{
+    const QByteArray out = TestTools::RunPython(
+        QStringLiteral("import openpyxl,sys\n"
+                       "wb=openpyxl.load_workbook(sys.argv[1])\n"
+                       "for ws in wb.worksheets:\n"
+                       "  print('sheet|'+ws.title)\n"
+                       "  for r in ws.iter_rows(values_only=True):\n"
+                       "    cells=[str(c).replace('\\n',' ') for c in r if c is not None and str(c).strip()]\n"
+                       "    if len(cells)==2: print('label|'+cells[0])\n"
+                       "    if len(cells)>2:\n"
+                       "      for c in cells: print('column title|'+c)\n"
+                       "      break\n"),
+        {Book});
+    return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The tab of the window that holds a widget of the class ClassName (or one derived from it) shown, and that
+// widget; nullptr when no tab holds one.
+template <class Fixture> QWidget* ShowTabHolding(Fixture& F, QWidget* Window, const char* ClassName)
+{
+    const auto holding = [&](QWidget* Root) -> QWidget* {
+        for (QWidget* w : Root->findChildren<QWidget*>())
+            if (w->inherits(ClassName)) return w;
+        return nullptr;
+    };
+    std::function<QWidget*(TPageControl*)> walk = [&](TPageControl* Pages) -> QWidget* {
+        for (int i = 0; i < Pages->PageCount(); ++i) {
+            TTabSheet* sheet = Pages->Pages(i);
+            if (!sheet->TabVisible()) continue;
+            F.ShowTab(Pages, sheet);
+            if (QWidget* w = holding(sheet); w && w->isVisible()) return w;
+            for (TPageControl* inner : sheet->findChildren<TPageControl*>())
+                if (inner->isVisible())
+                    if (QWidget* w = walk(inner)) return w;
+        }
+        return nullptr;
+    };
+    for (TPageControl* pc : Window->findChildren<TPageControl*>())
+        if (pc->isVisible())
+            if (QWidget* w = walk(pc)) return w;
+    return nullptr;
+}
+
+// Runs Export with every file dialog answered by File and the exported file left unopened.
+void ExportTo(const QString& File, const std::function<void()>& Export)
+{
+    auto oldRunner = TFileDialog::SetRunner([File](TFileDialog& D) {
+        D.SetFileName(File);
+        return true;
+    });
+    const TOpenFileHook oldHook = SetOpenFileHook([](const QString&) {});
+    Export();
+    scantest::Settle(100);
+    SetOpenFileHook(oldHook);
+    TFileDialog::SetRunner(oldRunner);
+}
+
+// An export of a model window: Run writes the file named by its argument.
+template <class Fixture> struct TExportCase
+{
+    const char* Model;
+    const char* What;
+    const char* File;
+    int Titles; // at least, sheet names included
+    std::function<void(Fixture&, QWidget* Window, const QString& File)> Run;
+};
+
+template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
+{
+    // The page's records read from the emulated relay with Read first, then exported with Button.
+    const auto press = [](const char* Holder, const char* Read, const char* Button) {
+        return [Holder, Read, Button](Fixture& F, QWidget* Window, const QString& File) {
+            QWidget* holder = ShowTabHolding(F, Window, Holder);
+            ASSERT_NE(holder, nullptr) << Holder;
+            auto* read = holder->findChild<TButton*>(QString::fromLatin1(Read));
+            ASSERT_NE(read, nullptr) << Read;
+            read->Click();
+            auto* tree = holder->findChild<QTreeWidget*>();
+            scantest::WaitFor(10000, [&] { return tree && tree->topLevelItemCount() > 0 && Window->isEnabled(); });
+            auto* button = holder->findChild<TButton*>(QString::fromLatin1(Button));
+            ASSERT_NE(button, nullptr) << Button;
+            ExportTo(File, [button] { button->Click(); });
+        };
+    };
+    const auto command = [](const char* Item) {
+        return [Item](Fixture&, QWidget* Window, const QString& File) {
+            auto* item = Window->findChild<TMenuItem*>(QString::fromLatin1(Item));
+            ASSERT_NE(item, nullptr) << Item;
+            ExportTo(File, [item] { item->Action()->trigger(); });
+        };
+    };
+    return {
+        {"KV61RT-JR6-N4", "settings workbook", "settings.xlsx", 13,
+         [](Fixture&, QWidget* Window, const QString& File) {
+             auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
+             ASSERT_NE(w, nullptr);
+             ASSERT_TRUE(w->ExportMainClusterToExcel(File));
+         }},
+        {"KV61G-JR6", "settings workbook", "settings.xlsx", 15, command("mnuExportToExcel")},
+        // The emulated log's records have no state lines, so no column titles: the sheet is named.
+        {"KV610-W4", "event log", "events.xlsx", 1, press("TfrmKV610_LogEventTable", "btnGet", "btnSave")},
+    };
+}
+
+// Each export of the table written under the program's language: its sheet names and column titles keep
+// to the language (Wrong names what does not).
+template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
+{
+    for (const TExportCase<Fixture>& c : ExportCases<Fixture>()) {
+        SCOPED_TRACE(std::string(c.Model) + " " + c.What);
+        QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
+        ASSERT_FALSE(window.isNull());
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const QString file = out.filePath(QString::fromLatin1(c.File));
+        c.Run(F, window, file);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        QList<TShown> shown;
+        for (const QString& line : WorkbookTitles(file))
+            shown.append({QString::fromLatin1(c.What) + u' ' + line.section(u'|', 0, 0), line.section(u'|', 1)});
+        EXPECT_GE(shown.size(), c.Titles);
+        const QStringList found = Findings(shown, Wrong);
+        EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
+        if (window) F.CloseWindow(window);
+    }
+}
+
+} // namespace ProductModelsLanguage_impl
+
+TEST_F(ProductModelsRussian, ExportsTitleTheirColumns)
+{
+    CheckExportTitles(*this, [](const TShown& S) { return ShowsKey(S.Text) || S.Text.trimmed().isEmpty(); });
+}
+
+TEST_F(ProductModelsEnglish, ExportsTitleTheirColumns)
+{
+    CheckExportTitles(*this, NotEnglish);
+}
+
+TEST_F(ProductModelsUkrainian, ExportsTitleTheirColumns)
+{
+    CheckExportTitles(*this, NotUkrainian);
 }
