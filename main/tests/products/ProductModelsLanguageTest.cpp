@@ -11,6 +11,7 @@
 // relay or the emulation table holds and are left out; their title rows and caption columns are checked.
 
 #include "ProductModelsLanguage.h"
+#include "ProductModelsOscilFiles.h"
 #include "ProductModelsShownTexts.h"
 
 #include "ComCtrls.h"
@@ -37,6 +38,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -793,18 +797,50 @@ void ExportTo(const QString& File, const std::function<void()>& Export)
     TFileDialog::SetRunner(oldRunner);
 }
 
-// An export of a model window: Run writes the file named by its argument.
+// What an oscillogram's COMTRADE configuration says in the program's words: the station field, and each
+// analog channel's name, phase, circuit and unit (from the model's channel template), each digital
+// channel's group; the format leaves phase and circuit empty where they say nothing. The recording device's
+// name and serial and the digital channels' names (the relay's inputs and outputs, as the relay or its user
+// names them) are the relay's data and left out.
+QList<TShown> ComtradeTitles(const QJsonObject& Cfg)
+{
+    QList<TShown> shown{{QStringLiteral("comtrade station"), Cfg[QStringLiteral("station")].toString()}};
+    const auto add = [&](const QString& Where, const QString& Text) {
+        if (!Text.isEmpty()) shown.append({Where, Text});
+    };
+    for (const QJsonValue& a : Cfg[QStringLiteral("analog")].toArray())
+        for (const char* field : {"name", "phase", "circuit", "unit"})
+            add(QStringLiteral("comtrade analog ") + QLatin1String(field), a[QLatin1String(field)].toString());
+    for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray())
+        add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
+    return shown;
+}
+
+// An export of a model window: Run writes its file into Dir and returns the titles it holds.
 template <class Fixture> struct TExportCase
 {
     const char* Model;
     const char* What;
-    const char* File;
     int Titles; // at least, sheet names included
-    std::function<void(Fixture&, QWidget* Window, const QString& File)> Run;
+    std::function<QList<TShown>(Fixture&, QWidget* Window, const QString& Dir)> Run;
 };
 
 template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
 {
+    using TRun = std::function<QList<TShown>(Fixture&, QWidget*, const QString&)>;
+    // A workbook File written by Export(F, Window, path), its titles read.
+    const auto workbook = [](const char* File, std::function<void(Fixture&, QWidget*, const QString&)> Export) {
+        return TRun([File, Export](Fixture& F, QWidget* Window, const QString& Dir) {
+            const QString book = Dir + u'/' + QLatin1String(File);
+            Export(F, Window, book);
+            QList<TShown> shown;
+            EXPECT_TRUE(QFileInfo::exists(book));
+            if (!QFileInfo::exists(book)) return shown;
+            for (const QString& line : WorkbookTitles(book))
+                shown.append({line.section(u'|', 0, 0), line.section(u'|', 1)});
+            return shown;
+        });
+    };
     // The page's records read from the emulated relay with Read first, then exported with Button.
     const auto press = [](const char* Holder, const char* Read, const char* Button) {
         return [Holder, Read, Button](Fixture& F, QWidget* Window, const QString& File) {
@@ -827,36 +863,50 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             ExportTo(File, [item] { item->Action()->trigger(); });
         };
     };
+    // The first oscillogram of the page on tab Tab saved as a COMTRADE pair.
+    const auto comtrade = [](const char* Tab) {
+        return TRun([Tab](Fixture&, QWidget* Window, const QString& Dir) {
+            QString error;
+            const QJsonObject cfg =
+                ProductModelsOscil_impl::SaveFirstOscillogram(Window, QString::fromLatin1(Tab), Dir, error);
+            EXPECT_FALSE(cfg.isEmpty()) << qPrintable(error);
+            return ComtradeTitles(cfg);
+        });
+    };
     return {
-        {"KV61RT-JR6-N4", "settings workbook", "settings.xlsx", 13,
-         [](Fixture&, QWidget* Window, const QString& File) {
-             auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
-             ASSERT_NE(w, nullptr);
-             ASSERT_TRUE(w->ExportMainClusterToExcel(File));
-         }},
-        {"KV61G-JR6", "settings workbook", "settings.xlsx", 15, command("mnuExportToExcel")},
+        {"KV61RT-JR6-N4", "settings workbook", 13, workbook("settings.xlsx",
+                                                            [](Fixture&, QWidget* Window, const QString& File) {
+                                                                auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
+                                                                ASSERT_NE(w, nullptr);
+                                                                ASSERT_TRUE(w->ExportMainClusterToExcel(File));
+                                                            })},
+        {"KV61G-JR6", "settings workbook", 15, workbook("settings.xlsx", command("mnuExportToExcel"))},
         // The emulated log's records have no state lines, so no column titles: the sheet is named.
-        {"KV610-W4", "event log", "events.xlsx", 1, press("TfrmKV610_LogEventTable", "btnGet", "btnSave")},
+        {"KV610-W4", "event log", 1,
+         workbook("events.xlsx", press("TfrmKV610_LogEventTable", "btnGet", "btnSave"))},
+        // The station, four analog channels named with their units, the groups of twelve digital ones.
+        {"KV61RT-JR6-N4", "oscillogram", 21, comtrade("tsOscil")},
+        {"KV61G-JR6", "oscillogram", 21, comtrade("pOscil")},
     };
 }
 
-// Each export of the table written under the program's language: its sheet names and column titles keep
-// to the language (Wrong names what does not).
+// Each export of the table written under the program's language: its sheet names, titles and the message
+// boxes it raised keep to the language (Wrong names what does not).
 template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
 {
     for (const TExportCase<Fixture>& c : ExportCases<Fixture>()) {
         SCOPED_TRACE(std::string(c.Model) + " " + c.What);
         QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
         ASSERT_FALSE(window.isNull());
+        F.ClearBoxes();
         QTemporaryDir out;
         ASSERT_TRUE(out.isValid());
-        const QString file = out.filePath(QString::fromLatin1(c.File));
-        c.Run(F, window, file);
-        ASSERT_TRUE(QFileInfo::exists(file));
-        QList<TShown> shown;
-        for (const QString& line : WorkbookTitles(file))
-            shown.append({QString::fromLatin1(c.What) + u' ' + line.section(u'|', 0, 0), line.section(u'|', 1)});
+        QList<TShown> shown = c.Run(F, window, out.path());
         EXPECT_GE(shown.size(), c.Titles);
+        for (const TMessageBoxRequest& box : F.Boxes()) {
+            shown.append({QStringLiteral("message box"), box.Caption});
+            shown.append({QStringLiteral("message box"), box.Text});
+        }
         const QStringList found = Findings(shown, Wrong);
         EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
         if (window) F.CloseWindow(window);
