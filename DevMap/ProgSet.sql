@@ -1253,12 +1253,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KVGlobal', 'TfrmCntrlBtn', 'btnOffAll', 'Caption', 'string', 'Откл. все', 'All off', 'Вимк. всі'),
     ('KVGlobal', 'TfrmCntrlBtn', 'btnOnAll', 'Caption', 'string', 'Вкл. все', 'All on', 'Увімк. всі');
--- The device-information block of the KV61G settings workbook in English and Ukrainian; Russian is the
--- block "Export\DeviceInfo" above, which is also what a language without a block of its own gets.
+-- The device-information block of the KV61G and KV610 settings workbooks in English and Ukrainian; Russian
+-- is the block "Export\DeviceInfo" above, which is also what a language without a block of its own gets.
 INSERT INTO Storage (Section, Key, Value) VALUES
-    ('Export', 'DeviceInfo.KV61G.En',
+    ('Export', 'StationDeviceInfo.En',
      'Device|$DevName' || char(13, 10) || 'Serial number|$Serial' || char(13, 10) ||
      'Substation|$Station' || char(13, 10) || 'Feeder|$Link'),
-    ('Export', 'DeviceInfo.KV61G.Ua',
+    ('Export', 'StationDeviceInfo.Ua',
      'Пристрій|$DevName' || char(13, 10) || 'Серійний номер|$Serial' || char(13, 10) ||
      'Підстанція|$Station' || char(13, 10) || 'Приєднання|$Link');

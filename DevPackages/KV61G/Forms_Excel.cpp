@@ -16,7 +16,6 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/ExcelExport.h"
-#include "uProgSettings.h"
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -79,12 +78,10 @@ public:
     TExcelFormScope& operator=(const TExcelFormScope&) = delete;
 };
 
-// The block in the program's language, the Russian one where that language has none.
 QStringList DeviceInfoLines()
 {
-    const QString russian = KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {});
-    return KV61RT::StoredLines(
-        KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo.KV61G.") + ProgLanguage.Ident, russian));
+    return KV61RT::StoredLines(KVGlobal::FormStorageStrOfLanguage(QStringLiteral("Export\\StationDeviceInfo"),
+                                                                 QStringLiteral("Export\\DeviceInfo")));
 }
 
 } // namespace KV61GFormsExcel_impl

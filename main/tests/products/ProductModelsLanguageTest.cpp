@@ -881,6 +881,8 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
                                                                 ASSERT_TRUE(w->ExportMainClusterToExcel(File));
                                                             })},
         {"KV61G-JR6", "settings workbook", 15, workbook("settings.xlsx", command("mnuExportToExcel"))},
+        {"KV610-W4", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
+        {"KV24-SQ", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
         // The emulated log's records have no state lines, so no column titles: the sheet is named.
         {"KV610-W4", "event log", 1,
          workbook("events.xlsx", press("TfrmKV610_LogEventTable", "btnGet", "btnSave"))},
