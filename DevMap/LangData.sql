@@ -604,7 +604,7 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Сброс по доп. функциям', 0, 0, 'Скидання за дод. функціями', 'Reset by additional functions');
 
 -- Tool tips of the measurement tool bars and the phasor dial, the legends of the braking characteristics,
--- the axes of the time-current characteristics.
+-- the axes of the time-current characteristics, the value titles of a log record's export.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Окно с телеизмерениями', 0, 0, 'Вікно з телевимірюваннями', 'Measured values'),
     ('Векторная диаграмма измереных значений', 0, 0, 'Векторна діаграма виміряних значень', 'Phasor diagram of the measured values'),
@@ -621,7 +621,9 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Раб.ф.B', 0, 0, 'Роб.ф.B', 'Op. ph. B'),
     ('Раб.ф.С', 0, 0, 'Роб.ф.С', 'Op. ph. C'),
     ('I/Iу', 0, 0, 'I/Iу', 'I/Is'),
-    ('Т, с', 0, 0, 'Т, с', 'T, s');
+    ('Т, с', 0, 0, 'Т, с', 'T, s'),
+    ('Ст. знач.', 0, 0, 'Ст. знач.', 'Old value'),
+    ('Нов. знач.', 0, 0, 'Нов. знач.', 'New value');
 
 COMMIT;
 VACUUM;

@@ -19,6 +19,7 @@
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "Grids.h"
+#include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/Forms/Pages/LogOscil.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/MainForm.h"
@@ -863,6 +864,18 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             ExportTo(File, [item] { item->Action()->trigger(); });
         };
     };
+    // The records of the log page of class Page read from the emulated relay, then exported as a workbook.
+    const auto log = [](const char* Page) {
+        return [Page](Fixture& F, QWidget* Window, const QString& File) {
+            auto* page = qobject_cast<KV61RT::TKV61RT_LogPage*>(ShowTabHolding(F, Window, Page));
+            ASSERT_NE(page, nullptr) << Page;
+            page->btnReadRecords->Click();
+            scantest::WaitFor(10000, [&] { return page->lvRecList->rowCount() >= 1 && !KV61RT::RequestIsRunning(); });
+            if (page->lvRecList->rowCount() > 0) page->lvRecList->setCurrentCell(0, 0);
+            scantest::Settle(30);
+            ASSERT_TRUE(page->ExportLogToExcel(File));
+        };
+    };
     // The first oscillogram of the page on tab Tab saved as a COMTRADE pair.
     const auto comtrade = [](const char* Tab) {
         return TRun([Tab](Fixture&, QWidget* Window, const QString& Dir) {
@@ -886,6 +899,9 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         // The emulated log's records have no state lines, so no column titles: the sheet is named.
         {"KV610-W4", "event log", 1,
          workbook("events.xlsx", press("TfrmKV610_LogEventTable", "btnGet", "btnSave"))},
+        {"KV61RT-JR6-N4", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
+        {"KV61G-JR6", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
+        {"KV61RT-JR6-N4", "failure log", 5, workbook("failures.xlsx", log("KV61RT::TKV61RT_LogFailsPage"))},
         // The station, four analog channels named with their units, the groups of twelve digital ones.
         {"KV61RT-JR6-N4", "oscillogram", 21, comtrade("tsOscil")},
         {"KV61G-JR6", "oscillogram", 21, comtrade("pOscil")},
