@@ -81,7 +81,7 @@ public:
 QStringList DeviceInfoLines()
 {
     return KV61RT::StoredLines(KVGlobal::FormStorageStrOfLanguage(QStringLiteral("Export\\StationDeviceInfo"),
-                                                                 QStringLiteral("Export\\DeviceInfo")));
+                                                                  QStringLiteral("Export\\DeviceInfo")));
 }
 
 } // namespace KV61GFormsExcel_impl

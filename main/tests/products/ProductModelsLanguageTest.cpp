@@ -51,8 +51,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -743,16 +743,17 @@ namespace ProductModelsLanguage_impl {
 QStringList WorkbookTitles(const QString& Book)
 {
     const QByteArray out = TestTools::RunPython(
-        QStringLiteral("import openpyxl,sys\n"
-                       "wb=openpyxl.load_workbook(sys.argv[1])\n"
-                       "for ws in wb.worksheets:\n"
-                       "  print('sheet|'+ws.title)\n"
-                       "  for r in ws.iter_rows(values_only=True):\n"
-                       "    cells=[str(c).replace('\\n',' ') for c in r if c is not None and str(c).strip()]\n"
-                       "    if len(cells)==2: print('label|'+cells[0])\n"
-                       "    if len(cells)>2:\n"
-                       "      for c in cells: print('column title|'+c)\n"
-                       "      break\n"),
+        QStringLiteral(
+            "import openpyxl,sys\n"
+            "wb=openpyxl.load_workbook(sys.argv[1])\n"
+            "for ws in wb.worksheets:\n"
+            "  print('sheet|'+ws.title)\n"
+            "  for r in ws.iter_rows(values_only=True):\n"
+            "    cells=[str(c).replace('\\n',' ') for c in r if c is not None and str(c).strip()]\n"
+            "    if len(cells)==2: print('label|'+cells[0])\n"
+            "    if len(cells)>2:\n"
+            "      for c in cells: print('column title|'+c)\n"
+            "      break\n"),
         {Book});
     return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -811,7 +812,8 @@ QList<TShown> ComtradeTitles(const QJsonObject& Cfg)
     };
     for (const QJsonValue& a : Cfg[QStringLiteral("analog")].toArray())
         for (const char* field : {"name", "phase", "circuit", "unit"})
-            add(QStringLiteral("comtrade analog ") + QLatin1String(field), a[QLatin1String(field)].toString());
+            add(QStringLiteral("comtrade analog ") + QLatin1String(field),
+                a[QLatin1String(field)].toString());
     for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray())
         add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
     return shown;
@@ -830,7 +832,8 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
 {
     using TRun = std::function<QList<TShown>(Fixture&, QWidget*, const QString&)>;
     // A workbook File written by Export(F, Window, path), its titles read.
-    const auto workbook = [](const char* File, std::function<void(Fixture&, QWidget*, const QString&)> Export) {
+    const auto workbook = [](const char* File,
+                             std::function<void(Fixture&, QWidget*, const QString&)> Export) {
         return TRun([File, Export](Fixture& F, QWidget* Window, const QString& Dir) {
             const QString book = Dir + u'/' + QLatin1String(File);
             Export(F, Window, book);
@@ -851,7 +854,8 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             ASSERT_NE(read, nullptr) << Read;
             read->Click();
             auto* tree = holder->findChild<QTreeWidget*>();
-            scantest::WaitFor(10000, [&] { return tree && tree->topLevelItemCount() > 0 && Window->isEnabled(); });
+            scantest::WaitFor(10000,
+                              [&] { return tree && tree->topLevelItemCount() > 0 && Window->isEnabled(); });
             auto* button = holder->findChild<TButton*>(QString::fromLatin1(Button));
             ASSERT_NE(button, nullptr) << Button;
             ExportTo(File, [button] { button->Click(); });
@@ -870,7 +874,8 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             auto* page = qobject_cast<KV61RT::TKV61RT_LogPage*>(ShowTabHolding(F, Window, Page));
             ASSERT_NE(page, nullptr) << Page;
             page->btnReadRecords->Click();
-            scantest::WaitFor(10000, [&] { return page->lvRecList->rowCount() >= 1 && !KV61RT::RequestIsRunning(); });
+            scantest::WaitFor(
+                10000, [&] { return page->lvRecList->rowCount() >= 1 && !KV61RT::RequestIsRunning(); });
             if (page->lvRecList->rowCount() > 0) page->lvRecList->setCurrentCell(0, 0);
             scantest::Settle(30);
             ASSERT_TRUE(page->ExportLogToExcel(File));
@@ -887,12 +892,13 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         });
     };
     return {
-        {"KV61RT-JR6-N4", "settings workbook", 13, workbook("settings.xlsx",
-                                                            [](Fixture&, QWidget* Window, const QString& File) {
-                                                                auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
-                                                                ASSERT_NE(w, nullptr);
-                                                                ASSERT_TRUE(w->ExportMainClusterToExcel(File));
-                                                            })},
+        {"KV61RT-JR6-N4", "settings workbook", 13,
+         workbook("settings.xlsx",
+                  [](Fixture&, QWidget* Window, const QString& File) {
+                      auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
+                      ASSERT_NE(w, nullptr);
+                      ASSERT_TRUE(w->ExportMainClusterToExcel(File));
+                  })},
         {"KV61G-JR6", "settings workbook", 15, workbook("settings.xlsx", command("mnuExportToExcel"))},
         {"KV610-W4", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
         {"KV24-SQ", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},

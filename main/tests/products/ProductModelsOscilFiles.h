@@ -22,7 +22,8 @@ namespace ProductModelsOscil_impl {
 
 // Lists the oscillograms of the window's page on tab Tab and saves the first one as <Dir>/osc.cfg; the
 // independent reader's JSON of the pair, or an empty object with the reason in Error.
-inline QJsonObject SaveFirstOscillogram(QWidget* Window, const QString& Tab, const QString& Dir, QString& Error)
+inline QJsonObject SaveFirstOscillogram(QWidget* Window, const QString& Tab, const QString& Dir,
+                                        QString& Error)
 {
     auto* sheet = Window->findChild<TTabSheet*>(Tab);
     if (!sheet || !sheet->PageControl()) {

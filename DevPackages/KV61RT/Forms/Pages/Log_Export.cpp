@@ -159,7 +159,8 @@ int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
     if (fVariant.GlobalExportDeviceInfo) {
         // The block of the program's language where the global database has one, else the Russian one.
         if (fMap && fMap->DBGlobal() && ProgLanguage.Ident != QLatin1String("Ru"))
-            text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo.") + ProgLanguage.Ident);
+            text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo.") +
+                                                        ProgLanguage.Ident);
         if (fMap && fMap->DBGlobal() && text.isEmpty())
             text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo"));
     } else {
