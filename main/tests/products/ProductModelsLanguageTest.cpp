@@ -25,10 +25,12 @@
 #include "KV61RT/MainForm.h"
 #include "Menus.h"
 #include "SQLite.h"
+#include "TKVGrid.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
 #include "uFrmProgSettings.h"
 #include "uLogTable.h"
+#include "uOscilRead.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -40,6 +42,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLabel>
@@ -799,14 +802,15 @@ void ExportTo(const QString& File, const std::function<void()>& Export)
     TFileDialog::SetRunner(oldRunner);
 }
 
-// What an oscillogram's COMTRADE configuration says in the program's words: the station field, and each
-// analog channel's name, phase, circuit and unit (from the model's channel template), each digital
-// channel's group; the format leaves phase and circuit empty where they say nothing. The recording device's
-// name and serial and the digital channels' names (the relay's inputs and outputs, as the relay or its user
-// names them) are the relay's data and left out.
-QList<TShown> ComtradeTitles(const QJsonObject& Cfg)
+// What an oscillogram's COMTRADE configuration says in the program's words: each analog channel's name,
+// phase, circuit and unit and each digital channel's group, from the model's channel template (the format
+// leaves phase and circuit empty where they say nothing), and the digital channels' names where the model's
+// template names them too (TemplateNamesDigital). The station and recording-device fields hold the
+// station's, feeder's and device's names, the KV61RT and KV61G digital names the relay's inputs and outputs
+// as the relay or its user names them: the relay's data, left out.
+QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital)
 {
-    QList<TShown> shown{{QStringLiteral("comtrade station"), Cfg[QStringLiteral("station")].toString()}};
+    QList<TShown> shown;
     const auto add = [&](const QString& Where, const QString& Text) {
         if (!Text.isEmpty()) shown.append({Where, Text});
     };
@@ -814,8 +818,10 @@ QList<TShown> ComtradeTitles(const QJsonObject& Cfg)
         for (const char* field : {"name", "phase", "circuit", "unit"})
             add(QStringLiteral("comtrade analog ") + QLatin1String(field),
                 a[QLatin1String(field)].toString());
-    for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray())
+    for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray()) {
         add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
+        if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), d[QStringLiteral("name")].toString());
+    }
     return shown;
 }
 
@@ -888,8 +894,28 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             const QJsonObject cfg =
                 ProductModelsOscil_impl::SaveFirstOscillogram(Window, QString::fromLatin1(Tab), Dir, error);
             EXPECT_FALSE(cfg.isEmpty()) << qPrintable(error);
-            return ComtradeTitles(cfg);
+            return ComtradeTitles(cfg, false);
         });
+    };
+    // The second oscillogram the KV61 family's page lists saved as a COMTRADE pair.
+    const TRun kv61Comtrade = [](Fixture& F, QWidget* Window, const QString& Dir) {
+        QList<TShown> shown;
+        auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
+        EXPECT_NE(page, nullptr);
+        if (!page) return shown;
+        page->KVActive();
+        const QObject* root = page;
+        auto* read = root->findChild<TButton*>(QStringLiteral("sbnRead"));
+        EXPECT_NE(read, nullptr);
+        if (!read) return shown;
+        read->Click();
+        EXPECT_TRUE(scantest::WaitFor(
+            8000, [page] { return page->grd->RowCount() >= 3 && !page->grd->Cells(0, 2).isEmpty(); }));
+        const QString cfg = Dir + QStringLiteral("/osc.cfg");
+        page->grd->SetRow(2);
+        ExportTo(cfg, [page] { page->btnSave->Click(); });
+        EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
+        return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true);
     };
     return {
         {"KV61RT-JR6-N4", "settings workbook", 13,
@@ -908,9 +934,11 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         {"KV61RT-JR6-N4", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
         {"KV61G-JR6", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
         {"KV61RT-JR6-N4", "failure log", 5, workbook("failures.xlsx", log("KV61RT::TKV61RT_LogFailsPage"))},
-        // The station, four analog channels named with their units, the groups of twelve digital ones.
-        {"KV61RT-JR6-N4", "oscillogram", 21, comtrade("tsOscil")},
-        {"KV61G-JR6", "oscillogram", 21, comtrade("pOscil")},
+        // Four analog channels named with their units, the groups of twelve digital ones.
+        {"KV61RT-JR6-N4", "oscillogram", 20, comtrade("tsOscil")},
+        {"KV61G-JR6", "oscillogram", 20, comtrade("pOscil")},
+        // Twelve analog channels named with their units and phases, 66 named digital ones.
+        {"KV61-RK5", "oscillogram", 100, kv61Comtrade},
     };
 }
 
