@@ -1253,8 +1253,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KVGlobal', 'TfrmCntrlBtn', 'btnOffAll', 'Caption', 'string', 'Откл. все', 'All off', 'Вимк. всі'),
     ('KVGlobal', 'TfrmCntrlBtn', 'btnOnAll', 'Caption', 'string', 'Вкл. все', 'All on', 'Увімк. всі');
--- The device-information block of the KV61G and KV610 settings workbooks in English and Ukrainian; Russian
--- is the block "Export\DeviceInfo" above, which is also what a language without a block of its own gets.
+-- The device-information block of the KV61G and KV610 settings workbooks and of the KV61G log workbooks in
+-- English and Ukrainian; Russian is the block "Export\DeviceInfo" above, which is also what a language
+-- without a block of its own gets.
 INSERT INTO Storage (Section, Key, Value) VALUES
     ('Export', 'StationDeviceInfo.En',
      'Device|$DevName' || char(13, 10) || 'Serial number|$Serial' || char(13, 10) ||

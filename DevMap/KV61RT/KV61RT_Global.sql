@@ -117,18 +117,13 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
 COMMIT;
 
 -- The device block at the top of a KV61G log's Excel export: a caption and a token per line, the tokens
--- filled in from the device; "DeviceInfo" in Russian, the others per language.
+-- filled in from the device. This one is Russian; in another language the log takes the program's block
+-- "Export\StationDeviceInfo.<lang>", which has the same lines.
 BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Export', 'DeviceInfo',
      'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial' || char(13, 10) ||
-     'Подстанция|$Station' || char(13, 10) || 'Присоединение|$Link'),
-    ('Export', 'DeviceInfo.En',
-     'Device|$DevName' || char(13, 10) || 'Serial number|$Serial' || char(13, 10) ||
-     'Substation|$Station' || char(13, 10) || 'Feeder|$Link'),
-    ('Export', 'DeviceInfo.Ua',
-     'Пристрій|$DevName' || char(13, 10) || 'Серійний номер|$Serial' || char(13, 10) ||
-     'Підстанція|$Station' || char(13, 10) || 'Приєднання|$Link');
+     'Подстанция|$Station' || char(13, 10) || 'Присоединение|$Link');
 -- The measurement window of the KV61RT windows: its title and its tool-bar buttons.
 INSERT INTO CtlCaptions (Key, Item, Ru, En, Ua) VALUES
     ('Caption', 'frmMeasChView', 'Телеизмерения', 'Measurements', 'Телевимірювання'),

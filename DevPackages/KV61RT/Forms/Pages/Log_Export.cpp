@@ -157,10 +157,11 @@ int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
     // lines), filled in by the form, which leaves its cursor on the first row after the block.
     QString text;
     if (fVariant.GlobalExportDeviceInfo) {
-        // The block of the program's language where the global database has one, else the Russian one.
-        if (fMap && fMap->DBGlobal() && ProgLanguage.Ident != QLatin1String("Ru"))
-            text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo.") +
-                                                        ProgLanguage.Ident);
+        // The Russian block is the global database's; another language's is the program's block of the
+        // settings workbooks, the same lines.
+        if (ProgLanguage.Ident != QLatin1String("Ru"))
+            text = KVGlobal::FormStorageStr(QStringLiteral("Export\\StationDeviceInfo.") + ProgLanguage.Ident,
+                                            {});
         if (fMap && fMap->DBGlobal() && text.isEmpty())
             text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo"));
     } else {
