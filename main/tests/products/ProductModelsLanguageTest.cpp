@@ -22,6 +22,7 @@
 #include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/Forms/Pages/LogOscil.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Log/ufrmKV61RT_Log.h"
 #include "KV61RT/MainForm.h"
 #include "Menus.h"
 #include "SQLite.h"
@@ -38,6 +39,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -50,6 +52,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -897,6 +900,39 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             return ComtradeTitles(cfg, false);
         });
     };
+    // The KV61RT failure log's grid exported as shown, as CSV, a workbook or PDF: its title row (the PDF's
+    // first line is the device's name, its second the title row).
+    const auto failGrid = [workbook](const char* Ext) {
+        return TRun([Ext, workbook](Fixture& F, QWidget* Window, const QString& Dir) {
+            QList<TShown> shown;
+            auto* frame =
+                qobject_cast<KV61RT::TfrmKV61RT_Log*>(ShowTabHolding(F, Window, "KV61RT::TfrmKV61RT_Log"));
+            EXPECT_NE(frame, nullptr);
+            if (!frame) return shown;
+            const QString ext = QString::fromLatin1(Ext);
+            const QString file = Dir + QStringLiteral("/fails.") + ext;
+            if (ext == QLatin1String("xlsx"))
+                return workbook("fails.xlsx", [frame](Fixture&, QWidget*, const QString& File) {
+                    ExportTo(File, [frame] { frame->ExportToExcel(); });
+                })(F, Window, Dir);
+            ExportTo(file, [&] { ext == QLatin1String("csv") ? frame->ExportToCSV() : frame->ExportToPDF(); });
+            QString text;
+            if (ext == QLatin1String("csv")) {
+                QFile csv(file);
+                if (csv.open(QIODevice::ReadOnly)) text = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF));
+            } else {
+                QProcess pdf;
+                pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+                EXPECT_TRUE(pdf.waitForFinished(30000));
+                text = QString::fromUtf8(pdf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(1);
+            }
+            // The PDF's title row is one line of words; the CSV's fields are split at commas.
+            static const QRegularExpression separator(QStringLiteral(","));
+            for (const QString& title : text.split(separator, Qt::SkipEmptyParts))
+                if (!title.trimmed().isEmpty()) shown.append({ext + QStringLiteral(" column title"), title.trimmed()});
+            return shown;
+        });
+    };
     // The second oscillogram the KV61 family's page lists saved as a COMTRADE pair.
     const TRun kv61Comtrade = [](Fixture& F, QWidget* Window, const QString& Dir) {
         QList<TShown> shown;
@@ -934,6 +970,9 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         {"KV61RT-JR6-N4", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
         {"KV61G-JR6", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
         {"KV61RT-JR6-N4", "failure log", 5, workbook("failures.xlsx", log("KV61RT::TKV61RT_LogFailsPage"))},
+        {"KV61RT-JR6-N4", "failure grid", 3, failGrid("csv")},
+        {"KV61RT-JR6-N4", "failure grid", 3, failGrid("xlsx")},
+        {"KV61RT-JR6-N4", "failure grid", 1, failGrid("pdf")},
         // Four analog channels named with their units, the groups of twelve digital ones.
         {"KV61RT-JR6-N4", "oscillogram", 20, comtrade("tsOscil")},
         {"KV61G-JR6", "oscillogram", 20, comtrade("pOscil")},
@@ -959,7 +998,11 @@ template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
             shown.append({QStringLiteral("message box"), box.Caption});
             shown.append({QStringLiteral("message box"), box.Text});
         }
-        const QStringList found = Findings(shown, Wrong);
+        // A column titled with its register's key ("Meas_PhV_phsB", "Acce|0") has no caption in any language.
+        static const QRegularExpression registerKey(QStringLiteral("^[A-Za-z]\\w*_\\w+$|^\\w+\\|\\d+$"));
+        const QStringList found = Findings(shown, [&](const TShown& S) {
+            return Wrong(S) || (S.Where.endsWith(QLatin1String("column title")) && S.Text.contains(registerKey));
+        });
         EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
         if (window) F.CloseWindow(window);
     }
