@@ -26,8 +26,8 @@
 #include "KV61RT/MainForm.h"
 #include "Menus.h"
 #include "SQLite.h"
-#include "TKVGrid.h"
 #include "StdCtrls.h"
+#include "TKVGrid.h"
 #include "TreeView.h"
 #include "uFrmProgSettings.h"
 #include "uLogTable.h"
@@ -915,21 +915,26 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
                 return workbook("fails.xlsx", [frame](Fixture&, QWidget*, const QString& File) {
                     ExportTo(File, [frame] { frame->ExportToExcel(); });
                 })(F, Window, Dir);
-            ExportTo(file, [&] { ext == QLatin1String("csv") ? frame->ExportToCSV() : frame->ExportToPDF(); });
+            ExportTo(file,
+                     [&] { ext == QLatin1String("csv") ? frame->ExportToCSV() : frame->ExportToPDF(); });
             QString text;
             if (ext == QLatin1String("csv")) {
                 QFile csv(file);
-                if (csv.open(QIODevice::ReadOnly)) text = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF));
+                if (csv.open(QIODevice::ReadOnly))
+                    text = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF));
             } else {
                 QProcess pdf;
-                pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+                pdf.start(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-layout"), file, QStringLiteral("-")});
                 EXPECT_TRUE(pdf.waitForFinished(30000));
-                text = QString::fromUtf8(pdf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(1);
+                text =
+                    QString::fromUtf8(pdf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(1);
             }
             // The PDF's title row is one line of words; the CSV's fields are split at commas.
             static const QRegularExpression separator(QStringLiteral(","));
             for (const QString& title : text.split(separator, Qt::SkipEmptyParts))
-                if (!title.trimmed().isEmpty()) shown.append({ext + QStringLiteral(" column title"), title.trimmed()});
+                if (!title.trimmed().isEmpty())
+                    shown.append({ext + QStringLiteral(" column title"), title.trimmed()});
             return shown;
         });
     };
@@ -1001,7 +1006,8 @@ template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
         // A column titled with its register's key ("Meas_PhV_phsB", "Acce|0") has no caption in any language.
         static const QRegularExpression registerKey(QStringLiteral("^[A-Za-z]\\w*_\\w+$|^\\w+\\|\\d+$"));
         const QStringList found = Findings(shown, [&](const TShown& S) {
-            return Wrong(S) || (S.Where.endsWith(QLatin1String("column title")) && S.Text.contains(registerKey));
+            return Wrong(S) ||
+                   (S.Where.endsWith(QLatin1String("column title")) && S.Text.contains(registerKey));
         });
         EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
         if (window) F.CloseWindow(window);
