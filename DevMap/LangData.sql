@@ -603,5 +603,27 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Работа ОЗ с ускр.', 0, 0, 'Робота ОЗ з приск.', 'DZ operation with accel.'),
     ('Сброс по доп. функциям', 0, 0, 'Скидання за дод. функціями', 'Reset by additional functions');
 
+-- Tool tips of the measurement tool bars and the phasor dial, the legends of the braking characteristics,
+-- the axes of the time-current characteristics, the value titles of a log record's export.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Окно с телеизмерениями', 0, 0, 'Вікно з телевимірюваннями', 'Measured values'),
+    ('Векторная диаграмма измереных значений', 0, 0, 'Векторна діаграма виміряних значень', 'Phasor diagram of the measured values'),
+    ('Техническая информация', 0, 0, 'Технічна інформація', 'Technical information'),
+    ('Телеуправление', 0, 0, 'Телекерування', 'Remote control'),
+    ('Сбросить %1 макс.', 0, 0, 'Скинути %1 макс.', 'Reset %1 max.'),
+    ('ДТ сраб.', 0, 0, 'ДТ спрац.', 'DT pick-up'),
+    ('ДТ возв.', 0, 0, 'ДТ поверн.', 'DT reset'),
+    ('ДН сраб.', 0, 0, 'ДН спрац.', 'DN pick-up'),
+    ('ДН возв.', 0, 0, 'ДН поверн.', 'DN reset'),
+    ('ДО сраб.', 0, 0, 'ДО спрац.', 'DO pick-up'),
+    ('ДО возв.', 0, 0, 'ДО поверн.', 'DO reset'),
+    ('Раб.ф.А', 0, 0, 'Роб.ф.А', 'Op. ph. A'),
+    ('Раб.ф.B', 0, 0, 'Роб.ф.B', 'Op. ph. B'),
+    ('Раб.ф.С', 0, 0, 'Роб.ф.С', 'Op. ph. C'),
+    ('I/Iу', 0, 0, 'I/Iу', 'I/Is'),
+    ('Т, с', 0, 0, 'Т, с', 'T, s'),
+    ('Ст. знач.', 0, 0, 'Ст. знач.', 'Old value'),
+    ('Нов. знач.', 0, 0, 'Нов. знач.', 'New value');
+
 COMMIT;
 VACUUM;

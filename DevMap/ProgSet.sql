@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '53'),
+    ('MainProg', 'ProgSetVersion', '54'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1253,3 +1253,13 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KVGlobal', 'TfrmCntrlBtn', 'btnOffAll', 'Caption', 'string', 'Откл. все', 'All off', 'Вимк. всі'),
     ('KVGlobal', 'TfrmCntrlBtn', 'btnOnAll', 'Caption', 'string', 'Вкл. все', 'All on', 'Увімк. всі');
+-- The device-information block of the KV61G and KV610 settings workbooks and of the KV61G log workbooks in
+-- English and Ukrainian; Russian is the block "Export\DeviceInfo" above, which is also what a language
+-- without a block of its own gets.
+INSERT INTO Storage (Section, Key, Value) VALUES
+    ('Export', 'StationDeviceInfo.En',
+     'Device|$DevName' || char(13, 10) || 'Serial number|$Serial' || char(13, 10) ||
+     'Substation|$Station' || char(13, 10) || 'Feeder|$Link'),
+    ('Export', 'StationDeviceInfo.Ua',
+     'Пристрій|$DevName' || char(13, 10) || 'Серійний номер|$Serial' || char(13, 10) ||
+     'Підстанція|$Station' || char(13, 10) || 'Приєднання|$Link');

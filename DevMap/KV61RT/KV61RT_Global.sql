@@ -87,13 +87,19 @@ BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('LogFailsPage', 'ColTitles.Ru',
      '#=N' || char(13, 10) || 'COD=Код' || char(13, 10) || 'NUst=Группа' || char(13, 10) || 'DT=Дата/время' || char(13, 10) ||
-     'COD_Acce=Событие' || char(13, 10) || 'COD_Num=Код события'),
+     'COD_Acce=Событие' || char(13, 10) || 'COD_Num=Код события' || char(13, 10) ||
+     'Meas_PhV_phsB=Ub' || char(13, 10) || 'Meas_PhV_phsC=Uc' || char(13, 10) ||
+     'Acce|0=Уск. ЗНЗ' || char(13, 10) || 'Acce|1=Уск. АЧР' || char(13, 10) || 'Acce|2=Уск. УРОВ'),
     ('LogFailsPage', 'ColTitles.En',
      '#=N' || char(13, 10) || 'COD=Code' || char(13, 10) || 'NUst=Group' || char(13, 10) || 'DT=Date/time' || char(13, 10) ||
-     'COD_Acce=Event' || char(13, 10) || 'COD_Num=Event code'),
+     'COD_Acce=Event' || char(13, 10) || 'COD_Num=Event code' || char(13, 10) ||
+     'Meas_PhV_phsB=Ub' || char(13, 10) || 'Meas_PhV_phsC=Uc' || char(13, 10) ||
+     'Acce|0=Accel. EF' || char(13, 10) || 'Acce|1=Accel. UFLS' || char(13, 10) || 'Acce|2=Accel. BF'),
     ('LogFailsPage', 'ColTitles.Ua',
      '#=N' || char(13, 10) || 'COD=Код' || char(13, 10) || 'NUst=Група' || char(13, 10) || 'DT=Дата/час' || char(13, 10) ||
-     'COD_Acce=Подія' || char(13, 10) || 'COD_Num=Код події'),
+     'COD_Acce=Подія' || char(13, 10) || 'COD_Num=Код події' || char(13, 10) ||
+     'Meas_PhV_phsB=Ub' || char(13, 10) || 'Meas_PhV_phsC=Uc' || char(13, 10) ||
+     'Acce|0=Приск. ЗНЗ' || char(13, 10) || 'Acce|1=Приск. АЧР' || char(13, 10) || 'Acce|2=Приск. ПРВВ'),
     ('LogFailsPage', 'NegativeCols', ''),
     ('LogFailsPage', 'ColorScheme', 'ErrorBackColor=255' || char(13, 10) || 'ErrorFontColor=16777215');
 
@@ -117,7 +123,8 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
 COMMIT;
 
 -- The device block at the top of a KV61G log's Excel export: a caption and a token per line, the tokens
--- filled in from the device.
+-- filled in from the device. This one is Russian; in another language the log takes the program's block
+-- "Export\StationDeviceInfo.<lang>", which has the same lines.
 BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Export', 'DeviceInfo',

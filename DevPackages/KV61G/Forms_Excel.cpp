@@ -80,7 +80,8 @@ public:
 
 QStringList DeviceInfoLines()
 {
-    return KV61RT::StoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
+    return KV61RT::StoredLines(KVGlobal::FormStorageStrOfLanguage(QStringLiteral("Export\\StationDeviceInfo"),
+                                                                  QStringLiteral("Export\\DeviceInfo")));
 }
 
 } // namespace KV61GFormsExcel_impl

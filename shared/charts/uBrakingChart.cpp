@@ -1,5 +1,7 @@
 #include "uBrakingChart.h"
 
+#include "uWindowTexts.h"
+
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
@@ -82,7 +84,7 @@ QLineSeries* AddLine(const TChart& Chart, const char* Name, const QString& Text,
 {
     auto* s = new QLineSeries;
     s->setObjectName(QString::fromLatin1(Name));
-    s->setName(Text);
+    s->setName(WindowTexts::Translate(Text));
     QPen pen(ColorToQColor(Color));
     pen.setWidth(2);
     if (Dash) pen.setStyle(Qt::DashLine);
@@ -96,7 +98,7 @@ QScatterSeries* AddPoint(const TChart& Chart, const char* Name, const QString& T
 {
     auto* s = new QScatterSeries;
     s->setObjectName(QString::fromLatin1(Name));
-    s->setName(Text);
+    s->setName(WindowTexts::Translate(Text));
     s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     s->setMarkerSize(9);
     s->setBrush(ColorToQColor(Color));

@@ -45,7 +45,8 @@ struct TChart
 };
 TChart NewChart(QWidget* Parent);
 
-// A line of the chart on both axes: two pixels wide, dashed for a reset line.
+// A line of the chart on both axes: two pixels wide, dashed for a reset line. Its legend entry, Text, and
+// that of a point (below) show in the program's language.
 QLineSeries* AddLine(const TChart& Chart, const char* Name, const QString& Text, TColor Color, bool Dash,
                      bool Shown);
 // An operating point: a labelled circle, hidden until there is one to show.

@@ -7,6 +7,7 @@
 #include "StdCtrls.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
+#include "uProgSettings.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -39,6 +40,14 @@ int FormStorageInt(const QString& Key, int Def)
 QString FormStorageStr(const QString& Key, const QString& Def)
 {
     return KVLib ? KVLib->StorageStrValueDef(Key, Def) : Def;
+}
+
+QString FormStorageStrOfLanguage(const QString& Key, const QString& RussianKey)
+{
+    const QString russian = FormStorageStr(RussianKey, {});
+    const QString lang = ProgLanguage.Ident;
+    if (lang.isEmpty() || lang == QLatin1String("Ru")) return russian;
+    return FormStorageStr(Key + u'.' + lang, russian);
 }
 
 void FormVendorAndTitle(QString& Vendor, QString& Title)

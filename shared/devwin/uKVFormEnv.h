@@ -21,6 +21,9 @@ QString FormLangStr(const QString& SectionAndKey);
 void LoadFormCaptions(const QString& DevName, QWidget* Form, bool ByClassName);
 int FormStorageInt(const QString& Key, int Def);
 QString FormStorageStr(const QString& Key, const QString& Def);
+// The text stored under Key + "." + the program's language ("En", "Ua"); the text of Russian, stored
+// under RussianKey, in Russian and where the language has none.
+QString FormStorageStrOfLanguage(const QString& Key, const QString& RussianKey);
 // The vendor name and program title; "NVL" and "VORNA" without the service object.
 void FormVendorAndTitle(QString& Vendor, QString& Title);
 // A blob of the program database's "BinData" by key fields and values into Dest; its size, 0 when absent.

@@ -86,7 +86,7 @@ TRoundChart::TRoundChart(QObject* AOwner, TRoundChartRules Rules) : TFrame(AOwne
             b->SetName(QStringLiteral("btnReset%1").arg(rule.Letter));
             b->SetParent(this);
             b->SetCaption(QString(rule.Letter));
-            b->SetHint(QStringLiteral("Сбросить %1 макс.").arg(rule.Letter));
+            b->SetHint(WindowTexts::Translate(QStringLiteral("Сбросить %1 макс.")).arg(rule.Letter));
             const QChar letter = rule.Letter;
             b->SetOnClick(TNotifyEvent([this, letter](QObject*) { ResetMaxValue(letter); }));
             q->Button = b;
@@ -367,6 +367,17 @@ void TRoundChartArea::paintEvent(QPaintEvent*)
         for (int i = 0; i < int(s->Points.size()); ++i)
             PaintArrow(p, *s, i);
     }
+}
+
+QStringList TRoundChartArea::PaintedTexts() const
+{
+    const TRoundChartRules& r = fChart->Rules();
+    QStringList texts{r.BottomMaxLabel, r.LeftMaxLabel, r.BottomMinLabel, r.LeftMinLabel};
+    for (const TRoundQuantity& q : r.Quantities)
+        if (const TRoundArrowSeries* s = fChart->Series(q.Letter))
+            for (const TRoundArrow& a : s->Points)
+                texts << a.Caption;
+    return texts;
 }
 
 // The circles for 25..100 % of the maxima, the lines every 30 degrees and the angle marks.

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -153,8 +154,12 @@ private:
 class TRoundChartArea : public TWinControl
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList PaintedTexts READ PaintedTexts)
 public:
     explicit TRoundChartArea(TRoundChart* Chart);
+
+    // The texts a paint draws: the angle marks and the arrows' captions.
+    QStringList PaintedTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

@@ -176,6 +176,10 @@ void TranslateWidget(QWidget* W)
             bar->setTabText(i, Translate(bar->tabText(i)));
     if (auto* grid = qobject_cast<TStringGrid*>(W)) TranslateGrid(grid);
     TranslateItems(W);
+    if (!W->toolTip().isEmpty()) {
+        const QString tip = Translate(W->toolTip());
+        if (tip != W->toolTip()) W->setToolTip(tip);
+    }
 }
 
 // Translates what the followed windows show next: a page built when its tab is first chosen, a window

@@ -69,8 +69,10 @@ void TTimeChart::Paint()
     fCanvas->Pen()->SetWidth(1);
     fCanvas->Font()->SetHeight(fTextHeight);
     fCanvas->Brush()->SetColor(fParentColor);
-    if (!fHorizCaption.isEmpty())
+    if (!fHorizCaption.isEmpty()) {
         fCanvas->TextOut(right - fCanvas->TextWidth(fHorizCaption), bottom, fHorizCaption);
+        fPainted << fHorizCaption;
+    }
     if (fCaptionLabel) {
         fCaptionLabel->Font()->SetHeight(fTextHeight);
         fCaptionLabel->SetBounds(left - fTextXOfset, top, fTextXOfset, fRect.height());
@@ -121,6 +123,7 @@ void TTimeChart::TextBetweenLines(int X1, int X2, int Y, const QString& Text, TC
     fCanvas->Font()->SetColor(Color);
     const int th = fCanvas->TextHeight(Text);
     fCanvas->TextOut(xa + (xb - xa - fCanvas->TextWidth(Text)) / 2, y - uTimeChart_impl::RoundEven(1.5 * th), Text);
+    fPainted << Text;
     fCanvas->Pen()->SetColor(penColor);
     fCanvas->Font()->SetColor(fontColor);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
     void SetCaptionLabel(TLabel* Label);
     void SetDeltaWidth(int Value) { fDeltaWidth = Value; }
     void SetTextHeight(std::uint8_t Value) { fTextHeight = Value; }
+    // The texts drawn so far, in drawing order.
+    const QStringList& PaintedTexts() const { return fPainted; }
 
     virtual void Paint();
     // The drawing steps of a diagram; virtual so that a diagram's steps can be recorded.
@@ -56,6 +59,7 @@ private:
     QPointer<TLabel> fCaptionLabel;
     QRect fRect; // right and bottom exclusive: width and height are the area's
     QString fHorizCaption;
+    QStringList fPainted;
     TColor fParentColor = 0;
     bool fArrowY = false;
     int fTextXOfset = 0;

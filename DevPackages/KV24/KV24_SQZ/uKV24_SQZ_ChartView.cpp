@@ -7,6 +7,7 @@
 #include "Spin.h"
 #include "StdCtrls.h"
 
+#include "uWindowTexts.h"
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -231,10 +232,10 @@ void TfrmKV24_SQZ_ChartView::CreateChart()
     chart->addSeries(Series);
     chart->addSeries(SeriesLine);
     AxisX = new QValueAxis(chart);
-    AxisX->setTitleText(QStringLiteral("I/Iу"));
+    AxisX->setTitleText(WindowTexts::Translate(QStringLiteral("I/Iу")));
     AxisX->setRange(0, 10);
     AxisY = new QValueAxis(chart);
-    AxisY->setTitleText(QStringLiteral("Т, с"));
+    AxisY->setTitleText(WindowTexts::Translate(QStringLiteral("Т, с")));
     AxisY->setRange(0, 300);
     chart->addAxis(AxisX, Qt::AlignBottom);
     chart->addAxis(AxisY, Qt::AlignLeft);

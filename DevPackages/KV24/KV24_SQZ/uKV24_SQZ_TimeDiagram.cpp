@@ -122,6 +122,7 @@ void TKV24_SQZ_TimeDiagram::ScheduleRedraw()
 void TKV24_SQZ_TimeDiagram::Redraw()
 {
     pnl->ClearImage();
+    fPaintedTexts.clear();
     pnlPaint(pnl);
     pnl->Repaint();
 }
@@ -166,6 +167,7 @@ void TKV24_SQZ_TimeDiagram::pnlPaint(QObject*)
     case tdNone:
         break;
     }
+    fPaintedTexts = chart->PaintedTexts();
 }
 
 void TKV24_SQZ_TimeDiagram::PrepareFirstRow(DiagEdit::TTimeChart* Chart, int H, int W, int T)

@@ -14,6 +14,7 @@
 #include "TStrings.h"
 #include "uProgSettings.h"
 
+#include "uWindowTexts.h"
 #include <QAbstractSpinBox>
 #include <QChart>
 #include <QChartView>
@@ -316,7 +317,7 @@ void TfrmKV61_E5P_ChartView::CreateChart()
     AxisX->setTitleText(QStringLiteral("I/Iy"));
     AxisX->setRange(0, 10);
     AxisY = new QValueAxis(chart);
-    AxisY->setTitleText(QStringLiteral("T, c"));
+    AxisY->setTitleText(WindowTexts::Translate(QStringLiteral("Т, с")));
     AxisY->setRange(0, 600);
     chart->addAxis(AxisX, Qt::AlignBottom);
     chart->addAxis(AxisY, Qt::AlignLeft);

@@ -23,6 +23,7 @@
 #include "uAppErrorForm.h"
 #include "uDBAutoFill.h"
 #include "uDataFlow.h"
+#include "uKVFormEnv.h"
 #include "uKVLib.h"
 #include "uMBLetters.h"
 
@@ -75,10 +76,11 @@ TBytes XlsTextBytes(const QString& Text, int Size)
 }
 
 // The program's device block of the settings workbooks (device, serial, station, feeder; an
-// installation may add the processor version and the language).
+// installation may add the processor version and the language), in the program's language.
 QStringList XlsDevInfoItems()
 {
-    return XlsStoredLines(KVLib ? KVLib->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo")) : QString());
+    return XlsStoredLines(KVGlobal::FormStorageStrOfLanguage(QStringLiteral("Export\\StationDeviceInfo"),
+                                                             QStringLiteral("Export\\DeviceInfo")));
 }
 
 QStringList XlsDevInfoPageHeaders(const QString& Language)

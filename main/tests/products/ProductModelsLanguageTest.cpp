@@ -11,17 +11,27 @@
 // relay or the emulation table holds and are left out; their title rows and caption columns are checked.
 
 #include "ProductModelsLanguage.h"
+#include "ProductModelsOscilFiles.h"
+#include "ProductModelsShownTexts.h"
 
 #include "ComCtrls.h"
+#include "ExternalTools.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "Grids.h"
+#include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/Forms/Pages/LogOscil.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Log/ufrmKV61RT_Log.h"
+#include "KV61RT/MainForm.h"
 #include "Menus.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
+#include "TKVGrid.h"
 #include "TreeView.h"
 #include "uFrmProgSettings.h"
+#include "uLogTable.h"
+#include "uOscilRead.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -29,18 +39,26 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -117,11 +135,14 @@ private:
                                   qobject_cast<QToolBar*>(W) ||
                                   W->contextMenuPolicy() == Qt::ActionsContextMenu;
         for (QAction* action : showsActions ? W->actions() : QList<QAction*>())
-            if (!action->isSeparator() && action->isVisible())
+            if (!action->isSeparator() && action->isVisible()) {
                 Add(W, action->text(),
                     QStringLiteral("action ") + (action->menu() && action->objectName().isEmpty()
                                                      ? action->menu()->objectName()
                                                      : action->objectName()));
+                scantest::CollectActionToolTip(action, AddTo(action));
+            }
+        CollectDrawnTexts(W);
         // The menu items the window owns; a hidden item hides its submenu too.
         for (TMenuItem* item : W->findChildren<TMenuItem*>(Qt::FindDirectChildrenOnly)) {
             bool shown = !item->IsLine();
@@ -129,6 +150,19 @@ private:
                 shown = p->Visible();
             if (shown) Add(W, item->Caption(), QStringLiteral("menu ") + item->objectName());
         }
+    }
+
+    // What W draws besides its text properties: charts, painted texts, tool tips.
+    void CollectDrawnTexts(QWidget* W)
+    {
+        scantest::CollectChartTexts(W, AddTo(W));
+        scantest::CollectPaintedTexts(W, AddTo(W));
+        scantest::CollectToolTip(W, AddTo(W));
+    }
+
+    scantest::TAddShown AddTo(QObject* W)
+    {
+        return [this, W](const QString& Text, const QString& What) { Add(W, Text, What); };
     }
 
     void CollectHeaders(QAbstractItemView* View)
@@ -717,4 +751,294 @@ TEST_F(ProductModelsEnglish, LogRecordsNameEveryField)
 TEST_F(ProductModelsUkrainian, LogRecordsNameEveryField)
 {
     CheckLogRecordNames(QStringLiteral("Резерв"));
+}
+
+namespace ProductModelsLanguage_impl {
+
+// The sheet names of a workbook and its titles, as "what|text" lines: on each sheet, up to the first row of
+// three texts or more (the column titles, all taken), the labels of the rows of two texts (the first; the
+// second is the value it names, the device's); a row of one text is the device's name and is left out.
+QStringList WorkbookTitles(const QString& Book)
+{
+    const QByteArray out = TestTools::RunPython(
+        QStringLiteral(
+            "import openpyxl,sys\n"
+            "wb=openpyxl.load_workbook(sys.argv[1])\n"
+            "for ws in wb.worksheets:\n"
+            "  print('sheet|'+ws.title)\n"
+            "  for r in ws.iter_rows(values_only=True):\n"
+            "    cells=[str(c).replace('\\n',' ') for c in r if c is not None and str(c).strip()]\n"
+            "    if len(cells)==2: print('label|'+cells[0])\n"
+            "    if len(cells)>2:\n"
+            "      for c in cells: print('column title|'+c)\n"
+            "      break\n"),
+        {Book});
+    return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The tab of the window that holds a widget of the class ClassName (or one derived from it) shown, and that
+// widget; nullptr when no tab holds one.
+template <class Fixture> QWidget* ShowTabHolding(Fixture& F, QWidget* Window, const char* ClassName)
+{
+    const auto holding = [&](QWidget* Root) -> QWidget* {
+        for (QWidget* w : Root->findChildren<QWidget*>())
+            if (w->inherits(ClassName)) return w;
+        return nullptr;
+    };
+    std::function<QWidget*(TPageControl*)> walk = [&](TPageControl* Pages) -> QWidget* {
+        for (int i = 0; i < Pages->PageCount(); ++i) {
+            TTabSheet* sheet = Pages->Pages(i);
+            if (!sheet->TabVisible()) continue;
+            F.ShowTab(Pages, sheet);
+            if (QWidget* w = holding(sheet); w && w->isVisible()) return w;
+            for (TPageControl* inner : sheet->findChildren<TPageControl*>())
+                if (inner->isVisible())
+                    if (QWidget* w = walk(inner)) return w;
+        }
+        return nullptr;
+    };
+    for (TPageControl* pc : Window->findChildren<TPageControl*>())
+        if (pc->isVisible())
+            if (QWidget* w = walk(pc)) return w;
+    return nullptr;
+}
+
+// Runs Export with every file dialog answered by File and the exported file left unopened.
+void ExportTo(const QString& File, const std::function<void()>& Export)
+{
+    auto oldRunner = TFileDialog::SetRunner([File](TFileDialog& D) {
+        D.SetFileName(File);
+        return true;
+    });
+    const TOpenFileHook oldHook = SetOpenFileHook([](const QString&) {});
+    Export();
+    scantest::Settle(100);
+    SetOpenFileHook(oldHook);
+    TFileDialog::SetRunner(oldRunner);
+}
+
+// What an oscillogram's COMTRADE configuration says in the program's words: each analog channel's name,
+// phase, circuit and unit and each digital channel's group, from the model's channel template (the format
+// leaves phase and circuit empty where they say nothing), and the digital channels' names where the model's
+// template names them too (TemplateNamesDigital). The station and recording-device fields hold the
+// station's, feeder's and device's names, the KV61RT and KV61G digital names the relay's inputs and outputs
+// as the relay or its user names them: the relay's data, left out.
+QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital)
+{
+    QList<TShown> shown;
+    const auto add = [&](const QString& Where, const QString& Text) {
+        if (!Text.isEmpty()) shown.append({Where, Text});
+    };
+    for (const QJsonValue& a : Cfg[QStringLiteral("analog")].toArray())
+        for (const char* field : {"name", "phase", "circuit", "unit"})
+            add(QStringLiteral("comtrade analog ") + QLatin1String(field),
+                a[QLatin1String(field)].toString());
+    for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray()) {
+        add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
+        if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), d[QStringLiteral("name")].toString());
+    }
+    return shown;
+}
+
+// An export of a model window: Run writes its file into Dir and returns the titles it holds.
+template <class Fixture> struct TExportCase
+{
+    const char* Model;
+    const char* What;
+    int Titles; // at least, sheet names included
+    std::function<QList<TShown>(Fixture&, QWidget* Window, const QString& Dir)> Run;
+};
+
+template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
+{
+    using TRun = std::function<QList<TShown>(Fixture&, QWidget*, const QString&)>;
+    // A workbook File written by Export(F, Window, path), its titles read.
+    const auto workbook = [](const char* File,
+                             std::function<void(Fixture&, QWidget*, const QString&)> Export) {
+        return TRun([File, Export](Fixture& F, QWidget* Window, const QString& Dir) {
+            const QString book = Dir + u'/' + QLatin1String(File);
+            Export(F, Window, book);
+            QList<TShown> shown;
+            EXPECT_TRUE(QFileInfo::exists(book));
+            if (!QFileInfo::exists(book)) return shown;
+            for (const QString& line : WorkbookTitles(book))
+                shown.append({line.section(u'|', 0, 0), line.section(u'|', 1)});
+            return shown;
+        });
+    };
+    // The page's records read from the emulated relay with Read first, then exported with Button.
+    const auto press = [](const char* Holder, const char* Read, const char* Button) {
+        return [Holder, Read, Button](Fixture& F, QWidget* Window, const QString& File) {
+            QWidget* holder = ShowTabHolding(F, Window, Holder);
+            ASSERT_NE(holder, nullptr) << Holder;
+            auto* read = holder->findChild<TButton*>(QString::fromLatin1(Read));
+            ASSERT_NE(read, nullptr) << Read;
+            read->Click();
+            auto* tree = holder->findChild<QTreeWidget*>();
+            scantest::WaitFor(10000,
+                              [&] { return tree && tree->topLevelItemCount() > 0 && Window->isEnabled(); });
+            auto* button = holder->findChild<TButton*>(QString::fromLatin1(Button));
+            ASSERT_NE(button, nullptr) << Button;
+            ExportTo(File, [button] { button->Click(); });
+        };
+    };
+    const auto command = [](const char* Item) {
+        return [Item](Fixture&, QWidget* Window, const QString& File) {
+            auto* item = Window->findChild<TMenuItem*>(QString::fromLatin1(Item));
+            ASSERT_NE(item, nullptr) << Item;
+            ExportTo(File, [item] { item->Action()->trigger(); });
+        };
+    };
+    // The records of the log page of class Page read from the emulated relay, then exported as a workbook.
+    const auto log = [](const char* Page) {
+        return [Page](Fixture& F, QWidget* Window, const QString& File) {
+            auto* page = qobject_cast<KV61RT::TKV61RT_LogPage*>(ShowTabHolding(F, Window, Page));
+            ASSERT_NE(page, nullptr) << Page;
+            page->btnReadRecords->Click();
+            scantest::WaitFor(
+                10000, [&] { return page->lvRecList->rowCount() >= 1 && !KV61RT::RequestIsRunning(); });
+            if (page->lvRecList->rowCount() > 0) page->lvRecList->setCurrentCell(0, 0);
+            scantest::Settle(30);
+            ASSERT_TRUE(page->ExportLogToExcel(File));
+        };
+    };
+    // The first oscillogram of the page on tab Tab saved as a COMTRADE pair.
+    const auto comtrade = [](const char* Tab) {
+        return TRun([Tab](Fixture&, QWidget* Window, const QString& Dir) {
+            QString error;
+            const QJsonObject cfg =
+                ProductModelsOscil_impl::SaveFirstOscillogram(Window, QString::fromLatin1(Tab), Dir, error);
+            EXPECT_FALSE(cfg.isEmpty()) << qPrintable(error);
+            return ComtradeTitles(cfg, false);
+        });
+    };
+    // The KV61RT failure log's grid exported as shown, as CSV, a workbook or PDF: its title row (the PDF's
+    // first line is the device's name, its second the title row).
+    const auto failGrid = [workbook](const char* Ext) {
+        return TRun([Ext, workbook](Fixture& F, QWidget* Window, const QString& Dir) {
+            QList<TShown> shown;
+            auto* frame =
+                qobject_cast<KV61RT::TfrmKV61RT_Log*>(ShowTabHolding(F, Window, "KV61RT::TfrmKV61RT_Log"));
+            EXPECT_NE(frame, nullptr);
+            if (!frame) return shown;
+            const QString ext = QString::fromLatin1(Ext);
+            const QString file = Dir + QStringLiteral("/fails.") + ext;
+            if (ext == QLatin1String("xlsx"))
+                return workbook("fails.xlsx", [frame](Fixture&, QWidget*, const QString& File) {
+                    ExportTo(File, [frame] { frame->ExportToExcel(); });
+                })(F, Window, Dir);
+            ExportTo(file,
+                     [&] { ext == QLatin1String("csv") ? frame->ExportToCSV() : frame->ExportToPDF(); });
+            QString text;
+            if (ext == QLatin1String("csv")) {
+                QFile csv(file);
+                if (csv.open(QIODevice::ReadOnly))
+                    text = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF));
+            } else {
+                QProcess pdf;
+                pdf.start(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-layout"), file, QStringLiteral("-")});
+                EXPECT_TRUE(pdf.waitForFinished(30000));
+                text =
+                    QString::fromUtf8(pdf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(1);
+            }
+            // The PDF's title row is one line of words; the CSV's fields are split at commas.
+            static const QRegularExpression separator(QStringLiteral(","));
+            for (const QString& title : text.split(separator, Qt::SkipEmptyParts))
+                if (!title.trimmed().isEmpty())
+                    shown.append({ext + QStringLiteral(" column title"), title.trimmed()});
+            return shown;
+        });
+    };
+    // The second oscillogram the KV61 family's page lists saved as a COMTRADE pair.
+    const TRun kv61Comtrade = [](Fixture& F, QWidget* Window, const QString& Dir) {
+        QList<TShown> shown;
+        auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
+        EXPECT_NE(page, nullptr);
+        if (!page) return shown;
+        page->KVActive();
+        const QObject* root = page;
+        auto* read = root->findChild<TButton*>(QStringLiteral("sbnRead"));
+        EXPECT_NE(read, nullptr);
+        if (!read) return shown;
+        read->Click();
+        EXPECT_TRUE(scantest::WaitFor(
+            8000, [page] { return page->grd->RowCount() >= 3 && !page->grd->Cells(0, 2).isEmpty(); }));
+        const QString cfg = Dir + QStringLiteral("/osc.cfg");
+        page->grd->SetRow(2);
+        ExportTo(cfg, [page] { page->btnSave->Click(); });
+        EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
+        return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true);
+    };
+    return {
+        {"KV61RT-JR6-N4", "settings workbook", 13,
+         workbook("settings.xlsx",
+                  [](Fixture&, QWidget* Window, const QString& File) {
+                      auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(Window);
+                      ASSERT_NE(w, nullptr);
+                      ASSERT_TRUE(w->ExportMainClusterToExcel(File));
+                  })},
+        {"KV61G-JR6", "settings workbook", 15, workbook("settings.xlsx", command("mnuExportToExcel"))},
+        {"KV610-W4", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
+        {"KV24-SQ", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
+        // The emulated log's records have no state lines, so no column titles: the sheet is named.
+        {"KV610-W4", "event log", 1,
+         workbook("events.xlsx", press("TfrmKV610_LogEventTable", "btnGet", "btnSave"))},
+        {"KV61RT-JR6-N4", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
+        {"KV61G-JR6", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
+        {"KV61RT-JR6-N4", "failure log", 5, workbook("failures.xlsx", log("KV61RT::TKV61RT_LogFailsPage"))},
+        {"KV61RT-JR6-N4", "failure grid", 3, failGrid("csv")},
+        {"KV61RT-JR6-N4", "failure grid", 3, failGrid("xlsx")},
+        {"KV61RT-JR6-N4", "failure grid", 1, failGrid("pdf")},
+        // Four analog channels named with their units, the groups of twelve digital ones.
+        {"KV61RT-JR6-N4", "oscillogram", 20, comtrade("tsOscil")},
+        {"KV61G-JR6", "oscillogram", 20, comtrade("pOscil")},
+        // Twelve analog channels named with their units and phases, 66 named digital ones.
+        {"KV61-RK5", "oscillogram", 100, kv61Comtrade},
+    };
+}
+
+// Each export of the table written under the program's language: its sheet names, titles and the message
+// boxes it raised keep to the language (Wrong names what does not).
+template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
+{
+    for (const TExportCase<Fixture>& c : ExportCases<Fixture>()) {
+        SCOPED_TRACE(std::string(c.Model) + " " + c.What);
+        QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
+        ASSERT_FALSE(window.isNull());
+        F.ClearBoxes();
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        QList<TShown> shown = c.Run(F, window, out.path());
+        EXPECT_GE(shown.size(), c.Titles);
+        for (const TMessageBoxRequest& box : F.Boxes()) {
+            shown.append({QStringLiteral("message box"), box.Caption});
+            shown.append({QStringLiteral("message box"), box.Text});
+        }
+        // A column titled with its register's key ("Meas_PhV_phsB", "Acce|0") has no caption in any language.
+        static const QRegularExpression registerKey(QStringLiteral("^[A-Za-z]\\w*_\\w+$|^\\w+\\|\\d+$"));
+        const QStringList found = Findings(shown, [&](const TShown& S) {
+            return Wrong(S) ||
+                   (S.Where.endsWith(QLatin1String("column title")) && S.Text.contains(registerKey));
+        });
+        EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
+        if (window) F.CloseWindow(window);
+    }
+}
+
+} // namespace ProductModelsLanguage_impl
+
+TEST_F(ProductModelsRussian, ExportsTitleTheirColumns)
+{
+    CheckExportTitles(*this, [](const TShown& S) { return ShowsKey(S.Text) || S.Text.trimmed().isEmpty(); });
+}
+
+TEST_F(ProductModelsEnglish, ExportsTitleTheirColumns)
+{
+    CheckExportTitles(*this, NotEnglish);
+}
+
+TEST_F(ProductModelsUkrainian, ExportsTitleTheirColumns)
+{
+    CheckExportTitles(*this, NotUkrainian);
 }

@@ -202,7 +202,8 @@ TEST_F(KV61E5PChartView, AClickMovesTheMarkerAndThePreFaultCurrentReshapesTheThe
                          Qt::NoModifier);
         QCoreApplication::sendEvent(D->ChartView()->viewport(), &move);
         EXPECT_TRUE(D->pnlXCoord->Caption().startsWith("  I/Iy: ")) << D->pnlXCoord->Caption().toStdString();
-        EXPECT_TRUE(D->pnlYCoord->Caption().startsWith("  T, c: "));
+        // The time axis in seconds, "с" in Russian.
+        EXPECT_TRUE(D->pnlYCoord->Caption().startsWith("  Т, с: ")) << D->pnlYCoord->Caption().toStdString();
     });
 
     Run(8, 5, 1, 4, [&](TfrmKV61_E5P_ChartView* D) {

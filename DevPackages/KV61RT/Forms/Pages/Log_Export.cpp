@@ -13,6 +13,7 @@
 #include "KV61RT/ExcelExport.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KeyState.h"
@@ -21,6 +22,7 @@
 #include "uKVFormEnv.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
+#include "uProgSettings.h"
 #include "ufrmExcelExportBase.h"
 
 #include <QApplication>
@@ -155,7 +157,12 @@ int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
     // lines), filled in by the form, which leaves its cursor on the first row after the block.
     QString text;
     if (fVariant.GlobalExportDeviceInfo) {
-        if (fMap && fMap->DBGlobal())
+        // The Russian block is the global database's; another language's is the program's block of the
+        // settings workbooks, the same lines.
+        if (ProgLanguage.Ident != QLatin1String("Ru"))
+            text = KVGlobal::FormStorageStr(QStringLiteral("Export\\StationDeviceInfo.") + ProgLanguage.Ident,
+                                            {});
+        if (fMap && fMap->DBGlobal() && text.isEmpty())
             text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo"));
     } else {
         text = GetDevInfoStorageStr();
@@ -192,10 +199,10 @@ void TKV61RT_LogPage::ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Gr
     };
     put(Col + 1, Row, Grid->Cells(0, 0));
     if (Grid2) {
-        put(Col + 2, Row, QStringLiteral("Ст. знач."));
-        put(Col + 3, Row, QStringLiteral("Нов. знач."));
+        put(Col + 2, Row, CommonLangValue(QStringLiteral("Ст. знач.")));
+        put(Col + 3, Row, CommonLangValue(QStringLiteral("Нов. знач.")));
     } else if (Grid->ColCount() == 2) {
-        put(Col + 2, Row, QStringLiteral("Значение"));
+        put(Col + 2, Row, CommonLangValue(QStringLiteral("Значение")));
     } else {
         for (int c = 1; c < Grid->ColCount(); ++c)
             put(Col + 1 + c, Row, Grid->Cells(c, 0));
