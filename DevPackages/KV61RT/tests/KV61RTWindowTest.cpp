@@ -672,6 +672,43 @@ TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
     EXPECT_EQ(w->Action("actAccess")->property("ImageIndex").toInt(), 2);
 }
 
+// The access command given before the window was ever activated (a window opened in the background) asks
+// for the relay's password the window holds, not for the placeholder; a password the object cannot take is
+// reported in a box, and the error never leaves the command.
+TEST_F(KV61RTWindow, TheAccessCommandBeforeTheFirstActivationAsksForTheRelaysPassword)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    KV61RT::TCluster* user = w->Map()->FindCluster("EEPROM_User");
+    ASSERT_TRUE(user && user->Data());
+    user->Data()->SetData(0, 0x00);
+    user->Data()->SetData(1, 0x07);
+    QTimer answer;
+    answer.setInterval(5);
+    QStringList asked;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+        if (!f) return;
+        asked << f->Password();
+        f->edtPassword->SetText(f->Password());
+        f->btnOk->Click();
+    });
+    answer.start();
+    QAction* access = w->Action("actAccess");
+    EXPECT_NO_THROW(access->trigger());
+    EXPECT_EQ(asked, QStringList({"00007"}));
+    EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
+    EXPECT_TRUE(Boxes->Requests().empty());
+
+    access->trigger(); // the access taken back
+    ASSERT_FALSE(w->DevObj()->Info()->pswd()->GetAccess());
+    w->DevObj()->Info()->pswd()->Init("123", w);
+    EXPECT_NO_THROW(access->trigger());
+    EXPECT_EQ(asked.size(), 1);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Read password error"));
+}
+
 TEST_F(KV61RTWindow, AValueOutOfRangeKeepsThePage)
 {
     TKV61RT_MainForm* w = OpenWindow();
