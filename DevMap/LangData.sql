@@ -615,6 +615,7 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Сохранить конфигурацию как', 0, 0, 'Зберегти конфігурацію як', 'Save configuration as'),
     ('Сохранить как', 0, 0, 'Зберегти як', 'Save as'),
     ('Конфигурации', 0, 0, 'Конфігурації', 'Configurations'),
-    ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors');
+    ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
+    ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
 COMMIT;
 VACUUM;

@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '53'),
+    ('MainProg', 'ProgSetVersion', '54'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -501,6 +501,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Сохранить уставки в файл',
      'Save settings to file',
      'Зберегти уставки у файл'),
+    ('MainProg', '-', 'MainProg', 'OscCountInfo', 'string',
+     'Сохраненных осциллограмм: {real}',
+     'Stored oscillograms: {real}',
+     'Збережених осцилограм: {real}'),
     ('MainProg', '-', 'MainProg', 'SaveSettingsMsg', 'string',
      'Сохранение|Уставки сохранены в файл:
 %s',
