@@ -99,6 +99,16 @@ int KV61RTWinControlCount(QObject* Page)
     return n;
 }
 
+// The relay's password register (EEPROM_User\PSW, high byte first) as the window holds it; false without it.
+bool KV61RTWinSetPassword(TKV61RT_MainForm* W, quint8 Low)
+{
+    KV61RT::TCluster* user = W->Map()->FindCluster("EEPROM_User");
+    if (!user || !user->Data()) return false;
+    user->Data()->SetData(0, 0x00);
+    user->Data()->SetData(1, Low);
+    return true;
+}
+
 // A map whose construction fails, as a broken model package's would.
 class KV61RTBrokenMap : public KV61RT::TKV61RT_Dev_Map
 {
@@ -641,13 +651,10 @@ TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
 {
     TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    KV61RT::TCluster* user = w->Map()->FindCluster("EEPROM_User");
-    ASSERT_TRUE(user && user->Data());
-    user->Data()->SetData(0, 0x00);
-    user->Data()->SetData(1, 0x07);
+    ASSERT_TRUE(KV61RTWinSetPassword(w, 0x07));
     w->FormActivate();
     EXPECT_EQ(w->DevPassword(), 7);
-    user->Data()->SetData(1, 0x09);
+    KV61RTWinSetPassword(w, 0x09);
     w->FormActivate();
     EXPECT_EQ(w->DevPassword(), 7) << "read on the first activation only";
 
@@ -679,10 +686,7 @@ TEST_F(KV61RTWindow, TheAccessCommandBeforeTheFirstActivationAsksForTheRelaysPas
 {
     TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    KV61RT::TCluster* user = w->Map()->FindCluster("EEPROM_User");
-    ASSERT_TRUE(user && user->Data());
-    user->Data()->SetData(0, 0x00);
-    user->Data()->SetData(1, 0x07);
+    ASSERT_TRUE(KV61RTWinSetPassword(w, 0x07));
     QTimer answer;
     answer.setInterval(5);
     QStringList asked;

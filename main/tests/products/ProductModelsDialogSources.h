@@ -189,7 +189,8 @@ public:
     }
 
     // The first row of each grid, tree and list of Page double-clicked, and each other control of Page that
-    // acts on a double click; an in-place editor it opens is read and left with Escape.
+    // acts on a double click; an in-place editor it opens is read and left with Escape, and what the page
+    // shows for the row it chose (a log record's grids) is collected.
     void DoubleClickItems(QWidget* Page, const QString& Path, const TOwn& Own)
     {
         using namespace DialogSources_impl;
@@ -201,6 +202,7 @@ public:
             const QString path = Path + QStringLiteral("/double click ") + NameOf(view);
             fPress([&] { DoubleClickAt(view->viewport(), at); }, path);
             if (view) LeaveEditor(view, path);
+            if (view) fCollect(Page, path);
         }
         QList<QPointer<TControl>> controls;
         for (TControl* c : Page->findChildren<TControl*>())
