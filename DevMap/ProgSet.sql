@@ -502,7 +502,7 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Save settings to file',
      'Зберегти уставки у файл'),
     ('MainProg', '-', 'MainProg', 'OscCountInfo', 'string',
-     'Сохраненных осциллограмм: {real}',
+     'Сохраненных осцилограмм: {real}',
      'Stored oscillograms: {real}',
      'Збережених осцилограм: {real}'),
     ('MainProg', '-', 'MainProg', 'SaveSettingsMsg', 'string',
