@@ -625,5 +625,19 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Ст. знач.', 0, 0, 'Ст. знач.', 'Old value'),
     ('Нов. знач.', 0, 0, 'Нов. знач.', 'New value');
 
+
+-- The titles and filter captions of the settings, configuration and table files' dialogs (a title is
+-- looked up without its "..." and a caption without its file patterns).
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Открыть настройки из файла', 0, 0, 'Відкрити налаштування з файлу', 'Open settings from file'),
+    ('Сохранить настройки как', 0, 0, 'Зберегти налаштування як', 'Save settings as'),
+    ('Открыть уставки из файла', 0, 0, 'Відкрити уставки з файлу', 'Open settings from file'),
+    ('Сохранить уставки как', 0, 0, 'Зберегти уставки як', 'Save settings as'),
+    ('Открыть конфигурацию из файла', 0, 0, 'Відкрити конфігурацію з файлу', 'Open configuration from file'),
+    ('Сохранить конфигурацию как', 0, 0, 'Зберегти конфігурацію як', 'Save configuration as'),
+    ('Сохранить как', 0, 0, 'Зберегти як', 'Save as'),
+    ('Конфигурации', 0, 0, 'Конфігурації', 'Configurations'),
+    ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
+    ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
 COMMIT;
 VACUUM;

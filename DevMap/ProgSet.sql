@@ -501,6 +501,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Сохранить уставки в файл',
      'Save settings to file',
      'Зберегти уставки у файл'),
+    ('MainProg', '-', 'MainProg', 'OscCountInfo', 'string',
+     'Сохраненных осцилограмм: {real}',
+     'Stored oscillograms: {real}',
+     'Збережених осцилограм: {real}'),
     ('MainProg', '-', 'MainProg', 'SaveSettingsMsg', 'string',
      'Сохранение|Уставки сохранены в файл:
 %s',

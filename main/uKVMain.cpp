@@ -155,6 +155,8 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent)
     // Errors of handlers end here: the splash goes, the cursor comes back, the device windows are usable
     // again and the message is added to the error window.
     SetApplicationExceptionHandler([this](const Exception& E) { ApplicationError(E); });
+    // The device windows give their file dialogs Russian titles and filters, as they do their other texts.
+    TFileDialog::SetTextHook([](const QString& Text) { return WindowTexts::Translate(Text); });
     qApp->installEventFilter(this);
     // Posted messages without a target and windows centred on the program reach this window.
     Application()->SetMainWindow(this);
@@ -164,6 +166,7 @@ TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
     SetApplicationExceptionHandler(nullptr);
+    TFileDialog::SetTextHook(nullptr);
     if (Application()->MainWindow() == this) Application()->SetMainWindow(nullptr);
     Guarded([this] { SaveState(); });
     delete fVirtualList.data();
@@ -235,6 +238,9 @@ void TfrmMain::CreateActions()
 
 void TfrmMain::CreatePanels()
 {
+    // The tool bars stay where they are: the window offers no menu to hide them, which a right click on
+    // a list without a menu of its own would otherwise show (with the bars' object names).
+    setContextMenuPolicy(Qt::NoContextMenu);
     tbMain = addToolBar(QStringLiteral("tbMain"));
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMovable(false);

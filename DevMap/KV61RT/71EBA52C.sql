@@ -138,7 +138,7 @@ INSERT INTO tblBinData (Section, "Key", Value) VALUES
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     -- The file's version: raised with every change of the file, so that the copies in the users' data
     -- folders are made again from it.
-    ('Model', 'Version', '6'),
+    ('Model', 'Version', '7'),
     ('Dev', 'BasicInfo\Name', 'KV61G-JR6'),
     ('Dev', 'BasicInfo\Ident', 'KV61G-JR6'),
     ('Dev', 'BasicInfo\Alias', 'KV61G_JR6'),

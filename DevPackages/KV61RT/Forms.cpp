@@ -279,11 +279,11 @@ void TKV61RT_MainForm::CreateComponents()
     connect(fActions.value(QStringLiteral("actKVUpdate")), &QAction::triggered, this,
             GuardedSlot([this] { LoadSettingsOrAutoUpdate(); }));
     connect(fActions.value(QStringLiteral("actAccess")), &QAction::triggered, this,
-            [this] { ChangePasswordAccess(); });
+            GuardedSlot([this] { ChangePasswordAccess(); }));
     connect(fActions.value(QStringLiteral("actApply")), &QAction::triggered, this,
-            [this] { ApplyChangedData(); });
+            GuardedSlot([this] { ApplyChangedData(); }));
     connect(fActions.value(QStringLiteral("actCancel")), &QAction::triggered, this,
-            [this] { CancelChangedData(); });
+            GuardedSlot([this] { CancelChangedData(); }));
     SetApplyEnabledState(false);
 
     pnlMain = new TPanel(this);
@@ -599,15 +599,19 @@ void TKV61RT_MainForm::InitPasswordValue()
     if (!ok) return;
     fDevPassword = value;
     fDev->Info()->pswd()->Init(QString::asprintf("%.5d", value), this);
+    fPasswordGiven = true;
 }
 
 void TKV61RT_MainForm::ChangePasswordAccess()
 {
     TKV61RT_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
     if (!pswd) return;
-    if (!pswd->GetAccess())
+    if (!pswd->GetAccess()) {
+        // The password object gets the relay's password on the first activation; a window given the
+        // command before that (opened in the background) hands it over from the data it holds now.
+        if (!fPasswordGiven) InitPasswordValue();
         pswd->ShowEnterPasswordForm();
-    else
+    } else
         pswd->SetAccess(false);
 }
 

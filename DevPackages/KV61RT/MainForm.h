@@ -719,6 +719,8 @@ private:
     bool fIsLoaded = false;
     bool fIsClosed = false;
     bool fIsActivated = false;
+    // The password object holds the relay's password (InitPasswordValue found it).
+    bool fPasswordGiven = false;
     bool fSaved = false;
     bool fNeedFullWrite = false;
     bool fStartFailed = false;

@@ -16,12 +16,25 @@ TFileDialog::TRunner& Runner()
     return runner;
 }
 
+TFileDialog::TTextHook& TextHook()
+{
+    static TFileDialog::TTextHook hook;
+    return hook;
+}
+
 } // namespace
 
 TFileDialog::TRunner TFileDialog::SetRunner(TRunner runner)
 {
     TRunner old = std::move(Runner());
     Runner() = std::move(runner);
+    return old;
+}
+
+TFileDialog::TTextHook TFileDialog::SetTextHook(TTextHook hook)
+{
+    TTextHook old = std::move(TextHook());
+    TextHook() = std::move(hook);
     return old;
 }
 
@@ -40,6 +53,13 @@ QStringList TFileDialog::QtNameFilters(const QString& filter)
 
 bool TFileDialog::Execute()
 {
+    if (TextHook()) {
+        fTitle = TextHook()(fTitle);
+        QStringList parts = fFilter.split(u'|');
+        for (int i = 0; i < parts.size(); i += 2)
+            parts[i] = TextHook()(parts[i]);
+        fFilter = parts.join(u'|');
+    }
     if (Runner()) return Runner()(*this);
     QFileDialog dlg(qobject_cast<QWidget*>(Owner()), fTitle);
     dlg.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -46,6 +46,11 @@ public:
     using TRunner = std::function<bool(TFileDialog&)>;
     static TRunner SetRunner(TRunner runner);
 
+    // What the title and the captions of the filter pass through before Execute shows them (the program
+    // puts the texts the windows give into its language); returns the previous one.
+    using TTextHook = std::function<QString(const QString&)>;
+    static TTextHook SetTextHook(TTextHook hook);
+
 private:
     QString fTitle;
     QString fFilter;

@@ -92,6 +92,13 @@ QString Lookup(TTranslator& T, const QString& Text, const QString& Lang)
         if (translated != stem.trimmed())
             return QString(stem).replace(stem.trimmed(), translated) + m.captured(2);
     }
+    // A title that opens a dialog ("Сохранить как ...") and a file-filter caption ("Уставки (*.ust)") are
+    // the text before the dots or the file patterns.
+    static const QRegularExpression suffixed(QStringLiteral("^(.*\\S)(\\s*(\\.\\.\\.|\\(\\*[^()]*\\)))$"));
+    if (const QRegularExpressionMatch s = suffixed.match(Text); s.hasMatch()) {
+        const QString stem = Lookup(T, s.captured(1), Lang);
+        if (stem != s.captured(1)) return stem + s.captured(2);
+    }
     // Texts made of parts ("Записей: 2. Максимум: 100", "ДО: Ток срабатывания"): each part on its own.
     for (const QString& separator : {QStringLiteral(". "), QStringLiteral(": ")}) {
         if (!Text.contains(separator)) continue;

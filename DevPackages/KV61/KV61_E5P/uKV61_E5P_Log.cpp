@@ -10,6 +10,7 @@
 #include "MBRegTypes.h"
 #include "QueryList.h"
 #include "TKVRegLable.h"
+#include "uWindowTexts.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -177,8 +178,10 @@ void TfrmKV61_E5X_LogTable::ShowLogCounts(int Stored, int Capacity)
         lblCountValue->setMinimumHeight(lblCountCaption->sizeHint().height());
         lblCountCaption->hide();
     }
-    lblCountValue->SetCaption(Capacity > 0 ? QStringLiteral("Записей: %1. Максимум: %2").arg(Stored).arg(Capacity)
-                                           : QStringLiteral("Записей: %1").arg(Stored));
+    // Set after the window put its texts into the program's language, so translated here.
+    lblCountValue->SetCaption(WindowTexts::Translate(
+        Capacity > 0 ? QStringLiteral("Записей: %1. Максимум: %2").arg(Stored).arg(Capacity)
+                     : QStringLiteral("Записей: %1").arg(Stored)));
 }
 
 void TfrmKV61_E5X_LogTable::showEvent(QShowEvent* Event)

@@ -99,6 +99,16 @@ int KV61RTWinControlCount(QObject* Page)
     return n;
 }
 
+// The relay's password register (EEPROM_User\PSW, high byte first) as the window holds it; false without it.
+bool KV61RTWinSetPassword(TKV61RT_MainForm* W, quint8 Low)
+{
+    KV61RT::TCluster* user = W->Map()->FindCluster("EEPROM_User");
+    if (!user || !user->Data()) return false;
+    user->Data()->SetData(0, 0x00);
+    user->Data()->SetData(1, Low);
+    return true;
+}
+
 // A map whose construction fails, as a broken model package's would.
 class KV61RTBrokenMap : public KV61RT::TKV61RT_Dev_Map
 {
@@ -641,13 +651,10 @@ TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
 {
     TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    KV61RT::TCluster* user = w->Map()->FindCluster("EEPROM_User");
-    ASSERT_TRUE(user && user->Data());
-    user->Data()->SetData(0, 0x00);
-    user->Data()->SetData(1, 0x07);
+    ASSERT_TRUE(KV61RTWinSetPassword(w, 0x07));
     w->FormActivate();
     EXPECT_EQ(w->DevPassword(), 7);
-    user->Data()->SetData(1, 0x09);
+    KV61RTWinSetPassword(w, 0x09);
     w->FormActivate();
     EXPECT_EQ(w->DevPassword(), 7) << "read on the first activation only";
 
@@ -670,6 +677,40 @@ TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
     EXPECT_EQ(w->Action("actAccess")->property("ImageIndex").toInt(), 2);
+}
+
+// The access command given before the window was ever activated (a window opened in the background) asks
+// for the relay's password the window holds, not for the placeholder; a password the object cannot take is
+// reported in a box, and the error never leaves the command.
+TEST_F(KV61RTWindow, TheAccessCommandBeforeTheFirstActivationAsksForTheRelaysPassword)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(KV61RTWinSetPassword(w, 0x07));
+    QTimer answer;
+    answer.setInterval(5);
+    QStringList asked;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+        if (!f) return;
+        asked << f->Password();
+        f->edtPassword->SetText(f->Password());
+        f->btnOk->Click();
+    });
+    answer.start();
+    QAction* access = w->Action("actAccess");
+    EXPECT_NO_THROW(access->trigger());
+    EXPECT_EQ(asked, QStringList({"00007"}));
+    EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
+    EXPECT_TRUE(Boxes->Requests().empty());
+
+    access->trigger(); // the access taken back
+    ASSERT_FALSE(w->DevObj()->Info()->pswd()->GetAccess());
+    w->DevObj()->Info()->pswd()->Init("123", w);
+    EXPECT_NO_THROW(access->trigger());
+    EXPECT_EQ(asked.size(), 1);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Read password error"));
 }
 
 TEST_F(KV61RTWindow, AValueOutOfRangeKeepsThePage)

@@ -51,6 +51,7 @@ public:
     using ProductModelsEmulation::Boxes;
     using ProductModelsEmulation::CloseWindow;
     void ClearBoxes() { fBoxes->Service().Requests.clear(); }
+    TRecordingMessageBoxService& BoxService() { return fBoxes->Service(); }
 
     // The window of Model once it has built its pages and the program is idle again.
     QPointer<QWidget> Open(const QString& Model)

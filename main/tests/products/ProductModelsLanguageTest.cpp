@@ -2,7 +2,11 @@
 // emulation list (one test case per row) opens its window, every tab of its window (and of the page controls
 // inside it) is shown, every node of its trees selected, each button of a page pressed (the dialogs, menus,
 // file dialogs and windows it opens read and closed again) and each view a page keeps hidden for another
-// mode of the relay shown in turn, and every text the window then shows is checked against the language:
+// mode of the relay shown in turn, the context menu of each grid, tree and list opened on its first row and
+// each of its commands chosen, that row double-clicked, the drop-down lists of the grids' in-place editors
+// read, and, once the window's access is taken with its own command, every other command of its menus and
+// tool bars given and the buttons that waited for the access pressed (every question on these ways answered
+// "no"), and every text the window then shows is checked against the language:
 // under English no Cyrillic letter, under Ukrainian no letter only Russian has and no Russian word the word
 // table translates, under Russian no text left empty or showing a key. Each finding names model, tab and
 // widget.
@@ -10,6 +14,7 @@
 // What is data, not interface, is known by where it stands: the value cells of grids and lists show what the
 // relay or the emulation table holds and are left out; their title rows and caption columns are checked.
 
+#include "ProductModelsDialogSources.h"
 #include "ProductModelsLanguage.h"
 #include "ProductModelsOscilFiles.h"
 #include "ProductModelsShownTexts.h"
@@ -215,7 +220,12 @@ private:
 template <class Fixture> class TWindowWalk
 {
 public:
-    TWindowWalk(Fixture& F, QWidget* Window) : fF(F), fWindow(Window), fCollector(fShown) {}
+    TWindowWalk(Fixture& F, QWidget* Window)
+        : fF(F), fWindow(Window), fCollector(fShown),
+          fSources([this](const std::function<void()>& Action, const QString& Path) { Press(Action, Path); },
+                   [this](QWidget* Root, const QString& Path) { fCollector.Collect(Root, Path); },
+                   [this](const QString& Where, const QString& Text) { fShown.append({Where, Text}); })
+    {}
 
     QList<TShown> Walk()
     {
@@ -223,6 +233,8 @@ public:
         for (TPageControl* pc : OuterPageControls(fWindow))
             WalkPages(pc, QString());
         if (fWindow) PressDialogCommands();
+        if (fWindow) GiveCommandsWithAccess();
+        ReportDialogs();
         return fShown;
     }
 
@@ -255,6 +267,7 @@ private:
             WalkTrees(sheet, path);
             if (fWindow && sheet->isVisible()) PressButtons(sheet, path);
             if (fWindow && sheet->isVisible()) WalkAlternativeFrames(sheet, path);
+            if (fWindow && sheet->isVisible()) OpenRowDialogs(sheet, path);
             for (TPageControl* inner : OuterPageControls(sheet))
                 if (inner->isVisible()) WalkPages(inner, path);
         }
@@ -287,8 +300,8 @@ private:
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : (Within ? Within : Sheet)->findChildren<QAbstractButton*>())
             if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisible() &&
-                b->isEnabled() && !InnerSheet(b, Sheet))
-                buttons << b;
+                !InnerSheet(b, Sheet))
+                (b->isEnabled() ? &buttons : KeepLocked(Sheet, Path))->append(b);
         for (const QPointer<QAbstractButton>& b : buttons) {
             if (!fWindow || !Sheet->isVisible()) return;
             WaitUntilIdle();
@@ -333,8 +346,73 @@ private:
             if (shown && item->Caption().trimmed().endsWith(QStringLiteral("..."))) commands << item;
         }
         for (const QPointer<TMenuItem>& item : commands)
-            if (WaitUntilIdle(); fWindow && item)
+            if (WaitUntilIdle(); fWindow && item) {
+                fGiven << scantest::TDialogSources::CommandName(item->Action());
                 Press([&] { item->Action()->trigger(); }, QStringLiteral("menu ") + item->objectName());
+            }
+    }
+
+    // What a page opens from its rows: the context menus of its grids, trees and lists and each of their
+    // commands, a double click on their first row (an in-place editor it opens read and left), and the
+    // lists of its grids' in-place editors. A question on the way is answered "no".
+    void OpenRowDialogs(TTabSheet* Sheet, const QString& Path)
+    {
+        const auto own = [Sheet](QWidget* W) { return !InnerSheet(W, Sheet); };
+        scantest::TDecliningBoxes declined(fF.BoxService());
+        WaitUntilIdle();
+        fSources.ReadEditorLists(Sheet, Path, own);
+        if (fWindow && Sheet->isVisible()) fSources.OpenContextMenus(Sheet, Path, own);
+        if (fWindow && Sheet->isVisible()) fSources.DoubleClickItems(Sheet, Path, own);
+    }
+
+    // The window's access taken with its own command (the password window answered), then every other
+    // command of its menus and tool bars given, and the page buttons that had waited for the access
+    // pressed. A question on the way is answered "no".
+    void GiveCommandsWithAccess()
+    {
+        scantest::TDecliningBoxes declined(fF.BoxService());
+        WaitUntilIdle();
+        fSources.TakeAccess(fWindow);
+        WaitUntilIdle();
+        fSources.GiveCommands(fWindow, fGiven, [this] { return WaitUntilIdle(), !fWindow.isNull(); });
+        for (const TLocked& locked : fLocked)
+            for (const QPointer<QAbstractButton>& b : locked.Buttons) {
+                if (WaitUntilIdle(); !fWindow || !locked.Sheet) return;
+                if (!b || !b->isEnabled()) continue;
+                if (!locked.Sheet->isVisible() && locked.Sheet->PageControl())
+                    fF.ShowTab(locked.Sheet->PageControl(), locked.Sheet);
+                if (b && b->isVisible() && b->isEnabled())
+                    Press(b, locked.Path + QStringLiteral("/press with access ") + b->objectName());
+            }
+    }
+
+    // The buttons of a tab that were disabled when the walk came by.
+    struct TLocked
+    {
+        QPointer<TTabSheet> Sheet;
+        QString Path;
+        QList<QPointer<QAbstractButton>> Buttons;
+    };
+
+    QList<QPointer<QAbstractButton>>* KeepLocked(TTabSheet* Sheet, const QString& Path)
+    {
+        for (TLocked& l : fLocked)
+            if (l.Sheet == Sheet && l.Path == Path) return &l.Buttons;
+        fLocked.append({Sheet, Path, {}});
+        return &fLocked.back().Buttons;
+    }
+
+    // The windows the walk met on the new ways into them (rows, commands), one line each, for the log.
+    void ReportDialogs() const
+    {
+        static const QRegularExpression opened(
+            QStringLiteral("^(.*(/context |/double click |command |/press with access ).*): \\S+ title$"));
+        QSet<QString> reported;
+        for (const TShown& s : fShown)
+            if (const auto m = opened.match(s.Where); m.hasMatch() && !reported.contains(m.captured(1))) {
+                reported << m.captured(1);
+                std::fprintf(stderr, "walk opened: %s \"%s\"\n", qPrintable(m.captured(1)), qPrintable(s.Text));
+            }
     }
 
     void Press(QAbstractButton* Button, const QString& Path)
@@ -440,6 +518,9 @@ private:
     QPointer<QWidget> fWindow;
     QList<TShown> fShown;
     TTextCollector fCollector;
+    scantest::TDialogSources fSources;
+    QSet<QString> fGiven;
+    QList<TLocked> fLocked;
 };
 
 // The Russian words whose Ukrainian text differs, from the shipped word table.
@@ -697,7 +778,8 @@ TEST_F(ProductModelsUkrainian, OscillogramHeadersNameEveryField)
 // The log area's header counters, the load area's counters and the relay and input bits of a failure record
 // and of an event's state block carry values, so each has a name of its own in the language of the program,
 // none of them "reserve": both model databases, as shipped. The pages show these bits as a number per group
-// or by their group and number, so the names are checked where they are kept rather than on a page.
+// or by their group and number, so the names are checked where they are kept rather than on a page. So are
+// the records' parts, whose names title the value column of a record's grids.
 void CheckLogRecordNames(const QString& Reserve)
 {
     const QString column = ProgLanguage.Ident == QStringLiteral("Ru") ? QStringLiteral("Value") : ProgLanguage.Ident;
@@ -708,7 +790,11 @@ void CheckLogRecordNames(const QString& Reserve)
         int Fields;
     } cases[] = {{"tblStructure", "MapLogs", 12}, {"tblStructure", "rsxLogLoads", 3},
                  {"tblTypeBinary", "KLs_Fail", 8}, {"tblTypeBinary", "DIs_Fail", 8},
-                 {"tblTypeBinary", "tbEvDIs", 10}, {"tblTypeBinary", "tbEvKLs", 4}};
+                 {"tblTypeBinary", "tbEvDIs", 10}, {"tblTypeBinary", "tbEvKLs", 4},
+                 // The containers the record grids title their value column with, and the point ring.
+                 {"tblStructure", "LOGEV", 3}, {"tblStructure", "tpLogDepCod", 1}, {"tblStructure", "LOGFL", 2},
+                 {"tblStructure", "MapOscPoints", 1}, {"tblStructure", "rsxOSCp", 1},
+                 {"tblStructure", "tpOscPoints", 1}};
     for (const char* database : {"71EBA52C.db", "F39EDC62.db"}) {
         TSQLiteConnection db;
         db.Open(scantest::ProductDevMap() + QStringLiteral("/KV61RT/") + QString::fromLatin1(database),

@@ -32,3 +32,26 @@ TEST(FilenameEdit, TheBrowseButtonOpensTheDialogWithTheEditsSettings)
         }
     }
 }
+
+// The program's text hook puts the dialog's title and the captions of its filter into its language; the
+// file patterns stay as they are, and without a hook the texts are shown as given.
+TEST(FileDialogTexts, TitleAndFilterCaptionsPassTheHookPatternsDoNot)
+{
+    QStringList seen;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& d) {
+        seen << d.Title() + u'|' + d.Filter();
+        return false;
+    });
+    for (const bool hooked : {true, false}) {
+        const TFileDialog::TTextHook old = TFileDialog::SetTextHook(
+            hooked ? TFileDialog::TTextHook([](const QString& Text) { return u'<' + Text + u'>'; }) : nullptr);
+        TSaveDialog dialog;
+        dialog.SetTitle(QStringLiteral("Сохранить как ..."));
+        dialog.SetFilter(QStringLiteral("Уставки (*.ust)|*.ust|Все|*.*"));
+        dialog.Execute();
+        TFileDialog::SetTextHook(old);
+    }
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(seen, QStringList({"<Сохранить как ...>|<Уставки (*.ust)>|*.ust|<Все>|*.*",
+                                 "Сохранить как ...|Уставки (*.ust)|*.ust|Все|*.*"}));
+}

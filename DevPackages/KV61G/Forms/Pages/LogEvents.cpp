@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Grids.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
 #include "KV61RT/Forms/Trees/Big.h"
@@ -89,7 +90,7 @@ void TKV61G_LogEventsPage::CreateAndShowAddDataForm()
     form = new TfrmKV61G_AddData(this, fHiddenStateCodes, container == nullptr);
     form->setObjectName(GetAddDataObjName());
     SetAddDataObject(form);
-    form->Init(fDev, QStringLiteral("Дополнительные данные"));
+    form->Init(fDev, KV61RT::CommonLangValue(QStringLiteral("Дополнительные данные")));
     if (container) {
         form->SetBorderStyle(bsNone);
         form->SetParent(container);
