@@ -25,14 +25,6 @@ class TSaveDialog;
 
 using TKVProcedure = std::function<void()>;
 
-// The small common jobs of device objects, device windows and the main program, carried by the global
-// service object (TKVLib derives from this class): emulation data in a model's register database, the
-// decoders of identification registers, Modbus error reports, window helpers and the diagnostic log.
-//
-// Table and column names that reach SQL text (from a model's RegDataInfo or from callers) must exist in
-// the database's schema, otherwise the routine raises "Unknown table '<T>'" or "Unknown column '<C>' in
-// table '<T>'"; values are always bound. The write routines first move a model database that lies below
-// the program folder to its copy in the data folder (TKVPaths::MakeWritable).
 // The emulation data of a burst of emulated reads, fetched by one statement for all its registers rather
 // than one a register (a large group answers some two thousand reads at once). It answers a register only
 // as the single read (TKVLibRoutines::GetEmulData) would: one row of bytes under the register's name, on
@@ -58,6 +50,14 @@ private:
     qint64 fChanges = -1;
 };
 
+// The small common jobs of device objects, device windows and the main program, carried by the global
+// service object (TKVLib derives from this class): emulation data in a model's register database, the
+// decoders of identification registers, Modbus error reports, window helpers and the diagnostic log.
+//
+// Table and column names that reach SQL text (from a model's RegDataInfo or from callers) must exist in
+// the database's schema, otherwise the routine raises "Unknown table '<T>'" or "Unknown column '<C>' in
+// table '<T>'"; values are always bound. The write routines first move a model database that lies below
+// the program folder to its copy in the data folder (TKVPaths::MakeWritable).
 class TKVLibRoutines : public QObject
 {
     Q_OBJECT
