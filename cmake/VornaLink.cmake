@@ -13,8 +13,9 @@ if(VORNA_PACK_RELATIVE_RELOCS)
   add_link_options("$<$<IN_LIST:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY;MODULE_LIBRARY;EXECUTABLE>:LINKER:-z,pack-relative-relocs>")
 endif()
 
-# A device package links every unit of the code it is made from (the KV610 packages each carry the whole
-# pattern), though its model reaches only part of it. Its functions and data get sections of their own and
+# A device package links every unit of the code it is made from (the KV61-VS5 package carries the KV61-RK5
+# units), though its model reaches only part of it. (The KV610 pattern is a shared library of its own, which
+# exports its classes to the family's packages and tests: nothing of it can be dropped, and it is mapped once.) Its functions and data get sections of their own and
 # the link drops what nothing in the package reaches: a package exports nothing and registers itself from
 # its static initialisers, which the link keeps, so what stays is exactly what loading and using it can
 # reach. Fewer vtables and functions mean fewer relocations at load and fewer pages mapped.

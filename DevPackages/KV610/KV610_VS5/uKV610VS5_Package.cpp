@@ -1,7 +1,7 @@
 // The KV610-VS5 package: loading it opens the model's register map under the library ID being loaded and
 // registers the descriptors for real and emulated devices; unloading removes both, then frees them and
-// the map. The package carries its own copy of the pattern units, so it loads beside the KV610-VS6
-// package with a map, records and windows of its own.
+// the map. The pattern's units are the family's shared library; the package's map and descriptors are
+// its own, so it loads beside the KV610-VS6 package, whose units it runs over the VS5 record.
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/uKV610VS5_Info.h"

@@ -193,3 +193,38 @@ TEST_F(KV610VS5Program, TheOscillogramIsSavedAsAnEightChannelComtradePair)
                                    << check.readAllStandardOutput().toStdString();
     CloseWindow(window);
 }
+
+// The VS5 window beside those of the VS6, whose units it runs, and of the LNb: each on its own model, map
+// and device object, filled at once; with the VS6 window closed the VS5 one still fills a settings page.
+TEST_F(KV610VS5Program, OpensBesideTheVS6AndLNbWindowsEachOnItsOwnModel)
+{
+    const QStringList models{QStringLiteral("KV610-VS6"), QStringLiteral("KV610-VS5"), QStringLiteral("KV610-LNb")};
+    const QList<QByteArray> classes{"TfrmKV610_VS6", "TfrmKV610_VS5", "TfrmKV610LNb"};
+    QList<QPointer<QWidget>> windows;
+    for (const QString& name : models) {
+        windows << OpenEmulated(name);
+        ASSERT_TRUE(windows.last()) << name.toStdString();
+    }
+    ASSERT_EQ(Windows().size(), 3);
+    for (int i = 0; i < models.size(); ++i) {
+        SCOPED_TRACE(models[i].toStdString());
+        QWidget* window = windows[i];
+        EXPECT_EQ(window->metaObject()->className(), classes[i]);
+        EXPECT_TRUE(window->windowTitle().contains(models[i] + QStringLiteral(" - (Эмуляция)")))
+            << window->windowTitle().toStdString();
+        TKV610_RootInfo* info = qobject_cast<TfrmDevMain*>(window)->DevInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->DeviceName(), models[i]);
+        EXPECT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Спецификация: ")); }))
+            << StatusTexts(window).toStdString();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(CloseWindow(windows[0]));
+    TfrmSettingsPage* dt = ShowSettings(windows[1], 1);
+    ASSERT_NE(dt, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return Text(dt, "UST_GRP01_ToAI_DT_Kt_nn") == QStringLiteral("0.25"); }))
+        << Text(dt, "UST_GRP01_ToAI_DT_Kt_nn").toStdString();
+    EXPECT_EQ(Editor(dt, QStringLiteral("UST_GRP01_ToAI_DT_Kt_sn")), nullptr);
+    CloseWindow(windows[1]);
+    CloseWindow(windows[2]);
+}

@@ -26,7 +26,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// The dialog while it is open.
+// The dialog while it is open. One for the program, whichever model's window opened it: the dialog is
+// application modal, so no other can open beside it.
 extern QPointer<TfrmVDFunction> frmVDFunction;
 
 // Opens the dialog for the LED of DM; freed afterwards, also when a step fails.

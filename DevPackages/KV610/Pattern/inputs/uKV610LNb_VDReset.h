@@ -44,6 +44,8 @@ private:
     bool fBuilt = false;
 };
 
+// The dialog while it is open. One for the program, whichever model's window opened it: the dialog is
+// application modal, so no other can open beside it.
 extern QPointer<TfrmVDReset> frmVDReset;
 
 void ShowVDReset(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access);

@@ -24,7 +24,8 @@ public:
     TfrmFunctionLst* List() const override;
 };
 
-// The dialog while it is open.
+// The dialog while it is open. One for the program, whichever model's window opened it: the dialog is
+// application modal, so no other can open beside it.
 extern QPointer<TfrmKLFunction> frmKLFunction;
 
 // Opens the dialog for the relay of DM modally and frees it afterwards, also when a step fails.

@@ -45,6 +45,8 @@ private:
     Tdm* fDM = nullptr; // owned by the dialog
 };
 
+// The dialog while it is open. One for the program, whichever model's window opened it: the dialog is
+// application modal, so no other can open beside it.
 extern QPointer<TfrmKLReset> frmKLReset;
 
 void ShowKLReset(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access);

@@ -23,6 +23,8 @@ public:
     TfrmFunctionLst* List() const override;
 };
 
+// The dialog while it is open. One for the program, whichever model's window opened it: the dialog is
+// application modal, so no other can open beside it.
 extern QPointer<TfrmLogicOut> frmLogicOut;
 
 void ShowLogicOut(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access);
