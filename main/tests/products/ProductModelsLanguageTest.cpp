@@ -37,6 +37,12 @@
 #include "uFrmProgSettings.h"
 #include "uLogTable.h"
 #include "uOscilRead.h"
+#include "PtyModbusSlave.h"
+#include "TEncoding.h"
+#include "TMBRTUConnection.h"
+#include "uFrmPageControl.h"
+#include "uKVLib.h"
+#include "uScan.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -68,6 +74,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -909,7 +917,9 @@ void ExportTo(const QString& File, const std::function<void()>& Export)
 // template names them too (TemplateNamesDigital). The station and recording-device fields hold the
 // station's, feeder's and device's names, the KV61RT and KV61G digital names the relay's inputs and outputs
 // as the relay or its user names them: the relay's data, left out.
-QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital)
+// UserNames are the texts of the relay's user-name registers, which the template puts into a digital
+// channel's name in parentheses: the relay's data, taken out of the name.
+QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital, const QStringList& UserNames = {})
 {
     QList<TShown> shown;
     const auto add = [&](const QString& Where, const QString& Text) {
@@ -921,9 +931,183 @@ QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital)
                 a[QLatin1String(field)].toString());
     for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray()) {
         add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
-        if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), d[QStringLiteral("name")].toString());
+        QString name = d[QStringLiteral("name")].toString();
+        for (const QString& user : UserNames)
+            name.remove(u'(' + user + u')');
+        if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), name.trimmed());
     }
     return shown;
+}
+
+// The column titles of a grid written as PDF: on each page the words of its second line (the first is the
+// device's name), a title the words that stand closer than a cell's padding, left to right.
+QStringList PdfTitleRows(const QString& Pdf)
+{
+    QProcess bbox;
+    bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf, QStringLiteral("-")});
+    EXPECT_TRUE(bbox.waitForFinished(30000));
+    const QString html = QString::fromUtf8(bbox.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const auto unescaped = [](QString Text) {
+        return Text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    };
+    struct TWord
+    {
+        double X0, Y, X1;
+        QString Text;
+    };
+    QStringList titles;
+    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        std::vector<TWord> words;
+        for (auto m = word.globalMatch(page); m.hasNext();) {
+            const auto w = m.next();
+            words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             unescaped(w.captured(4))});
+        }
+        // The lines top down; a line's words share their top within a point.
+        std::vector<double> tops;
+        for (const TWord& w : words)
+            if (std::none_of(tops.begin(), tops.end(), [&](double T) { return std::abs(T - w.Y) < 1; }))
+                tops.push_back(w.Y);
+        std::sort(tops.begin(), tops.end());
+        if (tops.size() < 2) continue;
+        std::vector<TWord> line;
+        for (const TWord& w : words)
+            if (std::abs(w.Y - tops[1]) < 1) line.push_back(w);
+        std::sort(line.begin(), line.end(), [](const TWord& A, const TWord& B) { return A.X0 < B.X0; });
+        // Words of one cell stand a blank apart; the next cell's text starts at least two paddings on.
+        constexpr double cCellGap = 4;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i == 0 || line[i].X0 - line[i - 1].X1 >= cCellGap)
+                titles << line[i].Text;
+            else
+                titles.last() += u' ' + line[i].Text;
+        }
+    }
+    return titles;
+}
+
+// A KV610-family relay on a pseudo-terminal, answering from a copy of the shipped model database with the
+// file records of its journals and oscillograms that the emulation does not serve; the program's line is
+// closed and the relay stopped when it goes.
+class TKV610LineRelay
+{
+public:
+    ~TKV610LineRelay()
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    }
+
+    // The window of the relay answering from Database (under the program's DevMap) with Scenario, found by
+    // a scan of address 1 and opened from the scan list; null with the failure recorded. The relay started
+    // for an earlier window goes on answering: its window is opened again from the list.
+    template <class Fixture>
+    QPointer<QWidget> Open(Fixture& F, const QString& Database, const QJsonObject& Scenario)
+    {
+        if (fStarted.isEmpty()) {
+            if (!Start(F, Database, Scenario)) return nullptr;
+        } else if (fStarted != Database) {
+            ADD_FAILURE() << "one relay a run: " << fStarted.toStdString() << ", not " << Database.toStdString();
+            return nullptr;
+        }
+        const qsizetype before = F.Windows().size();
+        MainScan->CreateDevForm(0);
+        if (!scantest::WaitFor(5000, [&] { return F.Windows().size() > before; })) return nullptr;
+        QPointer<QWidget> window = F.Windows().last();
+        if (QWidget* frame = window->parentWidget()) frame->resize(1100, 700);
+        scantest::WaitFor(5000, [&] { return window && window->findChild<TfrmMainPgc*>(); });
+        scantest::WaitFor(5000, [&] { return window && window->isEnabled() && !QApplication::activeModalWidget(); });
+        return window;
+    }
+
+private:
+    template <class Fixture> bool Start(Fixture& F, const QString& Database, const QJsonObject& Scenario)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
+            ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            return false;
+        }
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        if (!QFile::copy(scantest::ProductDevMap() + u'/' + Database, copy)) {
+            ADD_FAILURE() << "no model database " << Database.toStdString();
+            return false;
+        }
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        const TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, Scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+        if (!fSlave.Start(options)) {
+            ADD_FAILURE() << fSlave.Error().toStdString();
+            return false;
+        }
+        F.ScanAddress(fSlave.MasterPath(), 1);
+        if (MainScan->FoundDevices().size() != 1) {
+            ADD_FAILURE() << "the scan found " << MainScan->FoundDevices().size() << " devices";
+            return false;
+        }
+        fStarted = Database;
+        return true;
+    }
+
+    TPtyModbusSlave fSlave;
+    QTemporaryDir fData;
+    QString fStarted; // the database of the relay started
+};
+
+// The texts of the user-name registers the relay answers from a model database (Windows-1251, blanks
+// trimmed), the empty ones left out.
+QStringList RelayUserNames(const QString& Database)
+{
+    QStringList names;
+    TSQLiteConnection db;
+    db.Open(scantest::ProductDevMap() + u'/' + Database, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName LIKE 'UseNameAlg\\_%' "
+                                           "ESCAPE '\\'"));
+    while (st.Step())
+        if (const QString name = TEncoding::ANSI()->GetString(st.Column(0).toByteArray()).trimmed(); !name.isEmpty())
+            names << name;
+    return names;
+}
+
+// What a KV610-W4 relay keeps beyond its registers: two events of the journal (22 bytes: the time, the
+// code at 9, the values before and after from 10), input 2 picked up and the first overcurrent stage
+// operating accelerated; two oscillograms listed, the first (file 513, index 1, 05.03.2024 10:20:30.045,
+// 10 × 5 ms) in 20 records of the index and three samples of 42 bytes, numbered and timed.
+QJsonObject KV610W4Records()
+{
+    QByteArray input(22, 0), stage(22, 0);
+    input.replace(0, 8, QByteArray::fromHex("1803050A1400002D"));
+    input[9] = char(1);
+    input[10] = char(0x01);
+    input[15] = char(0x03);
+    stage.replace(0, 8, QByteArray::fromHex("1803050A1401002D"));
+    stage[9] = char(12);
+    stage[16] = char(0x01);
+    stage[20] = char(0x31);
+    const QJsonObject events{{"0", QString::fromLatin1(input.toHex(' '))}, {"1", QString::fromLatin1(stage.toHex(' '))}};
+    QJsonObject data;
+    for (int r = 0; r < 20; ++r) {
+        QByteArray record = QByteArray::fromHex("0001");
+        for (int k = 0; k < 3; ++k) {
+            QByteArray sample(42, 0);
+            const int n = 3 * r + k;
+            const quint32 us = quint32(n) * 833;
+            sample[0] = char(n);
+            for (int b = 0; b < 4; ++b)
+                sample[4 + b] = char((us >> (8 * b)) & 0xFF);
+            record += sample;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(record.toHex(' ')));
+    }
+    const QJsonObject list{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
+                           {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
+    return QJsonObject{{"files", QJsonObject{{"768", events}, {"512", list}, {"513", data}}},
+                       {"registers", QJsonObject{{"342", "00 02"}}}};
 }
 
 // An export of a model window: Run writes its file into Dir and returns the titles it holds.
@@ -933,6 +1117,10 @@ template <class Fixture> struct TExportCase
     const char* What;
     int Titles; // at least, sheet names included
     std::function<QList<TShown>(Fixture&, QWidget* Window, const QString& Dir)> Run;
+    // Records the emulation does not serve (file records): the window opened over a line to a relay
+    // answering from the model's database (under DevMap) with these.
+    const char* RelayDatabase = nullptr;
+    QJsonObject Relay = {};
 };
 
 template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
@@ -1015,22 +1203,14 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
                 })(F, Window, Dir);
             ExportTo(file,
                      [&] { ext == QLatin1String("csv") ? frame->ExportToCSV() : frame->ExportToPDF(); });
-            QString text;
+            QStringList titles;
             if (ext == QLatin1String("csv")) {
                 QFile csv(file);
                 if (csv.open(QIODevice::ReadOnly))
-                    text = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF));
-            } else {
-                QProcess pdf;
-                pdf.start(QStringLiteral("pdftotext"),
-                          {QStringLiteral("-layout"), file, QStringLiteral("-")});
-                EXPECT_TRUE(pdf.waitForFinished(30000));
-                text =
-                    QString::fromUtf8(pdf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(1);
-            }
-            // The PDF's title row is one line of words; the CSV's fields are split at commas.
-            static const QRegularExpression separator(QStringLiteral(","));
-            for (const QString& title : text.split(separator, Qt::SkipEmptyParts))
+                    titles = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF)).split(u',');
+            } else
+                titles = PdfTitleRows(file);
+            for (const QString& title : titles)
                 if (!title.trimmed().isEmpty())
                     shown.append({ext + QStringLiteral(" column title"), title.trimmed()});
             return shown;
@@ -1056,6 +1236,45 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
         return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true);
     };
+    // The KV610 family's oscillogram page: the first listed read from the relay and saved as a COMTRADE pair;
+    // the template names the digital channels, with the relay's user names of the inputs beside them.
+    const auto kv610Comtrade = [](const char* Database) {
+        return TRun([Database](Fixture& F, QWidget* Window, const QString& Dir) {
+            QList<TShown> shown;
+            auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
+            EXPECT_NE(page, nullptr);
+            if (!page) return shown;
+            EXPECT_TRUE(scantest::WaitFor(
+                8000, [page] { return page->grd->RowCount() >= 2 && page->grd->Cells(3, 1).size() > 1; }));
+            const QString cfg = Dir + QStringLiteral("/osc.cfg");
+            auto old = TFileDialog::SetRunner([cfg](TFileDialog& D) {
+                D.SetFileName(cfg);
+                return true;
+            });
+            page->grd->SetRow(1);
+            page->btnSave->Click();
+            EXPECT_TRUE(scantest::WaitFor(30000, [&] {
+                return page->property("SavedConfig").toString() == cfg && QFileInfo::exists(Dir + QStringLiteral("/osc.dat"));
+            }));
+            TFileDialog::SetRunner(old);
+            return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true,
+                                  RelayUserNames(QString::fromLatin1(Database)));
+        });
+    };
+    // The KV610 family's event journal read from the relay, then exported as a workbook: the detail rows'
+    // column titles below the records.
+    const auto kv610Journal = [](Fixture& F, QWidget* Window, const QString& File) {
+        QWidget* holder = ShowTabHolding(F, Window, "TfrmKV610_LogEventTable");
+        ASSERT_NE(holder, nullptr);
+        auto* get = holder->findChild<TButton*>(QStringLiteral("btnGet"));
+        auto* save = holder->findChild<TButton*>(QStringLiteral("btnSave"));
+        auto* tree = holder->findChild<QTreeWidget*>();
+        ASSERT_TRUE(get && save && tree);
+        get->Click();
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] { return tree->topLevelItemCount() == 2 && get->Enabled(); }))
+            << tree->topLevelItemCount() << " records";
+        ExportTo(File, [save] { save->Click(); });
+    };
     return {
         {"KV61RT-JR6-N4", "settings workbook", 13,
          workbook("settings.xlsx",
@@ -1075,12 +1294,19 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         {"KV61RT-JR6-N4", "failure log", 5, workbook("failures.xlsx", log("KV61RT::TKV61RT_LogFailsPage"))},
         {"KV61RT-JR6-N4", "failure grid", 3, failGrid("csv")},
         {"KV61RT-JR6-N4", "failure grid", 3, failGrid("xlsx")},
-        {"KV61RT-JR6-N4", "failure grid", 1, failGrid("pdf")},
+        {"KV61RT-JR6-N4", "failure grid", 3, failGrid("pdf")},
         // Four analog channels named with their units, the groups of twelve digital ones.
         {"KV61RT-JR6-N4", "oscillogram", 20, comtrade("tsOscil")},
         {"KV61G-JR6", "oscillogram", 20, comtrade("pOscil")},
         // Twelve analog channels named with their units and phases, 66 named digital ones.
         {"KV61-RK5", "oscillogram", 100, kv61Comtrade},
+        // Over the line: the sheet, the labels of the journal's header lines and the detail rows' three
+        // column titles.
+        {"KV610-W4", "event log of the relay", 4, workbook("events.xlsx", kv610Journal), "KV610/KV610_W4.db",
+         KV610W4Records()},
+        // Twelve analog channels named with their units and (but one) phases, 63 named digital ones.
+        {"KV610-W4", "oscillogram of the relay", 98, kv610Comtrade("KV610/KV610_W4.db"), "KV610/KV610_W4.db",
+         KV610W4Records()},
     };
 }
 
@@ -1088,9 +1314,12 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
 // boxes it raised keep to the language (Wrong names what does not).
 template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
 {
+    TKV610LineRelay relay;
     for (const TExportCase<Fixture>& c : ExportCases<Fixture>()) {
         SCOPED_TRACE(std::string(c.Model) + " " + c.What);
-        QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
+        QPointer<QWidget> window = c.RelayDatabase
+                                       ? relay.Open(F, QString::fromLatin1(c.RelayDatabase), c.Relay)
+                                       : F.Open(QString::fromLatin1(c.Model));
         ASSERT_FALSE(window.isNull());
         F.ClearBoxes();
         QTemporaryDir out;
