@@ -917,8 +917,8 @@ void ExportTo(const QString& File, const std::function<void()>& Export)
 // template names them too (TemplateNamesDigital). The station and recording-device fields hold the
 // station's, feeder's and device's names, the KV61RT and KV61G digital names the relay's inputs and outputs
 // as the relay or its user names them: the relay's data, left out.
-// UserNames are the texts of the relay's user-name registers, which the template puts into a digital
-// channel's name in parentheses: the relay's data, taken out of the name.
+// UserNames are the texts of the relay's name registers of its inputs and outputs, which the template makes
+// a digital channel's name or puts into it in parentheses: the relay's data, taken out of the name.
 QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital, const QStringList& UserNames = {})
 {
     QList<TShown> shown;
@@ -933,7 +933,10 @@ QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital, 
         add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
         QString name = d[QStringLiteral("name")].toString();
         for (const QString& user : UserNames)
-            name.remove(u'(' + user + u')');
+            if (name == user)
+                name.clear();
+            else
+                name.remove(u'(' + user + u')');
         if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), name.trimmed());
     }
     return shown;
@@ -1059,17 +1062,18 @@ private:
     QString fStarted; // the database of the relay started
 };
 
-// The texts of the user-name registers the relay answers from a model database (Windows-1251, blanks
-// trimmed), the empty ones left out.
-QStringList RelayUserNames(const QString& Database)
+// The texts of the name registers (their names matching Registers) that the relay, or the emulation, answers
+// from a model database (Windows-1251, blanks trimmed), the empty ones left out.
+QStringList RelayUserNames(const QString& Database, const char* Registers)
 {
     QStringList names;
+    const QRegularExpression named(QString::fromLatin1(Registers));
     TSQLiteConnection db;
     db.Open(scantest::ProductDevMap() + u'/' + Database, TSQLiteConnection::TOpenMode::ReadOnly);
-    TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName LIKE 'UseNameAlg\\_%' "
-                                           "ESCAPE '\\'"));
+    TSQLiteStatement st(db, QStringLiteral("SELECT RegName, EmulData FROM RegData"));
     while (st.Step())
-        if (const QString name = TEncoding::ANSI()->GetString(st.Column(0).toByteArray()).trimmed(); !name.isEmpty())
+        if (const QString name = TEncoding::ANSI()->GetString(st.Column(1).toByteArray()).trimmed();
+            st.Column(0).toString().contains(named) && !name.isEmpty())
             names << name;
     return names;
 }
@@ -1216,25 +1220,34 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             return shown;
         });
     };
-    // The second oscillogram the KV61 family's page lists saved as a COMTRADE pair.
-    const TRun kv61Comtrade = [](Fixture& F, QWidget* Window, const QString& Dir) {
-        QList<TShown> shown;
-        auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
-        EXPECT_NE(page, nullptr);
-        if (!page) return shown;
-        page->KVActive();
-        const QObject* root = page;
-        auto* read = root->findChild<TButton*>(QStringLiteral("sbnRead"));
-        EXPECT_NE(read, nullptr);
-        if (!read) return shown;
-        read->Click();
-        EXPECT_TRUE(scantest::WaitFor(
-            8000, [page] { return page->grd->RowCount() >= 3 && !page->grd->Cells(0, 2).isEmpty(); }));
-        const QString cfg = Dir + QStringLiteral("/osc.cfg");
-        page->grd->SetRow(2);
-        ExportTo(cfg, [page] { page->btnSave->Click(); });
-        EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
-        return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true);
+    // The oscillogram the KV61 family's page lists with the number Number saved as a COMTRADE pair; the
+    // names of its inputs and outputs the emulated relay keeps in the model's Database, in the registers
+    // that match Registers, are the relay's.
+    const auto kv61Comtrade = [](const char* Number, const char* Database = nullptr, const char* Registers = nullptr) {
+        return TRun([=](Fixture& F, QWidget* Window, const QString& Dir) {
+            QList<TShown> shown;
+            auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
+            EXPECT_NE(page, nullptr);
+            if (!page) return shown;
+            page->KVActive();
+            const QObject* root = page;
+            auto* read = root->findChild<TButton*>(QStringLiteral("sbnRead"));
+            EXPECT_NE(read, nullptr);
+            if (!read) return shown;
+            read->Click();
+            const auto row = [page, Number] {
+                for (int r = 1; r < page->grd->RowCount(); ++r)
+                    if (page->grd->Cells(0, r) == QLatin1String(Number)) return r;
+                return -1;
+            };
+            EXPECT_TRUE(scantest::WaitFor(8000, [&] { return row() > 0; })) << Number;
+            const QString cfg = Dir + QStringLiteral("/osc.cfg");
+            page->grd->SetRow(row());
+            ExportTo(cfg, [page] { page->btnSave->Click(); });
+            EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
+            return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true,
+                                  Database ? RelayUserNames(QString::fromLatin1(Database), Registers) : QStringList());
+        });
     };
     // The KV610 family's oscillogram page: the first listed read from the relay and saved as a COMTRADE pair;
     // the template names the digital channels, with the relay's user names of the inputs beside them.
@@ -1258,7 +1271,7 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             }));
             TFileDialog::SetRunner(old);
             return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true,
-                                  RelayUserNames(QString::fromLatin1(Database)));
+                                  RelayUserNames(QString::fromLatin1(Database), "^UseNameAlg_"));
         });
     };
     // The KV610 family's event journal read from the relay, then exported as a workbook: the detail rows'
@@ -1298,8 +1311,16 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         // Four analog channels named with their units, the groups of twelve digital ones.
         {"KV61RT-JR6-N4", "oscillogram", 20, comtrade("tsOscil")},
         {"KV61G-JR6", "oscillogram", 20, comtrade("pOscil")},
-        // Twelve analog channels named with their units and phases, 66 named digital ones.
-        {"KV61-RK5", "oscillogram", 100, kv61Comtrade},
+        // Twelve analog channels named with their units and phases, 66 named digital ones (the second one
+        // listed).
+        {"KV61-RK5", "oscillogram", 100, kv61Comtrade("2")},
+        // One template for every language, of the channels' fixed identifiers: six analog channels with
+        // phases and units, 60 digital ones; four and 41.
+        {"KV61-E5P", "oscillogram", 78, kv61Comtrade("1")},
+        {"KV61-E58", "oscillogram", 53, kv61Comtrade("1")},
+        // Five analog channels with phases and units, the thirteen protection signals in the language's
+        // words; the inputs and relays named by the relay.
+        {"KV24-SQ", "oscillogram", 28, kv61Comtrade("1", "KV24/KV24_SQZ.db", "^(DI|KL)\\d+_Name$")},
         // Over the line: the sheet, the labels of the journal's header lines and the detail rows' three
         // column titles.
         {"KV610-W4", "event log of the relay", 4, workbook("events.xlsx", kv610Journal), "KV610/KV610_W4.db",
