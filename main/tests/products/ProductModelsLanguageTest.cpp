@@ -1299,7 +1299,8 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         {"KV61G-JR6", "settings workbook", 15, workbook("settings.xlsx", command("mnuExportToExcel"))},
         {"KV610-W4", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
         {"KV24-SQ", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
-        // The emulated log's records have no state lines, so no column titles: the sheet is named.
+        // The emulation serves no file records: the journal stays empty and only its sheet is named (the
+        // relay's case below reads two records).
         {"KV610-W4", "event log", 1,
          workbook("events.xlsx", press("TfrmKV610_LogEventTable", "btnGet", "btnSave"))},
         {"KV61RT-JR6-N4", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
@@ -1321,8 +1322,7 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         // Five analog channels with phases and units, the thirteen protection signals in the language's
         // words; the inputs and relays named by the relay.
         {"KV24-SQ", "oscillogram", 28, kv61Comtrade("1", "KV24/KV24_SQZ.db", "^(DI|KL)\\d+_Name$")},
-        // Over the line: the sheet, the labels of the journal's header lines and the detail rows' three
-        // column titles.
+        // Over the line: the sheet and the three column titles of the records' detail rows.
         {"KV610-W4", "event log of the relay", 4, workbook("events.xlsx", kv610Journal), "KV610/KV610_W4.db",
          KV610W4Records()},
         // Twelve analog channels named with their units and (but one) phases, 63 named digital ones.
