@@ -849,23 +849,25 @@ TEST_F(ProductModelsUkrainian, LogRecordsNameEveryField)
 
 namespace ProductModelsLanguage_impl {
 
-// The sheet names of a workbook and its titles, as "what|text" lines: on each sheet, up to the first row of
-// three texts or more (the column titles, all taken), the labels of the rows of two texts (the first; the
-// second is the value it names, the device's); a row of one text is the device's name and is left out.
+// The sheet names of a workbook and its titles, as "what|text" lines: on each sheet, the rows of three texts
+// or more that hold no number (the column titles, above the registers and the records' grids, all taken),
+// and the labels of the rows of two texts (the first; the second is the value it names, the device's or the
+// relay's). A row with a number in it is a register's or a record's (its number first), a row of one text
+// the device's name or a record's line: left out.
 QStringList WorkbookTitles(const QString& Book)
 {
     const QByteArray out = TestTools::RunPython(
         QStringLiteral(
-            "import openpyxl,sys\n"
+            "import openpyxl,re,sys\n"
+            "number=re.compile(r'^[-+]?\\d+([.,]\\d+)?$')\n"
             "wb=openpyxl.load_workbook(sys.argv[1])\n"
             "for ws in wb.worksheets:\n"
             "  print('sheet|'+ws.title)\n"
             "  for r in ws.iter_rows(values_only=True):\n"
             "    cells=[str(c).replace('\\n',' ') for c in r if c is not None and str(c).strip()]\n"
             "    if len(cells)==2: print('label|'+cells[0])\n"
-            "    if len(cells)>2:\n"
-            "      for c in cells: print('column title|'+c)\n"
-            "      break\n"),
+            "    if len(cells)>2 and not any(number.match(c.strip()) for c in cells):\n"
+            "      for c in cells: print('column title|'+c)\n"),
         {Book});
     return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
 }
