@@ -45,6 +45,7 @@
 #include "uScan.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -68,6 +69,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -1080,12 +1082,26 @@ QStringList RelayUserNames(const QString& Database, const char* Registers)
     return names;
 }
 
-// What a KV610-W4 relay keeps beyond its registers: two events of the journal (22 bytes: the time, the
-// code at 9, the values before and after from 10), input 2 picked up and the first overcurrent stage
-// operating accelerated; two oscillograms listed, the first (file 513, index 1, 05.03.2024 10:20:30.045,
-// 10 × 5 ms) in 20 records of the index and three samples of 42 bytes, numbered and timed.
+// What a KV610-W4 relay keeps beyond its registers: two alarms (72 bytes: the code, the group, the
+// accelerated stages, the time at 11, the distance at 19, Ian at 21), the first accelerated; two events of
+// the journal (22 bytes: the time, the code at 9, the values before and after from 10), input 2 picked up
+// and the first overcurrent stage operating accelerated; two oscillograms listed, the first (file 513,
+// index 1, 05.03.2024 10:20:30.045, 10 × 5 ms) in 20 records of the index and three samples of 42 bytes,
+// numbered and timed.
 QJsonObject KV610W4Records()
 {
+    QJsonObject alarms;
+    for (int i = 0; i < 2; ++i) {
+        QByteArray alarm(72, 0);
+        alarm[0] = char(1 + i);
+        alarm[1] = char(1);
+        alarm[2] = char(i == 0 ? 0x01 : 0x00);
+        alarm.replace(11, 8, QByteArray::fromHex("1803050A141E002D"));
+        alarm[20] = char(0x0A);
+        alarm[21] = char(0x03);
+        alarm[22] = char(0xE8);
+        alarms.insert(QString::number(i), QString::fromLatin1(alarm.toHex(' ')));
+    }
     QByteArray input(22, 0), stage(22, 0);
     input.replace(0, 8, QByteArray::fromHex("1803050A1400002D"));
     input[9] = char(1);
@@ -1112,8 +1128,8 @@ QJsonObject KV610W4Records()
     }
     const QJsonObject list{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
                            {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
-    return QJsonObject{{"files", QJsonObject{{"768", events}, {"512", list}, {"513", data}}},
-                       {"registers", QJsonObject{{"342", "00 02"}}}};
+    return QJsonObject{{"files", QJsonObject{{"256", alarms}, {"768", events}, {"512", list}, {"513", data}}},
+                       {"registers", QJsonObject{{"340", "00 02"}, {"342", "00 02"}}}};
 }
 
 // An export of a model window: Run writes its file into Dir and returns the titles it holds.
@@ -1290,6 +1306,19 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
             << tree->topLevelItemCount() << " records";
         ExportTo(File, [save] { save->Click(); });
     };
+    // The KV610 family's alarm journal (a grid of the shared log page) read from the relay, then exported
+    // with its menu's workbook command: the grid's column titles.
+    const auto kv610Alarms = [](Fixture& F, QWidget* Window, const QString& File) {
+        auto* page = qobject_cast<TfrmLogTable*>(ShowTabHolding(F, Window, "TfrmLogTable"));
+        ASSERT_NE(page, nullptr);
+        page->btnGet->Click();
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+            return page->grd->model() && page->grd->model()->rowCount() == 2 && page->btnGet->Enabled();
+        }));
+        ASSERT_GE(page->pm->actions().size(), 2);
+        QAction* toExcel = page->pm->actions()[1];
+        ExportTo(File, [toExcel] { toExcel->trigger(); });
+    };
     return {
         {"KV61RT-JR6-N4", "settings workbook", 13,
          workbook("settings.xlsx",
@@ -1324,7 +1353,10 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         // Five analog channels with phases and units, the thirteen protection signals in the language's
         // words; the inputs and relays named by the relay.
         {"KV24-SQ", "oscillogram", 28, kv61Comtrade("1", "KV24/KV24_SQZ.db", "^(DI|KL)\\d+_Name$")},
-        // Over the line: the sheet and the three column titles of the records' detail rows.
+        // Over the line: the sheet and the grid's titles of number, event, time, group and values.
+        {"KV610-W4", "alarm log of the relay", 6, workbook("alarms.xlsx", kv610Alarms), "KV610/KV610_W4.db",
+         KV610W4Records()},
+        // The sheet and the three column titles of the records' detail rows.
         {"KV610-W4", "event log of the relay", 4, workbook("events.xlsx", kv610Journal), "KV610/KV610_W4.db",
          KV610W4Records()},
         // Twelve analog channels named with their units and (but one) phases, 63 named digital ones.
