@@ -45,9 +45,9 @@
 #include "uScan.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
