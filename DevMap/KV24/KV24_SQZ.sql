@@ -489,7 +489,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMain
     'VisibleTabs~>tsInfo~>>1~>tsWiring~>>1~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '9', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '10', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -707,6 +707,24 @@ INSERT INTO BinData (Section, "Key", Value) VALUES ('frmOscil', 'ComTradeMask', 
     '{timestamp2}' || char(13) || char(10) ||
     'ASCII' || char(13) || char(10) ||
     '1' || char(13) || char(10) AS BLOB));
+-- The same configuration in English and Ukrainian: the protections' signals (channels 10 to 22) named as the
+-- measurement page names them in that language; the inputs' and relays' names are the relay's own.
+CREATE TEMP TABLE SQZOscSignals (i INTEGER PRIMARY KEY, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO SQZOscSignals (Ru, En, Ua) VALUES
+    ('МТЗ1', 'OC1', 'МСЗ1'), ('МТЗ2', 'OC2', 'МСЗ2'), ('ТО1', 'HS1', 'СВ1'), ('ТО2', 'HS2', 'СВ2'),
+    ('ЗНЗ1', 'EF1', 'ЗНЗ1'), ('ЗНЗ2', 'EF2', 'ЗНЗ2'), ('ВЗ', 'EXT', 'ЗЗ'), ('АЧР', 'UFLS', 'АЧР'),
+    ('АПВ', 'AR', 'АПВ'), ('ЧАПВ', 'FAR', 'ЧАПВ'), ('Пуск', 'Start', 'Пуск'), ('Откл', 'Trip', 'Вимк'),
+    ('Неиспр', 'Fault', 'Несправн');
+INSERT INTO BinData (Section, "Key", Value)
+WITH RECURSIVE t(i, En, Ua) AS (
+    SELECT 0, CAST(Value AS TEXT), CAST(Value AS TEXT) FROM BinData WHERE Section = 'frmOscil' AND "Key" = 'ComTradeMask'
+    UNION ALL
+    SELECT t.i + 1, replace(t.En, ',' || s.Ru || ',,,0', ',' || s.En || ',,,0'),
+           replace(t.Ua, ',' || s.Ru || ',,,0', ',' || s.Ua || ',,,0')
+    FROM t JOIN SQZOscSignals AS s ON s.i = t.i + 1)
+SELECT 'frmOscil', 'ComTradeMask_' || l.l, CAST(CASE l.l WHEN 'En' THEN t.En ELSE t.Ua END AS BLOB)
+FROM t, (SELECT 'En' AS l UNION ALL SELECT 'Ua') AS l WHERE t.i = (SELECT max(i) FROM SQZOscSignals);
+DROP TABLE SQZOscSignals;
 
 -- The configuration page. The assignment dialog's layouts: per dialog type the register-name masks (through
 -- "@Const", "!" standing for the output's number) and the bits of them its boxes edit, -1 moving on to the

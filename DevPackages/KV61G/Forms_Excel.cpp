@@ -209,11 +209,12 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
 
     std::vector<QStringList> rows;
     QStringList titles;
-    TfrmExcelExportBase::TranslateHeadersToTitles(
-        typeHeaders,
-        KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|'), orders,
-        titles);
-    rows.push_back(QStringList{QStringLiteral("№")} + titles);
+    const QStringList headers =
+        KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|');
+    TfrmExcelExportBase::TranslateHeadersToTitles(typeHeaders, headers, orders, titles);
+    // Column 0 holds the running number too, under the language's title of the number column; the import
+    // finds the title row by the configured number column and reads only the numbers of column 0.
+    rows.push_back(QStringList{headers.value(ckIndex)} + titles);
 
     const TRangeExceptionScope rangeScope;
     int number = 0;

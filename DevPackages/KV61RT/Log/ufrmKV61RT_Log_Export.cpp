@@ -75,6 +75,13 @@ std::vector<std::vector<int>> PdfColumnBands(const std::vector<double>& Widths, 
     return bands;
 }
 
+// The device's name, which titles the PDF's pages and names a new workbook's sheet, as the log pages of
+// the window name theirs; empty without a device.
+QString DeviceName(const KV61RT::TKV61RT_Dev* Dev)
+{
+    return Dev && Dev->Info() && Dev->Info()->Basic() ? Dev->Info()->Basic()->DeviceName() : QString();
+}
+
 } // namespace ufrmKV61RT_Log_Export_impl
 
 namespace KV61RT {
@@ -205,7 +212,8 @@ void TfrmKV61RT_Log::WriteXLSX(const QString& FileName) const
     // An existing workbook keeps the values of all its sheets; the grid goes two rows below the last
     // row of the first one. A file the reader cannot take raises here, before anything is written.
     if (QFileInfo::exists(FileName)) sheets = xlsio::ReadAllSheets(FileName);
-    if (sheets.empty()) sheets.push_back({QStringLiteral("Sheet1"), {}});
+    // A name the workbook cannot take (too long, or with []:*?/\) leaves the writer's own.
+    if (sheets.empty()) sheets.push_back({ufrmKV61RT_Log_Export_impl::DeviceName(fDev), {}});
     xlsio::TSheetData& data = sheets.front().Data;
     const int start = data.Rows + 2;
     const QList<int> cols = VisibleColumns();
@@ -222,8 +230,7 @@ void TfrmKV61RT_Log::WritePDF(const QString& FileName) const
     using namespace ufrmKV61RT_Log_Export_impl;
     QSaveFile out(FileName);
     if (!out.open(QIODevice::WriteOnly)) throw Exception(QStringLiteral("Cannot create ") + FileName);
-    const QString title =
-        fDev && fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
+    const QString title = DeviceName(fDev);
     {
         QPdfWriter writer(&out);
         writer.setResolution(cPdfResolution);

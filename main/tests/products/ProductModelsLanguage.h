@@ -50,6 +50,8 @@ public:
     // For the walks that drive the fixture from outside its tests.
     using ProductModelsEmulation::Boxes;
     using ProductModelsEmulation::CloseWindow;
+    using ProductModelsEmulation::ScanAddress;
+    using ProductModelsEmulation::Windows;
     void ClearBoxes() { fBoxes->Service().Requests.clear(); }
     TRecordingMessageBoxService& BoxService() { return fBoxes->Service(); }
 

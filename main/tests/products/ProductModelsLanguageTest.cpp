@@ -37,10 +37,17 @@
 #include "uFrmProgSettings.h"
 #include "uLogTable.h"
 #include "uOscilRead.h"
+#include "PtyModbusSlave.h"
+#include "TEncoding.h"
+#include "TMBRTUConnection.h"
+#include "uFrmPageControl.h"
+#include "uKVLib.h"
+#include "uScan.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -62,12 +69,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -841,23 +851,25 @@ TEST_F(ProductModelsUkrainian, LogRecordsNameEveryField)
 
 namespace ProductModelsLanguage_impl {
 
-// The sheet names of a workbook and its titles, as "what|text" lines: on each sheet, up to the first row of
-// three texts or more (the column titles, all taken), the labels of the rows of two texts (the first; the
-// second is the value it names, the device's); a row of one text is the device's name and is left out.
+// The sheet names of a workbook and its titles, as "what|text" lines: on each sheet, the rows of three texts
+// or more that hold no number (the column titles, above the registers and the records' grids, all taken),
+// and the labels of the rows of two texts (the first; the second is the value it names, the device's or the
+// relay's). A row with a number in it is a register's or a record's (its number first), a row of one text
+// the device's name or a record's line: left out.
 QStringList WorkbookTitles(const QString& Book)
 {
     const QByteArray out = TestTools::RunPython(
         QStringLiteral(
-            "import openpyxl,sys\n"
+            "import openpyxl,re,sys\n"
+            "number=re.compile(r'^[-+]?\\d+([.,]\\d+)?$')\n"
             "wb=openpyxl.load_workbook(sys.argv[1])\n"
             "for ws in wb.worksheets:\n"
             "  print('sheet|'+ws.title)\n"
             "  for r in ws.iter_rows(values_only=True):\n"
             "    cells=[str(c).replace('\\n',' ') for c in r if c is not None and str(c).strip()]\n"
             "    if len(cells)==2: print('label|'+cells[0])\n"
-            "    if len(cells)>2:\n"
-            "      for c in cells: print('column title|'+c)\n"
-            "      break\n"),
+            "    if len(cells)>2 and not any(number.match(c.strip()) for c in cells):\n"
+            "      for c in cells: print('column title|'+c)\n"),
         {Book});
     return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -909,7 +921,9 @@ void ExportTo(const QString& File, const std::function<void()>& Export)
 // template names them too (TemplateNamesDigital). The station and recording-device fields hold the
 // station's, feeder's and device's names, the KV61RT and KV61G digital names the relay's inputs and outputs
 // as the relay or its user names them: the relay's data, left out.
-QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital)
+// UserNames are the texts of the relay's name registers of its inputs and outputs, which the template makes
+// a digital channel's name or puts into it in parentheses: the relay's data, taken out of the name.
+QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital, const QStringList& UserNames = {})
 {
     QList<TShown> shown;
     const auto add = [&](const QString& Where, const QString& Text) {
@@ -921,9 +935,201 @@ QList<TShown> ComtradeTitles(const QJsonObject& Cfg, bool TemplateNamesDigital)
                 a[QLatin1String(field)].toString());
     for (const QJsonValue& d : Cfg[QStringLiteral("digital")].toArray()) {
         add(QStringLiteral("comtrade digital circuit"), d[QStringLiteral("circuit")].toString());
-        if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), d[QStringLiteral("name")].toString());
+        QString name = d[QStringLiteral("name")].toString();
+        for (const QString& user : UserNames)
+            if (name == user)
+                name.clear();
+            else
+                name.remove(u'(' + user + u')');
+        if (TemplateNamesDigital) add(QStringLiteral("comtrade digital name"), name.trimmed());
     }
     return shown;
+}
+
+// The column titles of a grid written as PDF: on each page the words of its second line (the first is the
+// device's name), a title the words that stand closer than a cell's padding, left to right.
+QStringList PdfTitleRows(const QString& Pdf)
+{
+    QProcess bbox;
+    bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf, QStringLiteral("-")});
+    EXPECT_TRUE(bbox.waitForFinished(30000));
+    const QString html = QString::fromUtf8(bbox.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const auto unescaped = [](QString Text) {
+        return Text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    };
+    struct TWord
+    {
+        double X0, Y, X1;
+        QString Text;
+    };
+    QStringList titles;
+    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        std::vector<TWord> words;
+        for (auto m = word.globalMatch(page); m.hasNext();) {
+            const auto w = m.next();
+            words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             unescaped(w.captured(4))});
+        }
+        // The lines top down; a line's words share their top within a point.
+        std::vector<double> tops;
+        for (const TWord& w : words)
+            if (std::none_of(tops.begin(), tops.end(), [&](double T) { return std::abs(T - w.Y) < 1; }))
+                tops.push_back(w.Y);
+        std::sort(tops.begin(), tops.end());
+        if (tops.size() < 2) continue;
+        std::vector<TWord> line;
+        for (const TWord& w : words)
+            if (std::abs(w.Y - tops[1]) < 1) line.push_back(w);
+        std::sort(line.begin(), line.end(), [](const TWord& A, const TWord& B) { return A.X0 < B.X0; });
+        // Words of one cell stand a blank apart; the next cell's text starts at least two paddings on.
+        constexpr double cCellGap = 4;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i == 0 || line[i].X0 - line[i - 1].X1 >= cCellGap)
+                titles << line[i].Text;
+            else
+                titles.last() += u' ' + line[i].Text;
+        }
+    }
+    return titles;
+}
+
+// A KV610-family relay on a pseudo-terminal, answering from a copy of the shipped model database with the
+// file records of its journals and oscillograms that the emulation does not serve; the program's line is
+// closed and the relay stopped when it goes.
+class TKV610LineRelay
+{
+public:
+    ~TKV610LineRelay()
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    }
+
+    // The window of the relay answering from Database (under the program's DevMap) with Scenario, found by
+    // a scan of address 1 and opened from the scan list; null with the failure recorded. The relay started
+    // for an earlier window goes on answering: its window is opened again from the list.
+    template <class Fixture>
+    QPointer<QWidget> Open(Fixture& F, const QString& Database, const QJsonObject& Scenario)
+    {
+        if (fStarted.isEmpty()) {
+            if (!Start(F, Database, Scenario)) return nullptr;
+        } else if (fStarted != Database) {
+            ADD_FAILURE() << "one relay a run: " << fStarted.toStdString() << ", not " << Database.toStdString();
+            return nullptr;
+        }
+        const qsizetype before = F.Windows().size();
+        MainScan->CreateDevForm(0);
+        if (!scantest::WaitFor(5000, [&] { return F.Windows().size() > before; })) return nullptr;
+        QPointer<QWidget> window = F.Windows().last();
+        if (QWidget* frame = window->parentWidget()) frame->resize(1100, 700);
+        scantest::WaitFor(5000, [&] { return window && window->findChild<TfrmMainPgc*>(); });
+        scantest::WaitFor(5000, [&] { return window && window->isEnabled() && !QApplication::activeModalWidget(); });
+        return window;
+    }
+
+private:
+    template <class Fixture> bool Start(Fixture& F, const QString& Database, const QJsonObject& Scenario)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
+            ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            return false;
+        }
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        if (!QFile::copy(scantest::ProductDevMap() + u'/' + Database, copy)) {
+            ADD_FAILURE() << "no model database " << Database.toStdString();
+            return false;
+        }
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        const TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, Scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+        if (!fSlave.Start(options)) {
+            ADD_FAILURE() << fSlave.Error().toStdString();
+            return false;
+        }
+        F.ScanAddress(fSlave.MasterPath(), 1);
+        if (MainScan->FoundDevices().size() != 1) {
+            ADD_FAILURE() << "the scan found " << MainScan->FoundDevices().size() << " devices";
+            return false;
+        }
+        fStarted = Database;
+        return true;
+    }
+
+    TPtyModbusSlave fSlave;
+    QTemporaryDir fData;
+    QString fStarted; // the database of the relay started
+};
+
+// The texts of the name registers (their names matching Registers) that the relay, or the emulation, answers
+// from a model database (Windows-1251, blanks trimmed), the empty ones left out.
+QStringList RelayUserNames(const QString& Database, const char* Registers)
+{
+    QStringList names;
+    const QRegularExpression named(QString::fromLatin1(Registers));
+    TSQLiteConnection db;
+    db.Open(scantest::ProductDevMap() + u'/' + Database, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(db, QStringLiteral("SELECT RegName, EmulData FROM RegData"));
+    while (st.Step())
+        if (const QString name = TEncoding::ANSI()->GetString(st.Column(1).toByteArray()).trimmed();
+            st.Column(0).toString().contains(named) && !name.isEmpty())
+            names << name;
+    return names;
+}
+
+// What a KV610-W4 relay keeps beyond its registers: two alarms (72 bytes: the code, the group, the
+// accelerated stages, the time at 11, the distance at 19, Ian at 21), the first accelerated; two events of
+// the journal (22 bytes: the time, the code at 9, the values before and after from 10), input 2 picked up
+// and the first overcurrent stage operating accelerated; two oscillograms listed, the first (file 513,
+// index 1, 05.03.2024 10:20:30.045, 10 × 5 ms) in 20 records of the index and three samples of 42 bytes,
+// numbered and timed.
+QJsonObject KV610W4Records()
+{
+    QJsonObject alarms;
+    for (int i = 0; i < 2; ++i) {
+        QByteArray alarm(72, 0);
+        alarm[0] = char(1 + i);
+        alarm[1] = char(1);
+        alarm[2] = char(i == 0 ? 0x01 : 0x00);
+        alarm.replace(11, 8, QByteArray::fromHex("1803050A141E002D"));
+        alarm[20] = char(0x0A);
+        alarm[21] = char(0x03);
+        alarm[22] = char(0xE8);
+        alarms.insert(QString::number(i), QString::fromLatin1(alarm.toHex(' ')));
+    }
+    QByteArray input(22, 0), stage(22, 0);
+    input.replace(0, 8, QByteArray::fromHex("1803050A1400002D"));
+    input[9] = char(1);
+    input[10] = char(0x01);
+    input[15] = char(0x03);
+    stage.replace(0, 8, QByteArray::fromHex("1803050A1401002D"));
+    stage[9] = char(12);
+    stage[16] = char(0x01);
+    stage[20] = char(0x31);
+    const QJsonObject events{{"0", QString::fromLatin1(input.toHex(' '))}, {"1", QString::fromLatin1(stage.toHex(' '))}};
+    QJsonObject data;
+    for (int r = 0; r < 20; ++r) {
+        QByteArray record = QByteArray::fromHex("0001");
+        for (int k = 0; k < 3; ++k) {
+            QByteArray sample(42, 0);
+            const int n = 3 * r + k;
+            const quint32 us = quint32(n) * 833;
+            sample[0] = char(n);
+            for (int b = 0; b < 4; ++b)
+                sample[4 + b] = char((us >> (8 * b)) & 0xFF);
+            record += sample;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(record.toHex(' ')));
+    }
+    const QJsonObject list{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
+                           {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
+    return QJsonObject{{"files", QJsonObject{{"256", alarms}, {"768", events}, {"512", list}, {"513", data}}},
+                       {"registers", QJsonObject{{"340", "00 02"}, {"342", "00 02"}}}};
 }
 
 // An export of a model window: Run writes its file into Dir and returns the titles it holds.
@@ -933,6 +1139,10 @@ template <class Fixture> struct TExportCase
     const char* What;
     int Titles; // at least, sheet names included
     std::function<QList<TShown>(Fixture&, QWidget* Window, const QString& Dir)> Run;
+    // Records the emulation does not serve (file records): the window opened over a line to a relay
+    // answering from the model's database (under DevMap) with these.
+    const char* RelayDatabase = nullptr;
+    QJsonObject Relay = {};
 };
 
 template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
@@ -1015,46 +1225,99 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
                 })(F, Window, Dir);
             ExportTo(file,
                      [&] { ext == QLatin1String("csv") ? frame->ExportToCSV() : frame->ExportToPDF(); });
-            QString text;
+            QStringList titles;
             if (ext == QLatin1String("csv")) {
                 QFile csv(file);
                 if (csv.open(QIODevice::ReadOnly))
-                    text = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF));
-            } else {
-                QProcess pdf;
-                pdf.start(QStringLiteral("pdftotext"),
-                          {QStringLiteral("-layout"), file, QStringLiteral("-")});
-                EXPECT_TRUE(pdf.waitForFinished(30000));
-                text =
-                    QString::fromUtf8(pdf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(1);
-            }
-            // The PDF's title row is one line of words; the CSV's fields are split at commas.
-            static const QRegularExpression separator(QStringLiteral(","));
-            for (const QString& title : text.split(separator, Qt::SkipEmptyParts))
+                    titles = QString::fromUtf8(csv.readLine()).remove(QChar(0xFEFF)).split(u',');
+            } else
+                titles = PdfTitleRows(file);
+            for (const QString& title : titles)
                 if (!title.trimmed().isEmpty())
                     shown.append({ext + QStringLiteral(" column title"), title.trimmed()});
             return shown;
         });
     };
-    // The second oscillogram the KV61 family's page lists saved as a COMTRADE pair.
-    const TRun kv61Comtrade = [](Fixture& F, QWidget* Window, const QString& Dir) {
-        QList<TShown> shown;
-        auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
-        EXPECT_NE(page, nullptr);
-        if (!page) return shown;
-        page->KVActive();
-        const QObject* root = page;
-        auto* read = root->findChild<TButton*>(QStringLiteral("sbnRead"));
-        EXPECT_NE(read, nullptr);
-        if (!read) return shown;
-        read->Click();
-        EXPECT_TRUE(scantest::WaitFor(
-            8000, [page] { return page->grd->RowCount() >= 3 && !page->grd->Cells(0, 2).isEmpty(); }));
-        const QString cfg = Dir + QStringLiteral("/osc.cfg");
-        page->grd->SetRow(2);
-        ExportTo(cfg, [page] { page->btnSave->Click(); });
-        EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
-        return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true);
+    // The oscillogram the KV61 family's page lists with the number Number saved as a COMTRADE pair; the
+    // names of its inputs and outputs the emulated relay keeps in the model's Database, in the registers
+    // that match Registers, are the relay's.
+    const auto kv61Comtrade = [](const char* Number, const char* Database = nullptr, const char* Registers = nullptr) {
+        return TRun([=](Fixture& F, QWidget* Window, const QString& Dir) {
+            QList<TShown> shown;
+            auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
+            EXPECT_NE(page, nullptr);
+            if (!page) return shown;
+            page->KVActive();
+            const QObject* root = page;
+            auto* read = root->findChild<TButton*>(QStringLiteral("sbnRead"));
+            EXPECT_NE(read, nullptr);
+            if (!read) return shown;
+            read->Click();
+            const auto row = [page, Number] {
+                for (int r = 1; r < page->grd->RowCount(); ++r)
+                    if (page->grd->Cells(0, r) == QLatin1String(Number)) return r;
+                return -1;
+            };
+            EXPECT_TRUE(scantest::WaitFor(8000, [&] { return row() > 0; })) << Number;
+            const QString cfg = Dir + QStringLiteral("/osc.cfg");
+            page->grd->SetRow(row());
+            ExportTo(cfg, [page] { page->btnSave->Click(); });
+            EXPECT_TRUE(scantest::WaitFor(5000, [&] { return QFileInfo::exists(Dir + QStringLiteral("/osc.dat")); }));
+            return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true,
+                                  Database ? RelayUserNames(QString::fromLatin1(Database), Registers) : QStringList());
+        });
+    };
+    // The KV610 family's oscillogram page: the first listed read from the relay and saved as a COMTRADE pair;
+    // the template names the digital channels, with the relay's user names of the inputs beside them.
+    const auto kv610Comtrade = [](const char* Database) {
+        return TRun([Database](Fixture& F, QWidget* Window, const QString& Dir) {
+            QList<TShown> shown;
+            auto* page = qobject_cast<TfrmOscilRead*>(ShowTabHolding(F, Window, "TfrmOscilRead"));
+            EXPECT_NE(page, nullptr);
+            if (!page) return shown;
+            EXPECT_TRUE(scantest::WaitFor(
+                8000, [page] { return page->grd->RowCount() >= 2 && page->grd->Cells(3, 1).size() > 1; }));
+            const QString cfg = Dir + QStringLiteral("/osc.cfg");
+            auto old = TFileDialog::SetRunner([cfg](TFileDialog& D) {
+                D.SetFileName(cfg);
+                return true;
+            });
+            page->grd->SetRow(1);
+            page->btnSave->Click();
+            EXPECT_TRUE(scantest::WaitFor(30000, [&] {
+                return page->property("SavedConfig").toString() == cfg && QFileInfo::exists(Dir + QStringLiteral("/osc.dat"));
+            }));
+            TFileDialog::SetRunner(old);
+            return ComtradeTitles(QJsonDocument::fromJson(TestTools::CheckComtradePair(cfg)).object(), true,
+                                  RelayUserNames(QString::fromLatin1(Database), "^UseNameAlg_"));
+        });
+    };
+    // The KV610 family's event journal read from the relay, then exported as a workbook: the detail rows'
+    // column titles below the records.
+    const auto kv610Journal = [](Fixture& F, QWidget* Window, const QString& File) {
+        QWidget* holder = ShowTabHolding(F, Window, "TfrmKV610_LogEventTable");
+        ASSERT_NE(holder, nullptr);
+        auto* get = holder->findChild<TButton*>(QStringLiteral("btnGet"));
+        auto* save = holder->findChild<TButton*>(QStringLiteral("btnSave"));
+        auto* tree = holder->findChild<QTreeWidget*>();
+        ASSERT_TRUE(get && save && tree);
+        get->Click();
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] { return tree->topLevelItemCount() == 2 && get->Enabled(); }))
+            << tree->topLevelItemCount() << " records";
+        ExportTo(File, [save] { save->Click(); });
+    };
+    // The KV610 family's alarm journal (a grid of the shared log page) read from the relay, then exported
+    // with its menu's workbook command: the grid's column titles.
+    const auto kv610Alarms = [](Fixture& F, QWidget* Window, const QString& File) {
+        auto* page = qobject_cast<TfrmLogTable*>(ShowTabHolding(F, Window, "TfrmLogTable"));
+        ASSERT_NE(page, nullptr);
+        page->btnGet->Click();
+        ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+            return page->grd->model() && page->grd->model()->rowCount() == 2 && page->btnGet->Enabled();
+        }));
+        ASSERT_GE(page->pm->actions().size(), 2);
+        QAction* toExcel = page->pm->actions()[1];
+        ExportTo(File, [toExcel] { toExcel->trigger(); });
     };
     return {
         {"KV61RT-JR6-N4", "settings workbook", 13,
@@ -1067,7 +1330,8 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         {"KV61G-JR6", "settings workbook", 15, workbook("settings.xlsx", command("mnuExportToExcel"))},
         {"KV610-W4", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
         {"KV24-SQ", "settings workbook", 10, workbook("settings.xlsx", command("mnuExportAsXLS"))},
-        // The emulated log's records have no state lines, so no column titles: the sheet is named.
+        // The emulation serves no file records: the journal stays empty and only its sheet is named (the
+        // relay's case below reads two records).
         {"KV610-W4", "event log", 1,
          workbook("events.xlsx", press("TfrmKV610_LogEventTable", "btnGet", "btnSave"))},
         {"KV61RT-JR6-N4", "event log", 5, workbook("events.xlsx", log("KV61RT::TKV61RT_LogEventsPage"))},
@@ -1075,12 +1339,29 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
         {"KV61RT-JR6-N4", "failure log", 5, workbook("failures.xlsx", log("KV61RT::TKV61RT_LogFailsPage"))},
         {"KV61RT-JR6-N4", "failure grid", 3, failGrid("csv")},
         {"KV61RT-JR6-N4", "failure grid", 3, failGrid("xlsx")},
-        {"KV61RT-JR6-N4", "failure grid", 1, failGrid("pdf")},
+        {"KV61RT-JR6-N4", "failure grid", 3, failGrid("pdf")},
         // Four analog channels named with their units, the groups of twelve digital ones.
         {"KV61RT-JR6-N4", "oscillogram", 20, comtrade("tsOscil")},
         {"KV61G-JR6", "oscillogram", 20, comtrade("pOscil")},
-        // Twelve analog channels named with their units and phases, 66 named digital ones.
-        {"KV61-RK5", "oscillogram", 100, kv61Comtrade},
+        // Twelve analog channels named with their units and phases, 66 named digital ones (the second one
+        // listed).
+        {"KV61-RK5", "oscillogram", 100, kv61Comtrade("2")},
+        // One template for every language, of the channels' fixed identifiers: six analog channels with
+        // phases and units, 60 digital ones; four and 41.
+        {"KV61-E5P", "oscillogram", 78, kv61Comtrade("1")},
+        {"KV61-E58", "oscillogram", 53, kv61Comtrade("1")},
+        // Five analog channels with phases and units, the thirteen protection signals in the language's
+        // words; the inputs and relays named by the relay.
+        {"KV24-SQ", "oscillogram", 28, kv61Comtrade("1", "KV24/KV24_SQZ.db", "^(DI|KL)\\d+_Name$")},
+        // Over the line: the sheet and the grid's titles of number, event, time, group and values.
+        {"KV610-W4", "alarm log of the relay", 6, workbook("alarms.xlsx", kv610Alarms), "KV610/KV610_W4.db",
+         KV610W4Records()},
+        // The sheet and the three column titles of the records' detail rows.
+        {"KV610-W4", "event log of the relay", 4, workbook("events.xlsx", kv610Journal), "KV610/KV610_W4.db",
+         KV610W4Records()},
+        // Twelve analog channels named with their units and (but one) phases, 63 named digital ones.
+        {"KV610-W4", "oscillogram of the relay", 98, kv610Comtrade("KV610/KV610_W4.db"), "KV610/KV610_W4.db",
+         KV610W4Records()},
     };
 }
 
@@ -1088,9 +1369,12 @@ template <class Fixture> std::vector<TExportCase<Fixture>> ExportCases()
 // boxes it raised keep to the language (Wrong names what does not).
 template <class Fixture> void CheckExportTitles(Fixture& F, const TRule& Wrong)
 {
+    TKV610LineRelay relay;
     for (const TExportCase<Fixture>& c : ExportCases<Fixture>()) {
         SCOPED_TRACE(std::string(c.Model) + " " + c.What);
-        QPointer<QWidget> window = F.Open(QString::fromLatin1(c.Model));
+        QPointer<QWidget> window = c.RelayDatabase
+                                       ? relay.Open(F, QString::fromLatin1(c.RelayDatabase), c.Relay)
+                                       : F.Open(QString::fromLatin1(c.Model));
         ASSERT_FALSE(window.isNull());
         F.ClearBoxes();
         QTemporaryDir out;

@@ -12,6 +12,7 @@
 #include "TStrings.h"
 #include "uKV24_SQZ_Info.h"
 #include "uKV24_SQZ_Types.h"
+#include "uKVLib.h"
 #include "uKVLibRoutines.h"
 
 #include <QBuffer>
@@ -212,9 +213,14 @@ QString TfrmKV24_SQZ_OscilRead::Template() const
 {
     TKV61_ModBusMap* map = Info() ? Info()->ModBusMap() : nullptr;
     if (!map || !map->DBCon) return {};
-    const QVariant value = map->DBCon->ExecSQLScalar(
-        QStringLiteral("SELECT Value FROM BinData WHERE Section = ? AND \"Key\" = ?"),
-        {QStringLiteral("frmOscil"), QStringLiteral("ComTradeMask")});
+    const auto stored = [map](const QString& Key) {
+        return map->DBCon->ExecSQLScalar(QStringLiteral("SELECT Value FROM BinData WHERE Section = ? AND \"Key\" = ?"),
+                                         {QStringLiteral("frmOscil"), Key});
+    };
+    // The template names the protections' signals in words of a language: the language's own template
+    // ("ComTradeMask_En"), or the Russian one, which stands for every language without one.
+    QVariant value = stored(QStringLiteral("ComTradeMask_") + (KVLib ? KVLib->LangIdent() : QString()));
+    if (!value.isValid() || value.isNull()) value = stored(QStringLiteral("ComTradeMask"));
     return QString::fromUtf8(value.toByteArray());
 }
 
