@@ -1,4 +1,4 @@
-#include "XlsIO.h"
+#include "XlsxWriterModule.h"
 
 #include "Exception.h"
 
@@ -67,12 +67,8 @@ void WriteCell(lxw_worksheet* Sheet, int Row, int Col, const QString& Text)
     worksheet_write_string(Sheet, lxw_row_t(Row), lxw_col_t(Col), utf8.constData(), nullptr);
 }
 
-} // namespace xlsxwriter_impl
-
-void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cell,
-               const TWriteOptions& Options)
+void WriteTable(const QString& FileName, int Rows, int Cols, const TCellFunc& Cell, const TWriteOptions& Options)
 {
-    using namespace xlsxwriter_impl;
     if (Rows < 0 || Cols < 0 || Rows > LXW_ROW_MAX || Cols > LXW_COL_MAX)
         Fail(FileName, QStringLiteral("%1 rows and %2 columns do not fit a sheet").arg(Rows).arg(Cols));
     const QFileInfo target(FileName);
@@ -111,9 +107,8 @@ void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cel
     temp.setAutoRemove(false);
 }
 
-void WriteXlsxSheets(const QString& FileName, const std::vector<TNamedSheet>& Sheets, int ActiveSheet)
+void WriteSheets(const QString& FileName, const std::vector<TXlsxSheetSource>& Sheets, int ActiveSheet)
 {
-    using namespace xlsxwriter_impl;
     const QFileInfo target(FileName);
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(target.fileName())));
@@ -125,15 +120,15 @@ void WriteXlsxSheets(const QString& FileName, const std::vector<TNamedSheet>& Sh
         book.Book = workbook_new(tempPath.constData());
         if (!book.Book) Fail(FileName, QStringLiteral("the workbook could not be created"));
         for (std::size_t i = 0; i < Sheets.size(); ++i) {
-            const TSheetData& data = Sheets[i].Data;
+            const TXlsxSheetSource& data = Sheets[i];
             if (data.Rows > LXW_ROW_MAX || data.Cols > LXW_COL_MAX)
-                Fail(FileName, QStringLiteral("sheet %1 does not fit").arg(Sheets[i].Name));
-            lxw_worksheet* sheet = AddSheet(book.Book, Sheets[i].Name);
+                Fail(FileName, QStringLiteral("sheet %1 does not fit").arg(data.Name));
+            lxw_worksheet* sheet = AddSheet(book.Book, data.Name);
             if (!sheet) Fail(FileName, QStringLiteral("the sheet could not be created"));
             for (int r = 0; r < data.Rows; ++r)
-                for (int c = 0; c < data.Cols; ++c) WriteCell(sheet, r, c, data.At(r, c));
+                for (int c = 0; c < data.Cols; ++c) WriteCell(sheet, r, c, data.Cell(r, c));
             // The writer adds a cell's padding (5 pixels of a 7-pixel character) to the width it is given.
-            const std::vector<double>& widths = Sheets[i].ColWidths;
+            const std::vector<double>& widths = data.ColWidths;
             for (std::size_t c = 0; c < widths.size() && c <= LXW_COL_MAX; ++c)
                 if (widths[c] > 0)
                     worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::max(1.0, widths[c] - 5.0 / 7.0),
@@ -150,4 +145,12 @@ void WriteXlsxSheets(const QString& FileName, const std::vector<TNamedSheet>& Sh
     temp.setAutoRemove(false);
 }
 
+const TXlsxWriterEntries cEntries{&WriteTable, &WriteSheets};
+
+} // namespace xlsxwriter_impl
 } // namespace xlsio
+
+extern "C" __attribute__((visibility("default"))) const xlsio::TXlsxWriterEntries* vorna_xlsx_writer_entries()
+{
+    return &xlsio::xlsxwriter_impl::cEntries;
+}
