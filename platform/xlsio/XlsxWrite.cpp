@@ -1,39 +1,23 @@
 #include "XlsxWriterModule.h"
 
 #include "Exception.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <dlfcn.h>
-#include <mutex>
+#include "ProgramModule.h"
 
 namespace xlsio {
 namespace xlsxwrite_impl {
 
-// The writer module beside the running program (the program, its tests and its benchmarks share one
-// folder), loaded once and kept for the rest of the process. A module that cannot be loaded raises the
-// file error of the workbook being written; the next write tries again.
+// A writer module that cannot be loaded raises the file error of the workbook being written.
 const TXlsxWriterEntries& Entries(const QString& FileName)
 {
-    static std::mutex lock;
-    static const TXlsxWriterEntries* entries = nullptr;
-    const std::lock_guard<std::mutex> guard(lock);
-    if (entries) return *entries;
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString path = QFileInfo(self).dir().filePath(QStringLiteral("vorna-xlsxwrite.so"));
-    const auto fail = [&FileName](const QString& Why) {
-        throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(FileName, Why), ExceptionKind::File);
-    };
-    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) fail(QStringLiteral("the spreadsheet writer is not loaded: ") + QString::fromLocal8Bit(dlerror()));
+    QString error;
     using TEntriesProc = const TXlsxWriterEntries* (*)();
-    const auto proc = reinterpret_cast<TEntriesProc>(dlsym(module, VORNA_XLSX_WRITER_ENTRIES));
-    const TXlsxWriterEntries* found = proc ? proc() : nullptr;
-    if (!found || !found->WriteTable || !found->WriteSheets) {
-        dlclose(module);
-        fail(QStringLiteral("the spreadsheet writer %1 has no entry table").arg(path));
-    }
-    entries = found;
+    const auto proc = reinterpret_cast<TEntriesProc>(
+        ProgramModuleEntry(QStringLiteral("vorna-xlsxwrite.so"), VORNA_XLSX_WRITER_ENTRIES, &error));
+    const TXlsxWriterEntries* entries = proc ? proc() : nullptr;
+    if (!entries || !entries->WriteTable || !entries->WriteSheets)
+        throw Exception(QStringLiteral("Cannot write \"%1\": the spreadsheet writer is not there (%2)")
+                            .arg(FileName, error),
+                        ExceptionKind::File);
     return *entries;
 }
 
