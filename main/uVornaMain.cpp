@@ -28,10 +28,12 @@ long ResidentKb()
     return 0;
 }
 
-// Once the start is over (packages loaded, maps built, the scan list made), the pages the databases read
-// for it and the heap the start freed go back to the system; what a window needs later is read again.
+// Once the start is over (packages loaded, maps built, the scan list made), the statements and pages the
+// databases prepared and read for it and the heap the start freed go back to the system; what a window
+// needs later is prepared and read again.
 void ReturnStartMemory()
 {
+    TSQLiteConnection::ReleaseKeptStatementsOfAll();
     TSQLiteConnection::ReleaseCachedPagesOfAll();
     malloc_trim(0);
 }

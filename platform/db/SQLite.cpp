@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <mutex>
 #include <sqlite3.h>
-#include <unordered_set>
+#include <unordered_map>
 
 void RaiseSQLiteError(sqlite3* db, int rc)
 {
@@ -31,9 +31,10 @@ void ConfigureSQLiteOnce()
     (void)configured;
 }
 
-// Every handle open through this layer, for ReleaseCachedPagesOfAll.
+// Every handle open through this layer with its connection, for ReleaseCachedPagesOfAll and
+// ReleaseKeptStatementsOfAll.
 std::mutex gOpenHandlesLock;
-std::unordered_set<sqlite3*> gOpenHandles;
+std::unordered_map<sqlite3*, TSQLiteConnection*> gOpenHandles;
 
 } // namespace
 
@@ -65,7 +66,7 @@ void TSQLiteConnection::Open(const QString& path, TOpenMode mode)
     sqlite3_extended_result_codes(db, 0);
     {
         const std::lock_guard<std::mutex> lock(gOpenHandlesLock);
-        gOpenHandles.insert(db);
+        gOpenHandles.emplace(db, this);
     }
     fDB = db;
     ++fOpenings;
@@ -91,8 +92,15 @@ void TSQLiteConnection::Close()
 void TSQLiteConnection::ReleaseCachedPagesOfAll()
 {
     const std::lock_guard<std::mutex> lock(gOpenHandlesLock);
-    for (sqlite3* db : gOpenHandles)
+    for (const auto& [db, connection] : gOpenHandles)
         sqlite3_db_release_memory(db);
+}
+
+void TSQLiteConnection::ReleaseKeptStatementsOfAll()
+{
+    const std::lock_guard<std::mutex> lock(gOpenHandlesLock);
+    for (const auto& [db, connection] : gOpenHandles)
+        connection->fCache.clear();
 }
 
 void TSQLiteConnection::SetBusyTimeout(int milliseconds)

@@ -64,6 +64,10 @@ public:
     // from the file. For after the program's start, when the connections have read their schemas and
     // the maps are built, and the pages read for them would otherwise stay until the connection closes.
     static void ReleaseCachedPagesOfAll();
+    // Finalises the statements every open connection keeps prepared for their next run; a statement run
+    // again is prepared again. For after the program's start too: the start runs some three hundred
+    // statements once (1.3 MB of compiled statements). Only on the thread that uses the connections.
+    static void ReleaseKeptStatementsOfAll();
 
 private:
     friend class TSQLiteStatement;

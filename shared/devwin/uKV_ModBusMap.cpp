@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace uKV_ModBusMap_impl {
@@ -109,14 +111,65 @@ void AppendTraceTimeOfDay(QByteArray& Line)
 
 } // namespace
 
+// One open SQL log file for every map that logs to it (each package has a map or two, and they all log to
+// the same file): a line is written and flushed at once, so the file reads as it did with a handle per
+// map. The file is opened when its first map writes and closed with its last map.
+class TSqlLogFile
+{
+public:
+    static std::shared_ptr<TSqlLogFile> Of(const QString& Path)
+    {
+        const std::lock_guard<std::mutex> guard(RegistryLock());
+        std::weak_ptr<TSqlLogFile>& slot = Registry()[Path];
+        std::shared_ptr<TSqlLogFile> file = slot.lock();
+        if (!file) {
+            file = std::make_shared<TSqlLogFile>(Path);
+            slot = file;
+        }
+        return file;
+    }
+
+    explicit TSqlLogFile(const QString& Path) : fFile(Path)
+    {
+        fFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    }
+    ~TSqlLogFile()
+    {
+        const std::lock_guard<std::mutex> guard(RegistryLock());
+        const auto it = Registry().find(fFile.fileName());
+        if (it != Registry().end() && it->second.expired()) Registry().erase(it);
+    }
+
+    bool IsOpen() const { return fFile.isOpen(); }
+    void WriteLine(const QByteArray& Line)
+    {
+        const std::lock_guard<std::mutex> guard(fLock);
+        fFile.write(Line);
+        fFile.flush();
+    }
+
+private:
+    // Never freed: a map that a package frees at the process's exit may still close its file then.
+    static std::mutex& RegistryLock()
+    {
+        static auto* lock = new std::mutex;
+        return *lock;
+    }
+    static std::map<QString, std::weak_ptr<TSqlLogFile>>& Registry()
+    {
+        static auto* files = new std::map<QString, std::weak_ptr<TSqlLogFile>>;
+        return *files;
+    }
+
+    QFile fFile;
+    std::mutex fLock;
+};
+
 void TKV_ModBusMap::Trace(const QString& Message)
 {
     // The log lives in the user's data folder: the working folder is read-only after installation.
-    if (!fLog) {
-        fLog = std::make_unique<QFile>(TKVPaths::DataDir() + fLogFileName);
-        if (!fLog->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
-    }
-    if (!fLog->isOpen()) return;
+    if (!fLog) fLog = TSqlLogFile::Of(TKVPaths::DataDir() + fLogFileName);
+    if (!fLog->IsOpen()) return;
     // Number, time, class, object and the statement on one line (a statement's own line breaks become
     // blanks), written at once so that a reader of the log sees every statement run so far.
     QByteArray line;
@@ -131,8 +184,7 @@ void TKV_ModBusMap::Trace(const QString& Message)
     line.append('\t');
     line.append(Message.toUtf8().replace('\n', ' '));
     line.append('\n');
-    fLog->write(line);
-    fLog->flush();
+    fLog->WriteLine(line);
 }
 
 void TKV_ModBusMap::OpenStorage()

@@ -6,17 +6,18 @@
 #include <exception>
 #include <memory>
 
-class QFile;
 class TDBMBRegsAutoFill;
 class TFDConnection;
 class TFDTable;
 class TMBLetterAutoFill;
 class TMBTypeInfo;
+class TSqlLogFile;
 
 // The base of the families' register-map modules: the model's register database, its settings store
 // ("Storage": Section, Key, Value), a register group with its fill and type container, and the device's
 // names. Starts on an empty in-memory database until InitDB opens the model's file. Every statement sent
-// through the connection is logged to "SQL_Log.txt" in the user's data folder.
+// through the connection is logged to "SQL_Log.txt" in the user's data folder; the maps of a process
+// share one open file for it, each numbering its own lines.
 class TKV_ModBusMap : public TDataModule
 {
     Q_OBJECT
@@ -59,7 +60,7 @@ private:
     QString fDevIdentName, fDevName, fDevAliasName;
     QString fLogFileName;
     int fTraceNumber = 0;
-    std::unique_ptr<QFile> fLog;
+    std::shared_ptr<TSqlLogFile> fLog; // opened on the first line
     bool fInitDBRunning = false;
     std::exception_ptr fInitDBError;
 };

@@ -244,3 +244,27 @@ TEST(TSQLiteStatementCache, KeepsAtMostItsLimitDroppingTheLeastRecentlyUsed)
     db.con->ExecSQLScalar(text(1), {1}); // dropped long ago
     EXPECT_EQ(sqlite.PreparedCount(), before + 1);
 }
+
+// After the start every connection gives back the statements it keeps: a lease held meanwhile reads on,
+// is kept again when given back, and a text run again is prepared again with the same rows.
+TEST(TSQLiteStatementCache, GivingBackTheKeptStatementsSparesTheOnesInUse)
+{
+    DbFixture db, other;
+    const QString sql = QStringLiteral("SELECT Name FROM Items WHERE Qty >= ? ORDER BY ID");
+    const QString name = db.con->ExecSQLScalar(sql, {10}).toString();
+    other.con->ExecSQLScalar(sql, {10});
+    ASSERT_GT(other.con->Database().CachedStatementCount(), 0);
+    {
+        TSQLiteStatementLease held(db.con->Database(), QStringLiteral("SELECT ID FROM Items ORDER BY ID"));
+        ASSERT_TRUE(held->Step());
+        TSQLiteConnection::ReleaseKeptStatementsOfAll();
+        EXPECT_EQ(db.con->Database().CachedStatementCount(), 0);
+        EXPECT_EQ(other.con->Database().CachedStatementCount(), 0);
+        ASSERT_TRUE(held->Step());
+        EXPECT_EQ(held->Column(0).toInt(), 2);
+    }
+    EXPECT_EQ(db.con->Database().CachedStatementCount(), 1);
+    const int before = Prepared(db);
+    EXPECT_EQ(db.con->ExecSQLScalar(sql, {10}).toString(), name);
+    EXPECT_EQ(Prepared(db), before + 1);
+}

@@ -61,6 +61,41 @@ TEST(XlsIO, WrittenWorkbookReadsTheSameInOpenpyxlAndBack)
             EXPECT_EQ(back.At(r, c), cTable[r][c]) << r << "," << c;
 }
 
+// Whether a library of this name is mapped into this process.
+bool Mapped(const QByteArray& Name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(Name);
+}
+
+// libxlsxwriter, and the crypto library it links, come in with the first workbook written, not with the
+// library: a program that only starts (or only reads) does not map them. Sheets written by the module
+// read back with their names, cells and active sheet.
+TEST(XlsIO, TheWriterIsLoadedWithTheFirstWorkbook)
+{
+    if (Mapped("vorna-xlsxwrite.so")) GTEST_SKIP() << "a workbook was written before in this process";
+    EXPECT_FALSE(Mapped("libxlsxwriter"));
+
+    QTemporaryDir dir;
+    xlsio::TNamedSheet first{"Уставки", {}, {}}, second{"Log", {}, {}};
+    first.Data.Set(0, 0, "Ток");
+    first.Data.Set(1, 2, "12");
+    second.Data.Set(2, 1, "x");
+    const QString path = dir.filePath("two.xlsx");
+    xlsio::WriteXlsxSheets(path, {first, second}, 1);
+    EXPECT_TRUE(Mapped("libxlsxwriter"));
+
+    const std::vector<xlsio::TNamedSheet> back = xlsio::ReadAllSheets(path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].Name, "Уставки");
+    EXPECT_EQ(back[0].Data.At(0, 0), "Ток");
+    EXPECT_EQ(back[0].Data.At(1, 2), "12");
+    EXPECT_EQ(back[1].Name, "Log");
+    EXPECT_EQ(back[1].Data.At(2, 1), "x");
+    const QString active = Python("import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1]).active.title)\n", {path});
+    EXPECT_EQ(active.trimmed(), "Log");
+}
+
 TEST(XlsIO, WorkbooksOfOtherWritersAreRead)
 {
     QTemporaryDir dir;

@@ -17,11 +17,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -126,6 +129,41 @@ TEST_F(KVModBusMapFolders, StoreNamesAndTheSqlLog)
     EXPECT_TRUE(lines.join('\n').contains("Storage"));
     for (const QString& line : lines)
         EXPECT_EQ(line.split('\t').size(), 5) << line.toStdString();
+}
+
+// Every package has a map or two, and all of them log to one file: they share one open handle for it, and
+// each still numbers its own lines from 1, every line whole. The file is closed with the last map.
+TEST_F(KVModBusMapFolders, MapsShareOneOpenSqlLog)
+{
+    const QString logPath = TKVPaths::DataDir() + "SQL_Log.txt";
+    const auto handles = [&logPath] {
+        int count = 0;
+        for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+            count += fd.symLinkTarget() == logPath;
+        return count;
+    };
+    {
+        auto first = std::make_unique<TKV_ModBusMap>();
+        TKV_ModBusMap second;
+        first->InitDB(Model());
+        second.InitDB(Model());
+        EXPECT_EQ(handles(), 1);
+        first.reset();
+        EXPECT_EQ(second.DBCon->ExecSQLScalar("SELECT 42 AS after_first").toInt(), 42);
+        EXPECT_EQ(handles(), 1);
+    }
+    EXPECT_EQ(handles(), 0);
+
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    int firstLines = 0;
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.split('\t').size(), 5) << line.toStdString();
+        firstLines += line.startsWith("1\t");
+    }
+    EXPECT_EQ(firstLines, 2); // two maps, each from 1
+    EXPECT_TRUE(lines.last().contains("after_first")) << lines.last().toStdString();
 }
 
 // The installed model stays as shipped: the first write moves the module to the data folder's copy.

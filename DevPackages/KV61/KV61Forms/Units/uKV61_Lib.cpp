@@ -81,11 +81,17 @@ TKV61_Lib::TKV61_Lib() : fMainDir(TKVPaths::ProgramDir())
     const QString path = TKVPaths::ProgramFilePath(name);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     InitDB(path);
-    if (KVLib) {
+    fTranslates = KVLib != nullptr;
+}
+
+TTranslator* TKV61_Lib::Translator() const
+{
+    if (!fTranslator && fTranslates && KVLib) {
         fLangList = TTranslator::CreateStdLangList();
         fTranslator = std::make_unique<TTranslator>();
         fTranslator->Init(KVLib->GetLangDataSet(lngWords), KVLib->GetLangDataSet(lngUnics), fLangList.get());
     }
+    return fTranslator.get();
 }
 
 TKV61_Lib::~TKV61_Lib()
@@ -140,8 +146,9 @@ bool TKV61_Lib::IsTranslatedProp(const QString& PropName)
 
 QString TKV61_Lib::GetLangPropValue(const QString& PropName, const QString& PropValue) const
 {
-    if (!fTranslator || !IsTranslatedProp(PropName)) return PropValue;
-    return fTranslator->GetTranslation(PropValue, LangIdent());
+    if (!IsTranslatedProp(PropName)) return PropValue;
+    TTranslator* translator = Translator();
+    return translator ? translator->GetTranslation(PropValue, LangIdent()) : PropValue;
 }
 
 QString TKV61_Lib::GetLangPropValue(const QString& PropValue) const
@@ -151,8 +158,9 @@ QString TKV61_Lib::GetLangPropValue(const QString& PropValue) const
 
 QString TKV61_Lib::GetLangPropValueLong(const QString& PropName, const QString& PropValue) const
 {
-    if (!fTranslator || !IsTranslatedProp(PropName)) return PropValue;
-    return fTranslator->GetTranslationLong(PropValue, LangIdent());
+    if (!IsTranslatedProp(PropName)) return PropValue;
+    TTranslator* translator = Translator();
+    return translator ? translator->GetTranslationLong(PropValue, LangIdent()) : PropValue;
 }
 
 TDataSet* TKV61_Lib::GetGroupDataSet(const QString& Filter)

@@ -104,13 +104,18 @@ public:
 
 private:
     static bool IsTranslatedProp(const QString& PropName);
+    // The translator over the program's language data, made on the first translation: a start builds no
+    // word index for a family whose windows stay closed. nullptr without the forms database or the
+    // program's service object.
+    TTranslator* Translator() const;
 
     QString fMainDir;
     std::unique_ptr<TFDConnection> fDBCon;
     std::unique_ptr<TFDTable> fTable;
     std::unique_ptr<TFDQuery> fStorageQuery;
-    std::unique_ptr<TStringList> fLangList;
-    std::unique_ptr<TTranslator> fTranslator;
+    bool fTranslates = false; // the forms database opened with the program's service object there
+    mutable std::unique_ptr<TStringList> fLangList;
+    mutable std::unique_ptr<TTranslator> fTranslator;
 };
 
 // The instance; nullptr before CreateKV61_Lib and after DestroyKV61_Lib.
