@@ -3,6 +3,7 @@
 #include "ExceptionGuard.h"
 #include "Forms.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
@@ -338,7 +340,62 @@ void TCheckBox::SizeChanged(const QSize& oldSize)
 
 // --- TCustomCombo ---
 
-TCustomCombo::TCustomCombo(QObject* AOwner) : TWinControl(AOwner), fCombo(new QComboBox(this))
+namespace StdCtrls_impl {
+// Qt's combo box builds its drop-down list on every font change, to hand the list the font; a window
+// whose fonts are set after its combo boxes are made would build every list. Until the list is built
+// this box takes a font change without it: the list, once built, inherits the box's font all the same.
+// What else the change resets (the size hints) is brought up to date before a size hint is given or
+// the list shown, by passing the change on to Qt then.
+class TListOnDemandCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        const_cast<TListOnDemandCombo*>(this)->PassFontChange();
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const_cast<TListOnDemandCombo*>(this)->PassFontChange();
+        return QComboBox::minimumSizeHint();
+    }
+    void showPopup() override
+    {
+        PassFontChange();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() != QEvent::FontChange || ListBuilt()) {
+            QComboBox::changeEvent(e);
+            return;
+        }
+        fFontChangeHeld = true;
+        QResizeEvent placed(size(), size());
+        QComboBox::resizeEvent(&placed); // the line edit's place, as the font change sets it
+        QWidget::changeEvent(e);
+    }
+
+private:
+    bool ListBuilt() const { return findChild<QAbstractItemView*>() != nullptr; }
+    void PassFontChange()
+    {
+        if (!fFontChangeHeld) return;
+        fFontChangeHeld = false;
+        QEvent change(QEvent::FontChange);
+        QComboBox::changeEvent(&change);
+    }
+
+    bool fFontChangeHeld = false;
+};
+} // namespace StdCtrls_impl
+
+TCustomCombo::TCustomCombo(QObject* AOwner)
+    : TWinControl(AOwner), fCombo(new StdCtrls_impl::TListOnDemandCombo(this))
 {
     SetTabStop(true);
     SetInitialBounds(145, 21);

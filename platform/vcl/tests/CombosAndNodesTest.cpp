@@ -148,9 +148,10 @@ TEST(CombosAndNodes, ScreenAnswersFromThePrimaryScreen)
     EXPECT_EQ(Screen(), Screen());
 }
 
-// A TComboBox builds its drop-down list and completer only when they are first used. Untouched, it
-// draws as Qt's editable combo box does; its list looks the same; keys give the same text, selection,
-// index and text signals, with and without the focus; a read-only JVCL box takes no keys.
+// A TComboBox builds its drop-down list and completer only when they are first used, a font change
+// included. Untouched, it draws and sizes itself as Qt's editable combo box does; its list looks the
+// same; keys give the same text, selection, index and text signals, with and without the focus; a
+// read-only JVCL box takes no keys.
 TEST(CombosAndNodes, ComboBoxActsAndDrawsAsAnEditableQtComboBox)
 {
     TForm form;
@@ -174,9 +175,13 @@ TEST(CombosAndNodes, ComboBoxActsAndDrawsAsAnEditableQtComboBox)
     };
     auto [combo, reference] = make();
     form.show();
+    combo->Font()->SetSize(13); // a window sets its fonts once its boxes are made
 
     EXPECT_TRUE(combo->ComboBox()->findChildren<QAbstractItemView*>().isEmpty());
+    EXPECT_EQ(combo->ComboBox()->font(), reference->font());
     EXPECT_EQ(combo->ComboBox()->grab().toImage(), reference->grab().toImage());
+    EXPECT_EQ(combo->ComboBox()->sizeHint(), reference->sizeHint());
+    EXPECT_EQ(combo->ComboBox()->minimumSizeHint(), reference->minimumSizeHint());
     auto popup = [](QComboBox* box) {
         box->showPopup();
         QCoreApplication::processEvents();
