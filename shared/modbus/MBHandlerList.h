@@ -147,9 +147,9 @@ private:
     }
 
     QList<TEntry> fEntries;
-    QHash<TKey, quint64> fByKey;                     // serial of each owner and id
-    QList<quint64> fForAll;                          // serials of the handlers for every reply
-    QHash<const void*, QList<quint64>> fForOwner;    // serials of the handlers for their owner's replies
+    QHash<TKey, quint64> fByKey;                  // serial of each owner and id
+    QList<quint64> fForAll;                       // serials of the handlers for every reply
+    QHash<const void*, QList<quint64>> fForOwner; // serials of the handlers for their owner's replies
     quint64 fSerial = 0;
     quint64 fChanges = 0; // counts every change of the list, so a walk knows when to find its place again
 };

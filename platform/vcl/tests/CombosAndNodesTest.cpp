@@ -50,8 +50,8 @@ void Type(QWidget* w, const QString& text)
 
 void PrintTo(const TEditState& s, std::ostream* os)
 {
-    *os << '"' << s.text.toStdString() << "\" selected \"" << s.selected.toStdString() << "\" index " << s.index
-        << " changes " << s.textChanges;
+    *os << '"' << s.text.toStdString() << "\" selected \"" << s.selected.toStdString() << "\" index "
+        << s.index << " changes " << s.textChanges;
 }
 
 TEditState EditState(QComboBox* combo, int textChanges)
@@ -199,13 +199,15 @@ TEST(CombosAndNodes, ComboBoxActsAndDrawsAsAnEditableQtComboBox)
     const TKeys keys[] = {
         {"a prefix completes inline", [](QWidget* w) { Type(w, "th"); }},
         {"case is ignored", [](QWidget* w) { Type(w, "TH"); }},
-        {"Ctrl+Down walks the matches", [](QWidget* w) {
+        {"Ctrl+Down walks the matches",
+         [](QWidget* w) {
              Type(w, "th");
              Press(w, Qt::Key_Down, Qt::ControlModifier);
          }},
         {"no match leaves the text", [](QWidget* w) { Type(w, "xy"); }},
         {"Down moves the index", [](QWidget* w) { Press(w, Qt::Key_Down); }},
-        {"Return takes a typed item", [](QWidget* w) {
+        {"Return takes a typed item",
+         [](QWidget* w) {
              Type(w, "four");
              Press(w, Qt::Key_Return);
          }},
