@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <QCollator>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -102,14 +103,31 @@ int CompareStr(const QString& s1, const QString& s2)
     return Sign(s1.compare(s2));
 }
 
+namespace {
+// A UTF-16 code unit with the ASCII letters a-z folded to upper case, as UpperCase folds them.
+char16_t FoldedAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+}
+} // namespace
+
+// Compared unit by unit without making the upper-case copies: names are compared often (a component's
+// name against every other one of its owner).
 int CompareText(const QString& s1, const QString& s2)
 {
-    return Sign(UpperCase(s1).compare(UpperCase(s2)));
+    const qsizetype n = std::min(s1.size(), s2.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t a = FoldedAscii(s1[i]);
+        const char16_t b = FoldedAscii(s2[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return s1.size() < s2.size() ? -1 : s1.size() > s2.size() ? 1 : 0;
 }
 
 bool SameText(const QString& s1, const QString& s2)
 {
-    return CompareText(s1, s2) == 0;
+    return s1.size() == s2.size() && CompareText(s1, s2) == 0;
 }
 
 QString UpperCase(const QString& s)

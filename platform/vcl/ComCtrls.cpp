@@ -243,8 +243,10 @@ void TPageControl::PlaceTabBar()
 {
     if (fMultiLine)
         fTabBar->resize(width(), RowsBar(fTabBar)->RowsHeight(width()));
-    else
-        fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
+    else {
+        const QSize hint = fTabBar->sizeHint();
+        fTabBar->resize(std::min(hint.width(), width()), hint.height());
+    }
     fTabBar->update();
 }
 
@@ -295,21 +297,39 @@ void TTabSheet::SetImageIndex(int value)
 void TPageControl::SetImages(const QList<QImage>& images)
 {
     fImages = images;
+    for (int i = 0; i < fTabBar->count(); ++i)
+        fTabBar->setTabData(i, QVariant());
     UpdateTabs();
 }
 
+// The bar's tabs are brought in line with the visible pages in place: a page added or renamed changes
+// one tab, where building the bar again measured every tab once more for each page. Each tab's data is
+// the image index its icon shows (-1: none; empty: not known, after the images changed).
 void TPageControl::UpdateTabs()
 {
     fUpdatingTabs = true;
-    while (fTabBar->count() > 0)
-        fTabBar->removeTab(0);
-    for (TTabSheet* p : fPages)
-        if (p->fTabVisible) {
-            const int tab = fTabBar->addTab(p->Caption());
-            if (p->ImageIndex() >= 0 && p->ImageIndex() < fImages.size())
-                fTabBar->setTabIcon(tab, QIcon(QPixmap::fromImage(fImages[p->ImageIndex()])));
+    int tab = 0;
+    for (TTabSheet* p : fPages) {
+        if (!p->fTabVisible) continue;
+        const int image = p->ImageIndex() >= 0 && p->ImageIndex() < fImages.size() ? p->ImageIndex() : -1;
+        if (tab == fTabBar->count()) {
+            fTabBar->addTab(p->Caption());
+            fTabBar->setTabData(tab, -1);
+        } else if (fTabBar->tabText(tab) != p->Caption()) {
+            fTabBar->setTabText(tab, p->Caption());
         }
-    fTabBar->setCurrentIndex(fActivePage ? fActivePage->TabIndex() : -1);
+        const QVariant shown = fTabBar->tabData(tab);
+        if (!shown.isValid() || shown.toInt() != image) {
+            fTabBar->setTabIcon(tab, image >= 0 ? QIcon(QPixmap::fromImage(fImages[image])) : QIcon());
+            fTabBar->setTabData(tab, image);
+        }
+        ++tab;
+    }
+    while (fTabBar->count() > tab)
+        fTabBar->removeTab(fTabBar->count() - 1);
+    // With no active tab the first one is current, as on a bar whose tabs were just added.
+    const int current = fActivePage ? fActivePage->TabIndex() : -1;
+    fTabBar->setCurrentIndex(current >= 0 ? current : 0);
     PlaceTabBar();
     fUpdatingTabs = false;
 }

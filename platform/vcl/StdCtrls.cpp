@@ -3,14 +3,19 @@
 #include "ExceptionGuard.h"
 #include "Forms.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
@@ -335,7 +340,62 @@ void TCheckBox::SizeChanged(const QSize& oldSize)
 
 // --- TCustomCombo ---
 
-TCustomCombo::TCustomCombo(QObject* AOwner) : TWinControl(AOwner), fCombo(new QComboBox(this))
+namespace StdCtrls_impl {
+// Qt's combo box builds its drop-down list on every font change, to hand the list the font; a window
+// whose fonts are set after its combo boxes are made would build every list. Until the list is built
+// this box takes a font change without it: the list, once built, inherits the box's font all the same.
+// What else the change resets (the size hints) is brought up to date before a size hint is given or
+// the list shown, by passing the change on to Qt then.
+class TListOnDemandCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        const_cast<TListOnDemandCombo*>(this)->PassFontChange();
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const_cast<TListOnDemandCombo*>(this)->PassFontChange();
+        return QComboBox::minimumSizeHint();
+    }
+    void showPopup() override
+    {
+        PassFontChange();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() != QEvent::FontChange || ListBuilt()) {
+            QComboBox::changeEvent(e);
+            return;
+        }
+        fFontChangeHeld = true;
+        QResizeEvent placed(size(), size());
+        QComboBox::resizeEvent(&placed); // the line edit's place, as the font change sets it
+        QWidget::changeEvent(e);
+    }
+
+private:
+    bool ListBuilt() const { return findChild<QAbstractItemView*>() != nullptr; }
+    void PassFontChange()
+    {
+        if (!fFontChangeHeld) return;
+        fFontChangeHeld = false;
+        QEvent change(QEvent::FontChange);
+        QComboBox::changeEvent(&change);
+    }
+
+    bool fFontChangeHeld = false;
+};
+} // namespace StdCtrls_impl
+
+TCustomCombo::TCustomCombo(QObject* AOwner)
+    : TWinControl(AOwner), fCombo(new StdCtrls_impl::TListOnDemandCombo(this))
 {
     SetTabStop(true);
     SetInitialBounds(145, 21);
@@ -381,9 +441,21 @@ void TCustomCombo::ColorChanged()
 
 // --- TComboBox ---
 
+namespace StdCtrls_impl {
+// Stands in a line edit's completer until the user first works in the box: while a line edit has a
+// completer, the combo box makes none of its own. It has no model, so nothing is matched against it.
+QCompleter* CompleterStandIn()
+{
+    static QPointer<QCompleter> standIn;
+    if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
+}
+} // namespace StdCtrls_impl
+
 TComboBox::TComboBox(QObject* AOwner) : TCustomCombo(AOwner), fItems(std::make_unique<TStringList>())
 {
-    fCombo->setEditable(true);
+    MakeEditable();
+    fCombo->installEventFilter(this);
     fCombo->setInsertPolicy(QComboBox::NoInsert);
     fItems->OnChange = [this](TStrings*) { SyncItems(); };
     connect(fCombo, &QComboBox::currentTextChanged, this, GuardedSlot([this](const QString&) {
@@ -399,6 +471,52 @@ TComboBox::~TComboBox()
 void TComboBox::Select()
 {
     if (fOnSelect.Assigned()) fOnSelect(this);
+}
+
+// A window holds many combo boxes that are only ever read and set by code. Making one editable the usual
+// way builds its drop-down list and a completer at once; this makes the same line edit, and leaves the
+// list to Qt's first use of it (it is then built for an editable box, as it would be after the switch)
+// and the completer to the first focus or input (EnsureCompleter).
+void TComboBox::MakeEditable()
+{
+    auto* edit = new QLineEdit(fCombo);
+    edit->setPalette(fCombo->palette());
+    edit->setCompleter(StdCtrls_impl::CompleterStandIn());
+    fCombo->setLineEdit(edit);
+    edit->installEventFilter(this);
+    if (!fCombo->testAttribute(Qt::WA_Resized)) fCombo->adjustSize();
+}
+
+// The completer the combo box makes for its line edit: the items, case-insensitive, completed inline.
+void TComboBox::EnsureCompleter()
+{
+    QLineEdit* edit = fCombo->lineEdit();
+    if (!edit || edit->completer() != StdCtrls_impl::CompleterStandIn()) return;
+    auto* completer = new QCompleter(fCombo->model(), edit);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCompletionColumn(fCombo->modelColumn());
+    completer->setCompletionPrefix(edit->text());
+    fCombo->setCompleter(completer);
+    // Made on focus-in: the line edit joins its completer itself when the focus event reaches it.
+    if (edit->hasFocus()) QObject::disconnect(completer, nullptr, edit, nullptr);
+}
+
+bool TComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fCombo || watched == fCombo->lineEdit()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+            EnsureCompleter();
+            break;
+        default:
+            break;
+        }
+    }
+    return TCustomCombo::eventFilter(watched, event);
 }
 
 QString TComboBox::Text() const
@@ -459,13 +577,14 @@ private:
 
 void TComboBox::ApplyItemDelegate()
 {
+    // Asking for the delegate builds the drop-down list: only when there is one to set or take back.
+    if (fStyle != csOwnerDrawFixed && !fFixedHeightItems) return;
     QAbstractItemDelegate* old = fCombo->itemDelegate();
     if (fStyle == csOwnerDrawFixed)
         fCombo->setItemDelegate(new StdCtrls_impl::TFixedHeightDelegate(fItemHeight, fCombo));
-    else if (dynamic_cast<StdCtrls_impl::TFixedHeightDelegate*>(old))
-        fCombo->setItemDelegate(new QStyledItemDelegate(fCombo));
     else
-        return;
+        fCombo->setItemDelegate(new QStyledItemDelegate(fCombo));
+    fFixedHeightItems = fStyle == csOwnerDrawFixed;
     if (old && old->parent() == fCombo) old->deleteLater();
 }
 

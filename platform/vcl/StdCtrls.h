@@ -259,15 +259,19 @@ public:
 
 protected:
     void Select() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SyncItems();
+    void MakeEditable();
+    void EnsureCompleter();
 
     void ApplyItemDelegate();
 
     std::unique_ptr<TStringList> fItems;
     TComboBoxStyle fStyle = csDropDown;
     int fItemHeight = 16;
+    bool fFixedHeightItems = false;
     bool fSyncing = false;
     TNotifyEvent fOnChange;
     TNotifyEvent fOnSelect;

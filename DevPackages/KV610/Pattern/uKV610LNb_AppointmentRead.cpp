@@ -25,6 +25,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 #include <utility>
 #include <QTimer>
 
@@ -42,6 +43,20 @@ bool LNbIsList(const TMBReg* Reg)
 const TMBRegTypeBin* LNbBinType(const TMBReg* Reg)
 {
     return Reg->RegType() == rtBin ? dynamic_cast<const TMBRegTypeBin*>(Reg->GetRegTypeItem()) : nullptr;
+}
+
+// The group number nn of the first "UST_GRPnn_DF" in a register name (two ASCII digits), if it has one.
+// Looked for by hand: it runs for every register of every relay tile.
+std::optional<int> LNbDFGroup(const QString& Name)
+{
+    static constexpr QStringView prefix = u"UST_GRP";
+    auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    for (qsizetype at = Name.indexOf(prefix); at >= 0; at = Name.indexOf(prefix, at + 1)) {
+        const QStringView rest = QStringView(Name).mid(at + prefix.size());
+        if (rest.size() >= 5 && digit(rest[0]) && digit(rest[1]) && rest.mid(2, 3) == u"_DF")
+            return rest.left(2).toInt();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -421,17 +436,14 @@ QStringList TKV610Pattern_Appointment::KLLogicList(std::uint8_t Relay, const QLi
 void TKV610Pattern_Appointment::AddDFLines(QStringList& Lines, std::uint8_t Relay) const
 {
     const int b = GroupOf(fdmKL->DBLetter->Regs()->GetItemByName(cLNbUstInfo));
-    static const QRegularExpression anyGroupDF(QStringLiteral("UST_GRP(\\d\\d)_DF"));
     const QString ownDF = QStringLiteral("UST_GRP") + TwoDigits(b) + QStringLiteral("_DF");
     for (TMBReg* reg : RegsOf(fdmKL)) {
         const QString& name = reg->Name();
         // The cheap tests first: this runs for every register and every relay tile.
         if (!LNbIsList(reg) || reg->RegTypeName() != u"lstsOffKLs") continue;
         if (reg->DataAr().isEmpty()) continue; // never read
-        if (name.contains(u"UST_GRP")) {
-            const QRegularExpressionMatch m = anyGroupDF.match(name);
-            if (m.hasMatch() && m.captured(1).toInt() != b) continue;
-        }
+        const std::optional<int> group = LNbDFGroup(name);
+        if (group && *group != b) continue;
         if (reg->DataToValue().Int != Relay) continue;
         if (!name.contains(ownDF)) {
             Lines << reg->Caption();

@@ -64,3 +64,26 @@ TEST(SysUtils, RoundGoesToEvenOnHalves)
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.value), c.expected) << c.value;
 }
+
+// Texts compare by code unit with only the ASCII letters folded: other letters keep their case, a
+// character between 'Z' and 'a' sorts after the letters, a prefix sorts first.
+TEST(SysUtils, CompareTextFoldsOnlyAsciiLetters)
+{
+    const struct
+    {
+        const char16_t* a;
+        const char16_t* b;
+        int order;
+    } cases[] = {
+        {u"", u"", 0},        {u"Grp1", u"gRP1", 0}, {u"grp1", u"grp2", -1}, {u"grp", u"GRP1", -1},
+        {u"GRP1", u"grp", 1}, {u"_", u"a", 1},       {u"[", u"z", 1},        {u"Группа", u"группа", -1},
+        {u"ÄB", u"äb", -1},   {u"", u"a", -1},
+    };
+    for (const auto& c : cases) {
+        const QString a = QString::fromUtf16(c.a);
+        const QString b = QString::fromUtf16(c.b);
+        EXPECT_EQ(CompareText(a, b), c.order) << a.toStdString() << " " << b.toStdString();
+        EXPECT_EQ(CompareText(b, a), -c.order) << a.toStdString() << " " << b.toStdString();
+        EXPECT_EQ(SameText(a, b), c.order == 0) << a.toStdString() << " " << b.toStdString();
+    }
+}

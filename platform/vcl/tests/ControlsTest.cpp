@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -182,6 +183,76 @@ TEST(Controls, PageControlShowsOnlyTheActiveSheet)
     delete s1;
     EXPECT_EQ(pgc->PageCount(), 1);
     EXPECT_EQ(pgc->ActivePage(), s0);
+}
+
+// The tab bar shows the captions and pictures of the pages whose tabs are visible, in page order, with
+// the active page's tab current (the first tab while no visible page is active), whatever changed.
+TEST(Controls, PageControlTabsFollowThePages)
+{
+    TForm form;
+    auto* pgc = new TPageControl(&form);
+    pgc->SetParent(&form);
+    form.show();
+    auto solid = [](QRgb c) {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(c);
+        return i;
+    };
+    pgc->SetImages({solid(qRgb(255, 0, 0)), solid(qRgb(0, 255, 0))});
+    TTabSheet* sheets[4];
+    for (int i = 0; i < 4; ++i) {
+        sheets[i] = new TTabSheet(&form);
+        sheets[i]->SetCaption(QStringLiteral("p%1").arg(i));
+        sheets[i]->SetPageControl(pgc);
+    }
+    // What the bar shows: "caption:picture", the picture as its colour's red part or "-" for none.
+    auto bar = [&] {
+        QStringList tabs;
+        for (int i = 0; i < pgc->TabBar()->count(); ++i) {
+            const QIcon icon = pgc->TabBar()->tabIcon(i);
+            tabs << pgc->TabBar()->tabText(i) + ":" +
+                        (icon.isNull() ? QStringLiteral("-")
+                                       : QString::number(qRed(icon.pixmap(8, 8).toImage().pixel(4, 4))));
+        }
+        return tabs.join(' ') + " @" + QString::number(pgc->TabBar()->currentIndex());
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        const char* shown;
+    } steps[] = {
+        {"built", [] {}, "p0:- p1:- p2:- p3:- @0"},
+        {"pictures",
+         [&] {
+             sheets[1]->SetImageIndex(0);
+             sheets[2]->SetImageIndex(1);
+         },
+         "p0:- p1:255 p2:0 p3:- @0"},
+        {"a picture out of range", [&] { sheets[3]->SetImageIndex(5); }, "p0:- p1:255 p2:0 p3:- @0"},
+        {"renamed", [&] { sheets[2]->SetCaption("two"); }, "p0:- p1:255 two:0 p3:- @0"},
+        {"active", [&] { pgc->SetActivePage(sheets[2]); }, "p0:- p1:255 two:0 p3:- @2"},
+        {"a tab hidden", [&] { sheets[1]->SetTabVisible(false); }, "p0:- two:0 p3:- @1"},
+        {"moved", [&] { sheets[0]->SetPageIndex(3); }, "two:0 p3:- p0:- @0"},
+        {"other pictures",
+         [&] {
+             pgc->SetImages({solid(qRgb(0, 0, 255)), solid(qRgb(128, 0, 0))});
+         },
+         "two:128 p3:- p0:- @0"},
+        {"picture taken away", [&] { sheets[2]->SetImageIndex(-1); }, "two:- p3:- p0:- @0"},
+        {"the active tab hidden", [&] { sheets[2]->SetTabVisible(false); }, "p3:- p0:- @0"},
+        {"shown again",
+         [&] {
+             sheets[1]->SetTabVisible(true);
+             sheets[2]->SetTabVisible(true);
+         },
+         "p1:0 two:- p3:- p0:- @1"},
+        {"removed", [&] { delete sheets[3]; }, "p1:0 two:- p0:- @1"},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(bar(), step.shown) << step.change;
+    }
 }
 
 // A page chosen from code once the control is shown is asked and told as a click; while the control is

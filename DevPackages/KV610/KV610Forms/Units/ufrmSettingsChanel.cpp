@@ -35,11 +35,14 @@ TfrmSettingsChanel::~TfrmSettingsChanel()
     DictionaryList.clear();
 }
 
+// Runs for every register mask of every group and stage: the numbers are only written when the mask
+// has their place.
 QString TfrmSettingsChanel::ExpandRegMask(const QString& Mask, int GroupIndex, int StageIndex)
 {
     QString name = Mask;
-    name.replace(QLatin1Char('!'), QStringLiteral("%1").arg(GroupIndex + 1, 2, 10, QLatin1Char('0')));
-    name.replace(QLatin1Char('%'), QString::number(StageIndex + 1));
+    if (name.contains(QLatin1Char('!')))
+        name.replace(QLatin1Char('!'), QString::number(GroupIndex + 1).rightJustified(2, QLatin1Char('0')));
+    if (name.contains(QLatin1Char('%'))) name.replace(QLatin1Char('%'), QString::number(StageIndex + 1));
     return name;
 }
 

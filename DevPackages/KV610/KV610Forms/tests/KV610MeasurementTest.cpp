@@ -292,8 +292,15 @@ TEST_F(KV610Measurement, TheEmulatedTabShowsItsWindowsFilled)
     TKV610Test_frmMeasurment* meas = w.frmTestMeas();
     ASSERT_NE(meas, nullptr);
     ASSERT_NE(meas->frmMDIWithBtn, nullptr);
+    // The page fills its windows on its first activation, which its page control's load timer starts.
     int windows = 0;
-    meas->frmMDIWithBtn->EnumChildForms([&](TForm*) { ++windows; });
+    ProcessEventsUntil(
+        [&] {
+            windows = 0;
+            meas->frmMDIWithBtn->EnumChildForms([&](TForm*) { ++windows; });
+            return windows == 6;
+        },
+        5000);
     EXPECT_EQ(windows, 6);
     ASSERT_EQ(meas->DIStatus->GroupList.size(), 4);
     EXPECT_EQ(meas->DIStatus->GroupList[0]->ChanelList.size(), 11);
