@@ -1,5 +1,6 @@
 #include "KV61RT/DB/Utils.h"
 
+#include "KV61RT/Lib/DBRowCache.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "SQLite.h"
 #include "TDataSet.h"
@@ -18,10 +19,12 @@ namespace KV61RT::DBUtils {
 bool IsTableColumn(TFDConnection* Connection, const QString& Table, const QString& Column)
 {
     if (!Connection || !Connection->Connected() || Column.isEmpty()) return false;
-    TSQLiteStatement st(Connection->Database(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
-    st.Bind(1, Table);
-    while (st.Step())
-        if (st.Column(0).toString().compare(Column, Qt::CaseInsensitive) == 0) return true;
+    // Asked before nearly every cluster query: the columns are read once per state of the file.
+    std::shared_ptr<TKV61RT_DBRowCache> holder;
+    const std::shared_ptr<const TDBRowSet> columns = TKV61RT_DBRowCache::ReadOnlyRows(
+        Connection, QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {Table}, holder);
+    for (const QVariantList& row : columns->Rows)
+        if (!row.isEmpty() && row.front().toString().compare(Column, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "KV61RT/Lib/DB.h"
 
 #include "KV61RT/DB/Utils.h"
+#include "KV61RT/Lib/DBRowCache.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/Libs.h"
@@ -56,8 +57,12 @@ QString Quoted(const QString& S)
 
 QVariant TDBRow::Value(const QString& Column) const
 {
-    const auto it = fCols.constFind(Column.toLower());
-    return it == fCols.constEnd() ? QVariant() : fSt.Column(*it);
+    // The names as the query spells them are listed too: most lookups need no lower-cased copy.
+    auto it = fCols.constFind(Column);
+    if (it == fCols.constEnd()) it = fCols.constFind(Column.toLower());
+    if (it == fCols.constEnd()) return QVariant();
+    if (fValues) return *it < fValues->size() ? fValues->at(*it) : QVariant();
+    return fSt->Column(*it);
 }
 
 TKV61RT_Lib_DB::TKV61RT_Lib_DB(QObject* AOwner) : TDataModule(AOwner)
@@ -119,7 +124,11 @@ void TKV61RT_Lib_DB::CheckConnection() const
 
 bool TKV61RT_Lib_DB::PrepareWrite()
 {
-    return fCon->Connected() && TKVPaths::MakeWritable(fCon);
+    if (!fCon->Connected() || !TKVPaths::MakeWritable(fCon)) return false;
+    // Rows read after the write come from the file again, whatever the journal mode does to its stamp.
+    TKV61RT_DBRowCache::Forget(fCon->Database().Path());
+    fRowCache.reset();
+    return true;
 }
 
 void TKV61RT_Lib_DB::ExecSQLAndEnumRec(const QString& SQL, const QVariantList& Params,
@@ -133,10 +142,22 @@ void TKV61RT_Lib_DB::ExecSQLAndEnumRec(const QString& SQL, const QVariantList& P
     BindValues(st, Params);
     QHash<QString, int> cols;
     for (int i = 0; i < st.ColumnCount(); ++i)
-        cols.insert(st.ColumnName(i).toLower(), i);
+        AddResultColumn(cols, st.ColumnName(i), i);
     const TDBRow row(st, cols);
     while (st.Step())
         Proc(row);
+}
+
+void TKV61RT_Lib_DB::EnumReadOnlyRows(const QString& SQL, const QVariantList& Params,
+                                      const TDBRowProc& Proc) const
+{
+    CheckConnection();
+    if (!Proc) return;
+    // The set is held here: a row handler may run further queries that store theirs.
+    const std::shared_ptr<const TDBRowSet> set =
+        TKV61RT_DBRowCache::ReadOnlyRows(fCon, SQL, Params, fRowCache);
+    for (const QVariantList& values : set->Rows)
+        Proc(TDBRow(values, set->Columns));
 }
 
 // --- settings store -------------------------------------------------------------------------
@@ -196,10 +217,19 @@ QString TKV61RT_Lib_DB::GetClusterFieldValue(const QString& ClusterName, const Q
 {
     if (!fCon->Connected()) return {};
     const QString column = DBUtils::CheckedColumn(fCon, QStringLiteral("tblAdresMap"), FieldName);
-    return fCon
-        ->ExecSQLScalar(QStringLiteral("SELECT %1 FROM tblAdresMap WHERE Name = ?1").arg(column),
-                        {ClusterName})
-        .toString();
+    const QString sql = QStringLiteral("SELECT %1 FROM tblAdresMap WHERE Name = ?1").arg(column);
+    // Where a cluster lies and how it is read never change; its images do.
+    static const QStringList layout = {QStringLiteral("Adres"), QStringLiteral("Length"),
+                                       QStringLiteral("MBInfoName"), QStringLiteral("TypeName")};
+    if (!layout.contains(FieldName, Qt::CaseInsensitive))
+        return fCon->ExecSQLScalar(sql, {ClusterName}).toString();
+    QString value;
+    bool first = true;
+    EnumReadOnlyRows(sql, {ClusterName}, [&](const TDBRow& Row) {
+        if (first) value = Row.Value(FieldName).toString();
+        first = false;
+    });
+    return value;
 }
 
 QString TKV61RT_Lib_DB::GetMBInfoName(const QString& ClusterName) const
@@ -405,7 +435,7 @@ QString TKV61RT_Lib_DB::ApplyClusterNameToSQLText(const QString& ClusterName) co
                      QStringLiteral("ParentName = ") + uKV61RTLibDB_impl::Quoted(ClusterName));
 }
 
-std::vector<TDataLine> TKV61RT_Lib_DB::QueryStructure(const TStructFilter& Filter)
+std::shared_ptr<const TDataLines> TKV61RT_Lib_DB::QueryStructure(const TStructFilter& Filter)
 {
     CheckConnection();
     if (!uKV61RTLibDB_impl::cStructColumns.contains(Filter.Column))
@@ -414,8 +444,13 @@ std::vector<TDataLine> TKV61RT_Lib_DB::QueryStructure(const TStructFilter& Filte
     fLastSqlText = StructureQueryText(false);
     QString sql = StructureQueryText(true);
     sql.replace(QStringLiteral("$FLT"), QLatin1Char('"') + Filter.Column + QStringLiteral("\" = :FLT"));
-    std::vector<TDataLine> rows;
-    ExecSQLAndEnumRec(sql, CaptionLangParams() << Filter.Value, [&](const TDBRow& r) {
+    const QVariantList params = CaptionLangParams() << Filter.Value;
+    fRowCache = TKV61RT_DBRowCache::ForConnection(fCon);
+    const QString key = fRowCache ? TKV61RT_DBRowCache::QueryKey(sql, params) : QString();
+    if (fRowCache)
+        if (std::shared_ptr<const TDataLines> kept = fRowCache->FindLines(key)) return kept;
+    auto rows = std::make_shared<TDataLines>();
+    ExecSQLAndEnumRec(sql, params, [&](const TDBRow& r) {
         TDataLine d;
         d.Name = r.Str(QStringLiteral("Name"));
         d.ParentName = r.Str(QStringLiteral("ParentName"));
@@ -432,8 +467,9 @@ std::vector<TDataLine> TKV61RT_Lib_DB::QueryStructure(const TStructFilter& Filte
         d.Description = r.Str(QStringLiteral("Description"));
         d.NumFormat = r.Str(QStringLiteral("NumFormat"));
         d.MBInfoName = r.Str(QStringLiteral("MBInfoName"));
-        rows.push_back(std::move(d));
+        rows->push_back(std::move(d));
     });
+    if (fRowCache) fRowCache->StoreLines(key, rows);
     return rows;
 }
 
@@ -445,7 +481,7 @@ struct TKV61RT_Lib_DB::TWalk
     TIntProgressEvent Progress;
     QStringList Chain; // structure types being walked, outermost first
     // The rows of each structure type met in this fill: a repeated element reads its type once.
-    QHash<QString, std::vector<TDataLine>> Rows;
+    QHash<QString, std::shared_ptr<const TDataLines>> Rows;
 };
 
 void TKV61RT_Lib_DB::FillCluster(TCluster* Cluster, TRegTypeLib* RegTypeLib, TMBInfoLib* MBInfoLib,
@@ -457,7 +493,8 @@ void TKV61RT_Lib_DB::FillCluster(TCluster* Cluster, TRegTypeLib* RegTypeLib, TMB
         throw TKV61RT_Exception(this, QStringLiteral("Cluster has no structure: ") + Cluster->objectName());
     const TStructFilter filter =
         Filter.value_or(TStructFilter{QStringLiteral("ParentName"), Cluster->objectName()});
-    const std::vector<TDataLine> rows = QueryStructure(filter);
+    const std::shared_ptr<const TDataLines> kept = QueryStructure(filter);
+    const TDataLines& rows = *kept;
     if (rows.empty()) return;
     TMBInfo* mb = MBInfoLib->Find(rows.front().MBInfoName);
     if (!mb)
@@ -529,8 +566,8 @@ void TKV61RT_Lib_DB::AddElement(TWalk& W, const TDataLine& Row, const QString& P
     auto rows = W.Rows.constFind(Row.TypeName);
     if (rows == W.Rows.constEnd())
         rows = W.Rows.insert(Row.TypeName, QueryStructure({QStringLiteral("ParentType"), Row.TypeName}));
-    const std::vector<TDataLine> children = *rows; // a copy: the walk below may add to the cache
-    WalkRows(W, children, name, Offset);
+    const std::shared_ptr<const TDataLines> children = *rows; // held: the walk below may add to the cache
+    WalkRows(W, *children, name, Offset);
     W.Chain.pop_back();
     rec.Size = Offset - rec.Offset;
     W.Cluster->AddBaseInfoRec(name, rec);
@@ -619,19 +656,19 @@ TRegTypeNumber* TKV61RT_Lib_DB::LoadTypeNumberInfo(const QString& TypeName, TReg
     auto* type = new TRegTypeNumber(TypeName);
     RegTypeLib->AddItem(type);
     int rows = 0;
-    ExecSQLAndEnumRec(QStringLiteral("SELECT * FROM tblTypeNumber WHERE Name = :TypeNumberName"), {TypeName},
-                      [&](const TDBRow& r) {
-                          if (++rows > 1)
-                              throw TKV61RT_Exception(this, QStringLiteral("Number data type not alone: ") +
-                                                                uKV61RTLibDB_impl::Quoted(TypeName));
-                          type->Init(r.Value(QStringLiteral("MinValue")).toDouble(),
-                                     r.Value(QStringLiteral("MaxValue")).toDouble(),
-                                     quint8(r.Int(QStringLiteral("IntPart"))),
-                                     quint8(r.Int(QStringLiteral("RealPart"))),
-                                     r.Value(QStringLiteral("Step")).toDouble(),
-                                     r.Value(QStringLiteral("Multiplier")).toDouble(),
-                                     r.Int(QStringLiteral("ExtraKey")), r.Str(QStringLiteral("Format")));
-                      });
+    EnumReadOnlyRows(QStringLiteral("SELECT * FROM tblTypeNumber WHERE Name = :TypeNumberName"), {TypeName},
+                     [&](const TDBRow& r) {
+                         if (++rows > 1)
+                             throw TKV61RT_Exception(this, QStringLiteral("Number data type not alone: ") +
+                                                               uKV61RTLibDB_impl::Quoted(TypeName));
+                         type->Init(r.Value(QStringLiteral("MinValue")).toDouble(),
+                                    r.Value(QStringLiteral("MaxValue")).toDouble(),
+                                    quint8(r.Int(QStringLiteral("IntPart"))),
+                                    quint8(r.Int(QStringLiteral("RealPart"))),
+                                    r.Value(QStringLiteral("Step")).toDouble(),
+                                    r.Value(QStringLiteral("Multiplier")).toDouble(),
+                                    r.Int(QStringLiteral("ExtraKey")), r.Str(QStringLiteral("Format")));
+                     });
     return type;
 }
 
@@ -648,7 +685,7 @@ TRegTypeList* TKV61RT_Lib_DB::LoadTypeListInfo(const QString& TypeName, TRegType
                        " LEFT JOIN tblCaptions ON (tblTypeList.CaptionName = tblCaptions.Name)"
                        " WHERE (tblTypeList.Name = :TypeName)") +
         CaptionLangSQL() + QStringLiteral(" ORDER BY tblTypeList.Value");
-    ExecSQLAndEnumRec(sql, QVariantList{TypeName} + CaptionLangParams(), [&](const TDBRow& r) {
+    EnumReadOnlyRows(sql, QVariantList{TypeName} + CaptionLangParams(), [&](const TDBRow& r) {
         auto* item = new TListInfo;
         item->Value = quint32(r.Value(QStringLiteral("Value")).toLongLong());
         item->Caption.Init(r.Str(QStringLiteral("Caption")), r.Str(QStringLiteral("Description")),
@@ -679,7 +716,7 @@ TRegTypeBinary* TKV61RT_Lib_DB::LoadTypeBinaryInfo(const QString& TypeName, TReg
         int Number;
     };
     std::vector<TBitRow> bits;
-    ExecSQLAndEnumRec(sql, QVariantList{TypeName} + CaptionLangParams(), [&](const TDBRow& r) {
+    EnumReadOnlyRows(sql, QVariantList{TypeName} + CaptionLangParams(), [&](const TDBRow& r) {
         bits.push_back({r.Str(QStringLiteral("BitName")), r.Str(QStringLiteral("ListName")),
                         r.Str(QStringLiteral("Caption")), r.Str(QStringLiteral("Description")),
                         r.Str(QStringLiteral("CaptionName")), r.Int(QStringLiteral("BitNumber"))});

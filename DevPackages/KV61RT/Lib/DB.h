@@ -6,6 +6,7 @@
 
 #include "Classes.h"
 #include "DynArrays.h"
+#include "KV61RT/Lib/DBRowCache.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 
 #include <QHash>
@@ -49,26 +50,6 @@ struct TKV61RT_Lib_DB_FieldNames
     QString DefaultData_FieldName = QStringLiteral("DefaultData");
 };
 
-// One row of the structure query.
-struct TDataLine
-{
-    QString Name;
-    QString ParentName;
-    QString TypeName;
-    QString ParentType;
-    int ItemNumber = 0;
-    QString DataType;
-    int Count = 1;
-    int Offset = 0;
-    int LengthInByte = 0;
-    int NameFirstIndex = 0;
-    QString Caption;
-    QString CaptionName;
-    QString Description;
-    QString NumFormat;
-    QString MBInfoName;
-};
-
 // A condition "Column = Value" of the structure query; the column must be one the query returns.
 struct TStructFilter
 {
@@ -76,17 +57,19 @@ struct TStructFilter
     QVariant Value;
 };
 
-// The current row of a statement, read by column name.
+// The current row of a statement, or a row kept from an earlier run of the query, read by column name.
 class TDBRow
 {
 public:
-    TDBRow(const TSQLiteStatement& St, const QHash<QString, int>& Cols) : fSt(St), fCols(Cols) {}
+    TDBRow(const TSQLiteStatement& St, const QHash<QString, int>& Cols) : fSt(&St), fCols(Cols) {}
+    TDBRow(const QVariantList& Values, const QHash<QString, int>& Cols) : fValues(&Values), fCols(Cols) {}
     QVariant Value(const QString& Column) const;
     QString Str(const QString& Column) const { return Value(Column).toString(); }
     int Int(const QString& Column) const { return Value(Column).toInt(); }
 
 private:
-    const TSQLiteStatement& fSt;
+    const TSQLiteStatement* fSt = nullptr;
+    const QVariantList* fValues = nullptr;
     const QHash<QString, int>& fCols;
 };
 
@@ -171,6 +154,9 @@ public:
 
     // Raises "No connection to KV61RT global DB" when closed; Proc sees every row.
     void ExecSQLAndEnumRec(const QString& SQL, const QVariantList& Params, const TDBRowProc& Proc) const;
+    // The same for a query over the tables the program never writes (structures, types, cluster
+    // addresses): its rows are read once per file state and shared with every module over the file.
+    void EnumReadOnlyRows(const QString& SQL, const QVariantList& Params, const TDBRowProc& Proc) const;
 
     // Binary values of tblBinData under "Section\Key".
     // The value's bytes into or from Stream: the byte count, -1 without a row.
@@ -208,6 +194,8 @@ protected:
     QString fLangIdent;
     QString fLastSqlText;
     int fChildIndex = 0;
+    // The row cache of the file last read; keeps it alive while this module is open.
+    mutable std::shared_ptr<TKV61RT_DBRowCache> fRowCache;
     TKV61RT_Lib_DB_FieldNames fDB_FieldNames;
     TKV61RT_CaptionRule fCaptionRule;
 
@@ -215,7 +203,7 @@ private:
     // The structure query; BindLang puts a parameter where the display text quotes the language.
     QString StructureQueryText(bool BindLang) const;
     struct TWalk;
-    std::vector<TDataLine> QueryStructure(const TStructFilter& Filter);
+    std::shared_ptr<const TDataLines> QueryStructure(const TStructFilter& Filter);
     void WalkRows(TWalk& W, const std::vector<TDataLine>& Rows, const QString& Prefix, int& Offset);
     void AddElement(TWalk& W, const TDataLine& Row, const QString& Prefix, int Number, int& Offset);
     void AddTypedElement(TWalk& W, const TDataLine& Row, const QString& Name, const TDataCaption& Caption,

@@ -153,7 +153,8 @@ TEST_F(KV61RTDBFolders, TypeLoadingErrorsAndReuse)
     KV61RT::TCluster* ust = NewCluster("MapSetingsB_UST");
     const int before = numberQueries;
     db->FillCluster(ust, &fresh, &MBInfoLib);
-    EXPECT_EQ(numberQueries - before, 4); // tnCurrent, tnTime, tnShift, tnRatio; tnByte is in the library
+    // tnTime, tnShift, tnRatio; tnByte is in the library, and the rows of tnCurrent were read above.
+    EXPECT_EQ(numberQueries - before, 3);
 }
 
 TEST_F(KV61RTDBFolders, StructureContainingItselfIsRefused)
@@ -335,4 +336,124 @@ TEST_F(KV61RTDBFolders, BlobRangesOfADataSet)
     EXPECT_EQ(KV61RT::DBUtils::ReadBytesFromDataSet(&q, "Value", back, 10, 4), -1);
     EXPECT_EQ(KV61RTShell(TestDB(), "SELECT hex(Value) FROM tblBinData WHERE Section = 'T';"),
               QStringList({"000102030405060701020304"}));
+}
+
+namespace {
+
+// A cluster filled by a module into libraries of its own, as one device map holds them.
+struct KV61RTBuiltCluster
+{
+    KV61RT::TStructurLib Structurs;
+    KV61RT::TRegTypeLib Types;
+    KV61RT::TClusterLib Clusters;
+    KV61RT::TCluster* Cluster = nullptr;
+
+    KV61RTBuiltCluster(KV61RT::TKV61RT_Lib_DB& DB, KV61RT::TMBInfoLib& MBInfoLib, const QString& Name)
+    {
+        Cluster = new KV61RT::TCluster;
+        Cluster->setObjectName(Name);
+        Cluster->SetStructur(Structurs.CreateItem(Name));
+        Clusters.AddItem(Cluster);
+        DB.FillCluster(Cluster, &Types, &MBInfoLib);
+    }
+    QString Caption(const QString& RegName) const
+    {
+        KV61RT::TRegInfo* info = nullptr;
+        return Cluster->Structur()->TryGetRegByName(RegName, info) ? info->Caption().GetCaption() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(KV61RTDBFolders, ModulesOverOneFileShareTheRowsButNotWhatTheyBuild)
+{
+    auto first = OpenTestDB();
+    auto second = OpenTestDB();
+    int reads = 0;
+    second->Connection()->SetOnTrace([&](const QString& sql) {
+        if (sql.contains("tblStructure") || sql.contains("tblType") || sql.contains("tblAdresMap") ||
+            sql.contains("pragma_table_info"))
+            ++reads;
+    });
+    KV61RTBuiltCluster a(*first, MBInfoLib, "MapSetingsB_UST");
+    EXPECT_EQ(first->GetClusterAddress("MapSetingsB_UST"), 0x2000);
+    EXPECT_EQ(second->GetClusterAddress("MapSetingsB_UST"), 0x2000);
+    KV61RTBuiltCluster b(*second, MBInfoLib, "MapSetingsB_UST");
+    EXPECT_EQ(reads, 0);
+    ASSERT_EQ(b.Cluster->Structur()->List().size(), 19u);
+    EXPECT_EQ(b.Caption("CGroup"), "Активная группа");
+
+    // Each map's structures and types are its own: a caption one window changes stays in its map.
+    EXPECT_NE(a.Types.Dic.value("tlGroup"), b.Types.Dic.value("tlGroup"));
+    KV61RT::TRegInfo* info = nullptr;
+    ASSERT_TRUE(a.Cluster->Structur()->TryGetRegByName("CGroup", info));
+    info->Caption().Init("Changed in one window", {}, "capCGroup");
+    EXPECT_EQ(b.Caption("CGroup"), "Активная группа");
+    EXPECT_EQ(KV61RTBuiltCluster(*second, MBInfoLib, "MapSetingsB_UST").Caption("CGroup"), "Активная группа");
+}
+
+TEST_F(KV61RTDBFolders, AChangedFileIsReadAgain)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(KV61RT::TKV61RT_Lib_DB& DB)> Change;
+        std::function<void(KV61RT::TKV61RT_Lib_DB& DB, const KV61RTBuiltCluster& Built)> Check;
+    } cases[] = {
+        {"a caption, by another connection",
+         [&](auto&) {
+             KV61RTExec(TestDB(), "UPDATE tblCaptions SET Value = 'Группа' WHERE Name = 'capCGroup';");
+         },
+         [](auto&, const auto& Built) { EXPECT_EQ(Built.Caption("CGroup"), "Группа"); }},
+        {"a caption, twice by the module itself",
+         [&](auto& DB) {
+             // The first write moves the module to the data folder's copy, the second writes there again.
+             EXPECT_EQ(DB.SaveCaptionData({"capCGroup=Первая"}, "Ru"), 1);
+             EXPECT_EQ(KV61RTBuiltCluster(DB, MBInfoLib, "MapSetingsB_UST").Caption("CGroup"), "Первая");
+             EXPECT_EQ(DB.SaveCaptionData({"capCGroup=Своя"}, "Ru"), 1);
+         },
+         [](auto&, const auto& Built) { EXPECT_EQ(Built.Caption("CGroup"), "Своя"); }},
+        {"an element's length",
+         [&](auto&) {
+             KV61RTExec(TestDB(), "UPDATE tblStructure SET LengthInByte = 2 WHERE Name = 'CGroup';");
+         },
+         [](auto&, const auto& Built) {
+             KV61RT::TRegInfo* info = nullptr;
+             ASSERT_TRUE(Built.Cluster->Structur()->TryGetRegByName("CGroup", info));
+             EXPECT_EQ(info->Count(), 2u);
+         }},
+        {"a list's values",
+         [&](auto&) { KV61RTExec(TestDB(), "INSERT INTO tblTypeList VALUES ('tlGroup', 9, 'capGroup1');"); },
+         [](auto&, const auto& Built) {
+             auto* list = dynamic_cast<KV61RT::TRegTypeList*>(Built.Types.Dic.value("tlGroup"));
+             ASSERT_NE(list, nullptr);
+             EXPECT_NE(list->FindValue(9), nullptr);
+         }},
+        {"a cluster's address and a new column",
+         [&](auto&) {
+             KV61RTExec(TestDB(), "UPDATE tblAdresMap SET Adres = 12288 WHERE Name = 'MapSetingsB_UST';"
+                                  "ALTER TABLE tblAdresMap ADD COLUMN Extra INTEGER;");
+         },
+         [](auto& DB, auto&) {
+             EXPECT_EQ(DB.GetClusterAddress("MapSetingsB_UST"), 0x3000);
+             EXPECT_TRUE(KV61RT::DBUtils::IsTableColumn(DB.Connection(), "tblAdresMap", "Extra"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(QFile::remove(TestDB()));
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, TestDB()));
+        // The module stays open over the change, holding the rows it read before.
+        auto db = OpenTestDB();
+        KV61RTBuiltCluster before(*db, MBInfoLib, "MapSetingsB_UST");
+        EXPECT_EQ(db->GetClusterAddress("MapSetingsB_UST"), 0x2000);
+        EXPECT_FALSE(KV61RT::DBUtils::IsTableColumn(db->Connection(), "tblAdresMap", "Extra"));
+        c.Change(*db);
+        c.Check(*db, KV61RTBuiltCluster(*db, MBInfoLib, "MapSetingsB_UST"));
+        // A module opened afterwards, over the file the first one now uses (its own write made it the data
+        // folder's copy).
+        std::unique_ptr<KV61RT::TKV61RT_Lib_DB> other(KV61RT::NewKV61RTDB<KV61RT::TKV61RT_Lib_DB>());
+        other->InitDB(db->GetDBPath());
+        c.Check(*other, KV61RTBuiltCluster(*other, MBInfoLib, "MapSetingsB_UST"));
+    }
 }
