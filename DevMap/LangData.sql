@@ -639,5 +639,13 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Конфигурации', 0, 0, 'Конфігурації', 'Configurations'),
     ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
     ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
+
+-- What the windows show over a line only: the tool tips of the device tool bar the main window takes in,
+-- the window of a relay that answered with an error.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Обновить информацию на открытой вкладке', 0, 0, 'Оновити інформацію на відкритій вкладці',
+     'Refresh the open tab'),
+    ('Разрешение изменения уставок', 0, 0, 'Дозвіл зміни уставок', 'Permission to change the settings'),
+    ('Ошибка ответа устройства', 0, 0, 'Помилка відповіді пристрою', 'Device reply error');
 COMMIT;
 VACUUM;
