@@ -704,5 +704,9 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Ускорение ЗНЗ', 0, 0, 'Прискорення ЗНЗ', 'EF acceleration'),
     ('Ускорение МТЗ', 0, 0, 'Прискорення МСЗ', 'OC acceleration'),
     ('Ускорение ОБР', 0, 0, 'Прискорення ОБР', 'BC acceleration');
+
+-- The part of a KV61RT event record that holds the states of the inputs and relays.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Входы и реле', 0, 0, 'Входи і реле', 'Inputs and relays');
 COMMIT;
 VACUUM;

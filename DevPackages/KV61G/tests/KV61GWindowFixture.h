@@ -9,8 +9,8 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "MessageBoxService.h"
 #include "ModalDriver.h"
 #include "SQLite.h"
@@ -146,7 +146,8 @@ protected:
     // The password the relay of W keeps in its user area, as the password window expects it.
     static QString RelayPassword(KV61GDemo::TKV61G_TestForm* W)
     {
-        KV61RT::TRegWithData* reg = W && W->Map() ? W->Map()->RegDataByCustomPath("EEPROM_User\\PSW") : nullptr;
+        KV61RT::TRegWithData* reg =
+            W && W->Map() ? W->Map()->RegDataByCustomPath("EEPROM_User\\PSW") : nullptr;
         return reg ? QString::asprintf("%.5d", reg->SafeValue().toInt()) : QString();
     }
     template <class T = QObject> T* Find(const QString& Name) const

@@ -148,7 +148,8 @@ void TKV61RT_DateTimeEdit::Init(TKV61RT_Dev_Map* Map, const TDateTimeResizeProc&
     // The text in the program's language, the Russian one where the database has none for it.
     const auto message = [global](const QString& Key) {
         if (!global) return QString();
-        const QString own = global->GetStorageStrValue(QStringLiteral("Messages.") + ProgLanguage.Ident + u'\\' + Key);
+        const QString own =
+            global->GetStorageStrValue(QStringLiteral("Messages.") + ProgLanguage.Ident + u'\\' + Key);
         return own.isEmpty() ? global->GetStorageStrValue(QStringLiteral("Messages.Ru\\") + Key) : own;
     };
     fNoDateStr = message(QStringLiteral("NoDate"));

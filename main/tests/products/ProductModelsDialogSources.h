@@ -153,7 +153,8 @@ inline QString RowKind(QAbstractItemView* View, const QModelIndex& Index)
     int depth = 0;
     for (QModelIndex p = Index.parent(); p.isValid(); p = p.parent())
         ++depth;
-    QString kind = QStringLiteral("%1 %2|").arg(depth).arg(model->hasChildren(Index.siblingAtColumn(0)) ? 1 : 0);
+    QString kind =
+        QStringLiteral("%1 %2|").arg(depth).arg(model->hasChildren(Index.siblingAtColumn(0)) ? 1 : 0);
     static const QRegularExpression values(QStringLiteral("[\\d.,:;/\\-+\\s]+"));
     for (int c = 0; c < model->columnCount(Index.parent()); ++c)
         kind += model->index(Index.row(), c, Index.parent()).data().toString().remove(values) + u'|';
@@ -172,7 +173,8 @@ inline QList<QPersistentModelIndex> RowsOfEachKind(QAbstractItemView* View, int 
     QSet<QString> kinds;
     std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& Parent) {
         const auto* tree = qobject_cast<QTreeView*>(View);
-        for (int r = Parent.isValid() ? 0 : first.row(); r < model->rowCount(Parent) && rows.size() < Max; ++r) {
+        for (int r = Parent.isValid() ? 0 : first.row(); r < model->rowCount(Parent) && rows.size() < Max;
+             ++r) {
             const QModelIndex index = model->index(r, Parent.isValid() ? 0 : first.column(), Parent);
             if (tree && tree->isRowHidden(r, Parent)) continue;
             const QString kind = RowKind(View, index);
@@ -243,6 +245,8 @@ public:
     {
         using namespace DialogSources_impl;
         for (const QPointer<QAbstractItemView>& view : Views(Page, Own)) {
+            // An earlier double click may have rebuilt the page (a record's grids made anew).
+            if (!view || !view->isVisible()) continue;
             const QList<QPersistentModelIndex> rows = RowsOfEachKind(view);
             for (int i = 0; i < rows.size() && view && view->isVisible(); ++i) {
                 // A row an earlier double click removed (the list read anew) is left.

@@ -3,10 +3,12 @@
 // inside it) is shown, every node of its trees selected, each button of a page pressed (the dialogs, menus,
 // file dialogs and windows it opens read and closed again) and each view a page keeps hidden for another
 // mode of the relay shown in turn, the context menu of each grid, tree and list opened on its first row and
-// each of its commands chosen, that row double-clicked, the drop-down lists of the grids' in-place editors
-// read, and, once the window's access is taken with its own command, every other command of its menus and
-// tool bars given and the buttons that waited for the access pressed (every question on these ways answered
-// "no"), and every text the window then shows is checked against the language:
+// each of its commands chosen, one row of each kind double-clicked, the drop-down lists of the grids'
+// in-place editors read, and, once the window's access is taken with its own command, every other command of
+// its menus and tool bars given and the buttons that waited for the access pressed (every question on these
+// ways answered "no"), and every text the window then shows is checked against the language. One relay of
+// each family is walked over a line too, with the main window, and once more after the relay stopped
+// answering. The rules:
 // under English no Cyrillic letter, under Ukrainian no letter only Russian has and no Russian word the word
 // table translates, under Russian no text left empty or showing a key. Each finding names model, tab and
 // widget.
@@ -267,7 +269,8 @@ private:
         for (int i = 0; i < Pages->PageCount() && fWindow; ++i) {
             QPointer<TTabSheet> sheet = Pages->Pages(i);
             if (!sheet->TabVisible()) continue;
-            const QString path = Path + u'/' + (sheet->objectName().isEmpty() ? QString::number(i) : sheet->objectName());
+            const QString path =
+                Path + u'/' + (sheet->objectName().isEmpty() ? QString::number(i) : sheet->objectName());
             WaitUntilIdle();
             Press([&] { Pages->TabBar()->setCurrentIndex(sheet->TabIndex()); }, path);
             if (!fWindow || !sheet || !sheet->isVisible()) continue;
@@ -730,10 +733,11 @@ struct TLineRelay
     const char* Family;   // of the simulator
     int Slave;
 };
-const TLineRelay cLineRelays[] = {
-    {"KV61RT-JR6-N4", "KV61RT/71EBA52C.db", "KV61RT", 1}, {"KV61G-Y6", "KV61RT/F39EDC62.db", "KV61RT", 1},
-    {"KV61-RK5", "KV61/KV61_RK5.db", "KV61", 5},          {"KV610-W4", "KV610/KV610_W4.db", "KV610", 1},
-    {"KV24-SQ", "KV24/KV24_SQZ.db", "KV24", 1}};
+const TLineRelay cLineRelays[] = {{"KV61RT-JR6-N4", "KV61RT/71EBA52C.db", "KV61RT", 1},
+                                  {"KV61G-Y6", "KV61RT/F39EDC62.db", "KV61RT", 1},
+                                  {"KV61-RK5", "KV61/KV61_RK5.db", "KV61", 5},
+                                  {"KV610-W4", "KV610/KV610_W4.db", "KV610", 1},
+                                  {"KV24-SQ", "KV24/KV24_SQZ.db", "KV24", 1}};
 
 // The title a KV61-family window takes from the relay over a line: its address, then its name, serial
 // number, feeder and station as the relay reports them ("5. KV61-RK5_21431120_Ф-12_Б-3"), which are data.
@@ -764,7 +768,8 @@ protected:
         }
         const QString family = QString::fromLatin1(R.Family);
         const QString copy = this->fData.filePath(QStringLiteral("relay%1.db").arg(++fRelays));
-        if (!QFile::copy(scantest::ProductDevMap() + u'/' + QString::fromLatin1(R.Database), copy)) return nullptr;
+        if (!QFile::copy(scantest::ProductDevMap() + u'/' + QString::fromLatin1(R.Database), copy))
+            return nullptr;
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         QStringList databases{copy};
         QJsonObject scenario;
@@ -778,7 +783,8 @@ protected:
         else
             extra = {QStringLiteral("--family"), family};
         fSlave = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(databases, scenario, this->fData.path(), extra);
+        TPtyModbusSlave::TOptions options =
+            TPtyModbusSlave::RelaySimOptions(databases, scenario, this->fData.path(), extra);
         options.SlaveAddress = R.Slave;
         if (!fSlave->Start(options)) {
             ADD_FAILURE() << fSlave->Error().toStdString();
@@ -803,7 +809,8 @@ protected:
             return window && (window->findChild<KV61RT::TfrmTreeBig*>() || window->findChild<TfrmMainPgc*>());
         });
         scantest::WaitQuiet(window, true, 10000);
-        scantest::WaitFor(10000, [&] { return window && window->isEnabled() && !QApplication::activeModalWidget(); });
+        scantest::WaitFor(
+            10000, [&] { return window && window->isEnabled() && !QApplication::activeModalWidget(); });
         return window;
     }
 
