@@ -639,5 +639,74 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Конфигурации', 0, 0, 'Конфігурації', 'Configurations'),
     ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
     ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
+
+-- What the windows show over a line only: the tool tips of the device tool bar the main window takes in,
+-- the window of a relay that answered with an error.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Обновить информацию на открытой вкладке', 0, 0, 'Оновити інформацію на відкритій вкладці',
+     'Refresh the open tab'),
+    ('Разрешение изменения уставок', 0, 0, 'Дозвіл зміни уставок', 'Permission to change the settings'),
+    ('Ошибка ответа устройства', 0, 0, 'Помилка відповіді пристрою', 'Device reply error');
+
+-- The box captions of the configuration lists' items (inputs, LEDs, logs, oscillograph) of the KV610-family
+-- model tables beyond their first item.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Блокировка АПВ', 0, 0, 'Блокування АПВ', 'AR blocking'),
+    ('Блокировка ЗН', 0, 0, 'Блокування ЗН', 'VP blocking'),
+    ('Блокировка ЗНЗ', 0, 0, 'Блокування ЗНЗ', 'EF blocking'),
+    ('Блокировка ЗЧ', 0, 0, 'Блокування ЗЧ', 'FP blocking'),
+    ('Блокировка МТЗ', 0, 0, 'Блокування МСЗ', 'OC blocking'),
+    ('Блокировка ОБР', 0, 0, 'Блокування ОБР', 'BC blocking'),
+    ('Блокировка ТУ', 0, 0, 'Блокування ТК', 'RC blocking'),
+    ('Блокировка УРОВ', 0, 0, 'Блокування ПРВВ', 'CBF blocking'),
+    ('Возврат ЗЧ', 0, 0, 'Повернення ЗЧ', 'FP reset'),
+    ('Имена АПВ', 0, 0, 'Імена АПВ', 'AR names'),
+    ('Имена АЧР', 0, 0, 'Імена АЧР', 'UFLS names'),
+    ('Имена Д.Ф.', 0, 0, 'Імена Д.Ф.', 'LF names'),
+    ('Имена ЗН', 0, 0, 'Імена ЗН', 'VP names'),
+    ('Имена ЗНЗ', 0, 0, 'Імена ЗНЗ', 'EF names'),
+    ('Имена ЗЧ', 0, 0, 'Імена ЗЧ', 'FP names'),
+    ('Имена МТЗ', 0, 0, 'Імена МСЗ', 'OC names'),
+    ('Имена ОБР', 0, 0, 'Імена ОБР', 'BC names'),
+    ('Имена ОЗ', 0, 0, 'Імена ОЗ', 'DZ names'),
+    ('Имена УРОВ', 0, 0, 'Імена ПРВВ', 'CBF names'),
+    ('Имена ЧАПВ', 0, 0, 'Імена ЧАПВ', 'FAR names'),
+    ('Плата DI1', 0, 0, 'Плата DI1', 'DI1 board'),
+    ('Плата DI2', 0, 0, 'Плата DI2', 'DI2 board'),
+    ('Плата DI3', 0, 0, 'Плата DI3', 'DI3 board'),
+    ('Плата DI4', 0, 0, 'Плата DI4', 'DI4 board'),
+    ('Пуск БНН', 0, 0, 'Пуск БНН', 'VTS start'),
+    ('Пуск Д.Ф.', 0, 0, 'Пуск Д.Ф.', 'LF start'),
+    ('Пуск ЗН', 0, 0, 'Пуск ЗН', 'VP start'),
+    ('Пуск ЗНЗ', 0, 0, 'Пуск ЗНЗ', 'EF start'),
+    ('Пуск ЗЧ', 0, 0, 'Пуск ЗЧ', 'FP start'),
+    ('Пуск МТЗ', 0, 0, 'Пуск МСЗ', 'OC start'),
+    ('Пуск ОБР', 0, 0, 'Пуск ОБР', 'BC start'),
+    ('Пуск УРОВ', 0, 0, 'Пуск ПРВВ', 'CBF start'),
+    ('Работа АПВ', 0, 0, 'Робота АПВ', 'AR operation'),
+    ('Работа АЧР', 0, 0, 'Робота АЧР', 'UFLS operation'),
+    ('Работа Д.Ф.', 0, 0, 'Робота Д.Ф.', 'LF operation'),
+    ('Работа ЗН', 0, 0, 'Робота ЗН', 'VP operation'),
+    ('Работа ЗН с ускр.', 0, 0, 'Робота ЗН з приск.', 'VP operation with accel.'),
+    ('Работа ЗНЗ', 0, 0, 'Робота ЗНЗ', 'EF operation'),
+    ('Работа ЗНЗ с ускр.', 0, 0, 'Робота ЗНЗ з приск.', 'EF operation with accel.'),
+    ('Работа ЗЧ', 0, 0, 'Робота ЗЧ', 'FP operation'),
+    ('Работа КС', 0, 0, 'Робота КС', 'SC operation'),
+    ('Работа МТЗ', 0, 0, 'Робота МСЗ', 'OC operation'),
+    ('Работа МТЗ с ускр.', 0, 0, 'Робота МСЗ з приск.', 'OC operation with accel.'),
+    ('Работа ОБР', 0, 0, 'Робота ОБР', 'BC operation'),
+    ('Работа ОБР с ускр.', 0, 0, 'Робота ОБР з приск.', 'BC operation with accel.'),
+    ('Работа УРОВ', 0, 0, 'Робота ПРВВ', 'CBF operation'),
+    ('Работа ЧАПВ', 0, 0, 'Робота ЧАПВ', 'FAR operation'),
+    ('Сигналы выключателя', 0, 0, 'Сигнали вимикача', 'Breaker signals'),
+    ('Срабатывание блокировок', 0, 0, 'Спрацювання блокувань', 'Blocking operations'),
+    ('Ускорение ЗН', 0, 0, 'Прискорення ЗН', 'VP acceleration'),
+    ('Ускорение ЗНЗ', 0, 0, 'Прискорення ЗНЗ', 'EF acceleration'),
+    ('Ускорение МТЗ', 0, 0, 'Прискорення МСЗ', 'OC acceleration'),
+    ('Ускорение ОБР', 0, 0, 'Прискорення ОБР', 'BC acceleration');
+
+-- The part of a KV61RT event record that holds the states of the inputs and relays.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Входы и реле', 0, 0, 'Входи і реле', 'Inputs and relays');
 COMMIT;
 VACUUM;

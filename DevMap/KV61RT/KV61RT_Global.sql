@@ -66,6 +66,10 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     -- Shown by the clock dialog while the relay's clock does not read as a date and time.
     ('Messages.Ru', 'NoDate', 'Нет даты'),
     ('Messages.Ru', 'NoTime', 'Нет времени'),
+    ('Messages.En', 'NoDate', 'No date'),
+    ('Messages.En', 'NoTime', 'No time'),
+    ('Messages.Ua', 'NoDate', 'Немає дати'),
+    ('Messages.Ua', 'NoTime', 'Немає часу'),
     -- The KV61G window: the caption mark of the extended register list, page and pager properties (none),
     -- and the file types of the device windows' dialogs (a type's name, its dialog settings indented below
     -- it).

@@ -709,7 +709,9 @@ void TKV61G_MainForm::FormActivate()
 {
     if (!IsActivated) {
         IsActivated = true;
-        InitPasswordValue();
+        // An edit or the access command before this activation may have handed the password over
+        // already; handing it again would take back the access just given.
+        if (!fPasswordInitDone) InitPasswordValue();
     }
     InsertToolBarIntoMainForm();
 }

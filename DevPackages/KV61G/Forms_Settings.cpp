@@ -98,7 +98,14 @@ void TKV61G_MainForm::ConnectSettingsCommands()
             m->SetOnClick(TNotifyEvent([this, h](QObject*) { Guarded([this, h] { (this->*h)(); }); }));
         }
     if (QAction* a = fActions.value(QStringLiteral("actAccess")))
-        connect(a, &QAction::triggered, this, [this] { Guarded([this] { ChangePasswordAccess(); }); });
+        connect(a, &QAction::triggered, this, [this] {
+            Guarded([this] {
+                // The user's command may come before the window's first activation (a window opened
+                // behind another): the relay's password is handed over first, so that it is asked for.
+                if (!fPasswordInitDone) InitPasswordValue();
+                ChangePasswordAccess();
+            });
+        });
 }
 
 // --- the gate every whole-area load passes ---
@@ -121,6 +128,9 @@ bool TKV61G_MainForm::OperationDisabled(bool ShowMessages)
     TKV61G_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
     if (!pswd || pswd->GetAccess()) return false;
     if (!ShowMessages) return true;
+    // A window that was never activated (opened behind another) has not yet handed the password object
+    // the relay's password: it does so now, so that the edit asks for the real password.
+    if (!fPasswordInitDone) InitPasswordValue();
     try {
         return !pswd->CheckAccess();
     } catch (const Exception& e) {

@@ -5,6 +5,7 @@
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
 #include "uKVFormEnv.h"
+#include "uWindowTexts.h"
 
 #include <QPointer>
 
@@ -24,11 +25,12 @@ TfrmMBError::TfrmMBError(QObject* AOwner) : TForm(AOwner)
     SetName(QStringLiteral("frmMBError"));
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
-    SetCaption(QStringLiteral("Ошибка"));
+    SetCaption(WindowTexts::Translate(QStringLiteral("Ошибка работы устройства")));
     SetClientWidth(480);
     SetClientHeight(240);
 
-    const TErrorBand band = AddErrorBand(this, QStringLiteral("Ошибка  ответа устройства"), 16);
+    const TErrorBand band =
+        AddErrorBand(this, WindowTexts::Translate(QStringLiteral("Ошибка ответа устройства")), 16);
     img = band.Image;
     lblCaption = band.Caption;
 

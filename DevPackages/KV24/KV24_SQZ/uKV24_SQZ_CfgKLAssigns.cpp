@@ -17,6 +17,7 @@
 #include "uDBAutoFill.h"
 #include "uFormPlacement.h"
 #include "uMBLetters.h"
+#include "uWindowTexts.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -449,6 +450,9 @@ TKV24_SQZ_CfgKLAssigns* CreateKLAssignsDlg(TKV61Common_Info* Info, int Tag, TKLT
         KV61::SpreadControlsWithEqualIntervals(dialog->pnlButtons, true, -1);
         KV61::CenterChildControls(dialog->pnlButtons, TKVCenter{false, true});
     }
+    // What the model's localized captions leave in Russian (the tab titles, the captions of the registers'
+    // lists) goes through the program's language, now and when the dialog shows.
+    WindowTexts::Follow(dialog.get());
     gDialog = dialog.release();
     return gDialog;
 }

@@ -121,8 +121,8 @@ TEST_F(KV61GClosing, InformationTabsHoldThePlatformsPages)
     EXPECT_TRUE(page->gbxSwitchRes->isHidden());
     EXPECT_EQ(w->pWorkData->findChildren<KV61G::TfrmKV61G_WorkData*>().size(), 1) << "one page per window";
 
-    // Its writes go through the window's gate: without the device password the password is asked for
-    // (here it cannot be, none was read) and nothing is stored.
+    // Its writes go through the window's gate: without the device password the relay's password is asked
+    // for (the window was never activated, the gate hands it over) and, refused, nothing is stored.
     auto storedTime = [&] {
         TBytes image;
         w->Map()->DBDev()->ReadClusterBytesDef(QStringLiteral("MapSetingsB_UserInfo"), image);
@@ -133,10 +133,12 @@ TEST_F(KV61GClosing, InformationTabsHoldThePlatformsPages)
     page->dtpLogLoadDate->SetDateTime(QDateTimeToDateTime(when));
     page->dtpLogLoadTime->SetDateTime(QDateTimeToDateTime(when));
     Boxes->Answer({IDYES});
+    AnswerPassword(false);
     page->WriteLogLoadDateTime();
     EXPECT_EQ(storedTime(), before);
-    ASSERT_FALSE(Boxes->Requests().empty());
-    EXPECT_EQ(Boxes->Requests().back().Text, "Read password error");
+    EXPECT_EQ(AskedPasswords, QStringList({RelayPassword(w)}));
+    ASSERT_EQ(Boxes->Requests().size(), 1u) << "the question only, no error box";
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Журнал нагрузок");
 }
 
 TEST_F(KV61GClosing, PasswordChangesReachTheWindowBeforeItsFirstActivation)
@@ -150,6 +152,22 @@ TEST_F(KV61GClosing, PasswordChangesReachTheWindowBeforeItsFirstActivation)
     w->DevObj()->Info()->pswd()->SetAccess(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->Action("actAccess")->property("ImageIndex").toInt(), 1);
+}
+
+TEST_F(KV61GClosing, TheAccessCommandBeforeTheFirstActivationAsksForTheRelaysPassword)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    AnswerPassword(true);
+    w->Action("actAccess")->trigger();
+    EXPECT_EQ(AskedPasswords, QStringList({RelayPassword(w)}));
+    EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
+    // Given again, the command takes the access back without a question.
+    w->Action("actAccess")->trigger();
+    EXPECT_FALSE(w->DevObj()->Info()->pswd()->GetAccess());
+    EXPECT_EQ(AskedPasswords.size(), 1);
+    EXPECT_TRUE(Boxes->Requests().empty());
 }
 
 TEST_F(KV61GClosing, LeavingAGridWithEditsAsksAndCountsWhatIsLeftUnwritten)

@@ -290,19 +290,25 @@ TEST_F(KV61GCommands, SettingsCommandsAndDefaults)
     ASSERT_NE(grid, nullptr);
     grid->grd()->SetCol(1);
     grid->grd()->SetRow(1);
-    // Ctrl+Right is the same command behind the same gate: without the password nothing is spread.
+    // Ctrl+Right is the same command behind the same gate: without the password it asks for the relay's
+    // one (also before the window's first activation), and the password refused, nothing is spread.
     const QString own = grid->grd()->DisplayText(2, 1);
     ASSERT_NE(own, grid->grd()->DisplayText(1, 1));
     w->DevObj()->Info()->pswd()->SetAccess(false);
-    Boxes->Answer({IDYES});
     const size_t boxes = Boxes->Requests().size();
+    AnswerPassword(false);
     EXPECT_TRUE(w->FormKeyUp(Qt::Key_Right, Qt::ControlModifier));
     EXPECT_EQ(grid->grd()->DisplayText(2, 1), own);
-    ASSERT_EQ(Boxes->Requests().size(), boxes + 1);
-    EXPECT_EQ(Boxes->Requests().back().Text, "Read password error");
-    Grant(w);
+    EXPECT_EQ(AskedPasswords, QStringList({RelayPassword(w)}));
+    EXPECT_EQ(Boxes->Requests().size(), boxes);
+    EXPECT_FALSE(w->DevObj()->Info()->pswd()->GetAccess());
+    // The password given, the same key spreads.
+    AnswerPassword(true);
     EXPECT_TRUE(w->FormKeyUp(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(AskedPasswords.size(), 2);
+    EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
     EXPECT_EQ(grid->grd()->DisplayText(2, 1), grid->grd()->DisplayText(1, 1));
+    EXPECT_EQ(Boxes->Requests().size(), boxes);
     // The menu item does the same.
     grid->grd()->SetCol(2);
     grid->grd()->SetRow(2);

@@ -208,17 +208,20 @@ TEST_F(KV61GExcelExchange, AnEditedSheetIsWrittenAsASettingsLoad)
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
     EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
 
-    // Without the password the menu command asks for no file and writes nothing.
+    // Without the password the menu command asks for the relay's one; refused, it asks for no file and
+    // writes nothing.
     w->DevObj()->Info()->pswd()->SetAccess(false);
     Boxes->Service().Requests.clear();
     auto old = TFileDialog::SetRunner([](TFileDialog&) {
         ADD_FAILURE() << "no workbook is asked through a closed gate";
         return false;
     });
+    AnswerPassword(false);
     w->MenuItem("mnuImportFromExcel")->Click();
     TFileDialog::SetRunner(old);
-    ASSERT_EQ(Boxes->Requests().size(), 1u);
-    EXPECT_EQ(Boxes->Requests()[0].Text, "Read password error");
+    EXPECT_EQ(AskedPasswords, QStringList({RelayPassword(w)}));
+    EXPECT_TRUE(Boxes->Requests().empty());
+    EXPECT_EQ(UstImage().toHex(), image.toHex());
 }
 
 TEST_F(KV61GExcelExchange, RefusedSheetsWriteNothing)

@@ -268,20 +268,21 @@ TEST_F(KV61GSettingsLine, TheGateKeepsLoadsFromStarting)
         ADD_FAILURE() << "no file is asked through a closed gate";
         return false;
     });
-    // A request under way, then no password, then the line closed.
+    // A request under way, then no password (the relay's one asked for and refused), then the line closed.
     KV61RT::SetRequestState(true);
     w->MenuItem("mnuLoadFromFile")->Click();
     w->MenuItem("mnuLoadDefaults")->Click();
     KV61RT::SetRequestState(false);
     ASSERT_EQ(Boxes->Requests().size(), 2u);
     w->DevObj()->Info()->pswd()->SetAccess(false);
+    AnswerPassword(false);
     w->MenuItem("mnuLoadFromFile")->Click();
-    ASSERT_EQ(Boxes->Requests().size(), 3u);
-    EXPECT_EQ(Boxes->Requests()[2].Text, "Read password error");
+    EXPECT_EQ(AskedPasswords, QStringList({RelayPassword(w)}));
+    ASSERT_EQ(Boxes->Requests().size(), 2u);
     w->DevObj()->Info()->pswd()->SetAccess(true);
     Connection->Close();
     w->MenuItem("mnuLoadDefaults")->Click();
-    EXPECT_EQ(Boxes->Requests().size(), 4u);
+    EXPECT_EQ(Boxes->Requests().size(), 3u);
     EXPECT_TRUE(NewFrames().isEmpty());
 }
 

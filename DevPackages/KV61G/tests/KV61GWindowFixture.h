@@ -8,11 +8,16 @@
 #include "KV61GDemo.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "MessageBoxService.h"
+#include "ModalDriver.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
+#include "uKVPassword.h"
 #include "uKVPaths.h"
 #include "uProgSettings.h"
 
@@ -124,6 +129,27 @@ protected:
         Window = qobject_cast<KV61GDemo::TKV61G_TestForm*>(Descriptor->CreateDevForm(nullptr, info));
         return Window.data();
     }
+    // The next password window answered: given the password it expects (Give) or cancelled; the password
+    // it asked for is added to AskedPasswords.
+    void AnswerPassword(bool Give)
+    {
+        WhenModal<TfrmPassword>([this, Give](TfrmPassword* d) {
+            AskedPasswords << d->Password();
+            if (!Give) {
+                d->SetModalResult(mrCancel);
+                return;
+            }
+            d->edtPassword->SetText(d->Password());
+            d->btnOk->Click();
+        });
+    }
+    // The password the relay of W keeps in its user area, as the password window expects it.
+    static QString RelayPassword(KV61GDemo::TKV61G_TestForm* W)
+    {
+        KV61RT::TRegWithData* reg =
+            W && W->Map() ? W->Map()->RegDataByCustomPath("EEPROM_User\\PSW") : nullptr;
+        return reg ? QString::asprintf("%.5d", reg->SafeValue().toInt()) : QString();
+    }
     template <class T = QObject> T* Find(const QString& Name) const
     {
         return Window ? Window->findChild<T*>(Name) : nullptr;
@@ -132,6 +158,7 @@ protected:
     std::unique_ptr<TScopedRecordingMessageBoxes> Boxes;
     std::unique_ptr<KV61GDemo::TKV61G_Test_InfoCreate> Descriptor;
     QPointer<KV61GDemo::TKV61G_TestForm> Window;
+    QStringList AskedPasswords;
 
 private:
     QTemporaryDir fProg, fData;

@@ -10,6 +10,7 @@
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
 #include "uBaseTypes.h"
+#include "uProgSettings.h"
 
 #include <QTimer>
 #include <QToolButton>
@@ -144,8 +145,15 @@ void TKV61RT_DateTimeEdit::Init(TKV61RT_Dev_Map* Map, const TDateTimeResizeProc&
     fResizeProc = ResizeProc;
     fOnCompleteEvent = OnCompleteEvent;
     TKV61RT_Dev_DB_Global* global = Map ? Map->GetDevDBGlobal() : nullptr;
-    fNoDateStr = global ? global->GetStorageStrValue(QStringLiteral("Messages.Ru\\NoDate")) : QString();
-    fNoTimeStr = global ? global->GetStorageStrValue(QStringLiteral("Messages.Ru\\NoTime")) : QString();
+    // The text in the program's language, the Russian one where the database has none for it.
+    const auto message = [global](const QString& Key) {
+        if (!global) return QString();
+        const QString own =
+            global->GetStorageStrValue(QStringLiteral("Messages.") + ProgLanguage.Ident + u'\\' + Key);
+        return own.isEmpty() ? global->GetStorageStrValue(QStringLiteral("Messages.Ru\\") + Key) : own;
+    };
+    fNoDateStr = message(QStringLiteral("NoDate"));
+    fNoTimeStr = message(QStringLiteral("NoTime"));
     // Until the relay answers its clock is not known.
     ShowNoDate();
     ShowDateAndTime();

@@ -17,11 +17,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <cstdio>
 #include <functional>
@@ -140,6 +142,53 @@ inline QModelIndex FirstDataIndex(QAbstractItemView* View)
     return model->index(row, col);
 }
 
+// What kind of row Index is, as far as a double click on it can open something else: in a grid the
+// in-place editor of its first data cell; in a tree its depth and whether it holds others; in a list or a
+// table of records the texts of its cells with the numbers, dates and times left out (a log record's type).
+inline QString RowKind(QAbstractItemView* View, const QModelIndex& Index)
+{
+    if (const TStringGrid* grid = GridOf(View))
+        return QString::number(int(grid->CellEditorType(Index.column(), Index.row())));
+    QAbstractItemModel* model = View->model();
+    int depth = 0;
+    for (QModelIndex p = Index.parent(); p.isValid(); p = p.parent())
+        ++depth;
+    QString kind =
+        QStringLiteral("%1 %2|").arg(depth).arg(model->hasChildren(Index.siblingAtColumn(0)) ? 1 : 0);
+    static const QRegularExpression values(QStringLiteral("[\\d.,:;/\\-+\\s]+"));
+    for (int c = 0; c < model->columnCount(Index.parent()); ++c)
+        kind += model->index(Index.row(), c, Index.parent()).data().toString().remove(values) + u'|';
+    return kind;
+}
+
+// One row of each kind of View (RowKind), in their order, the first data row first; at most Max of them,
+// so that a long list of records of as many kinds keeps the walk short. Tree items below the top level
+// count when their parents are expanded.
+inline QList<QPersistentModelIndex> RowsOfEachKind(QAbstractItemView* View, int Max = 6)
+{
+    QList<QPersistentModelIndex> rows;
+    const QModelIndex first = FirstDataIndex(View);
+    if (!first.isValid()) return rows;
+    QAbstractItemModel* model = View->model();
+    QSet<QString> kinds;
+    std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& Parent) {
+        const auto* tree = qobject_cast<QTreeView*>(View);
+        for (int r = Parent.isValid() ? 0 : first.row(); r < model->rowCount(Parent) && rows.size() < Max;
+             ++r) {
+            const QModelIndex index = model->index(r, Parent.isValid() ? 0 : first.column(), Parent);
+            if (tree && tree->isRowHidden(r, Parent)) continue;
+            const QString kind = RowKind(View, index);
+            if (!kinds.contains(kind)) {
+                kinds << kind;
+                rows << index;
+            }
+            if (tree && tree->isExpanded(index)) visit(index);
+        }
+    };
+    visit(QModelIndex());
+    return rows;
+}
+
 // The menu items of Menu a click chooses: enabled, shown, neither a line nor a submenu.
 inline QStringList Commands(QMenu* Menu)
 {
@@ -188,21 +237,29 @@ public:
         }
     }
 
-    // The first row of each grid, tree and list of Page double-clicked, and each other control of Page that
-    // acts on a double click; an in-place editor it opens is read and left with Escape, and what the page
-    // shows for the row it chose (a log record's grids) is collected.
+    // One row of each kind of each grid, tree and list of Page double-clicked (the first data row first,
+    // then one of each other editor, depth or record type), and each other control of Page that acts on a
+    // double click; an in-place editor it opens is read and left with Escape, and what the page shows for
+    // the row it chose (a log record's grids) is collected.
     void DoubleClickItems(QWidget* Page, const QString& Path, const TOwn& Own)
     {
         using namespace DialogSources_impl;
         for (const QPointer<QAbstractItemView>& view : Views(Page, Own)) {
-            const QModelIndex index = FirstDataIndex(view);
-            if (!index.isValid()) continue;
-            view->scrollTo(index);
-            const QPoint at = view->visualRect(index).center();
-            const QString path = Path + QStringLiteral("/double click ") + NameOf(view);
-            fPress([&] { DoubleClickAt(view->viewport(), at); }, path);
-            if (view) LeaveEditor(view, path);
-            if (view) fCollect(Page, path);
+            // An earlier double click may have rebuilt the page (a record's grids made anew).
+            if (!view || !view->isVisible()) continue;
+            const QList<QPersistentModelIndex> rows = RowsOfEachKind(view);
+            for (int i = 0; i < rows.size() && view && view->isVisible(); ++i) {
+                // A row an earlier double click removed (the list read anew) is left.
+                const QModelIndex index = rows[i];
+                if (!index.isValid() || index.model() != view->model()) continue;
+                view->scrollTo(index);
+                const QPoint at = view->visualRect(index).center();
+                const QString path = Path + QStringLiteral("/double click ") + NameOf(view) +
+                                     (i == 0 ? QString() : QStringLiteral(" row %1").arg(index.row()));
+                fPress([&] { DoubleClickAt(view->viewport(), at); }, path);
+                if (view) LeaveEditor(view, path);
+                if (view) fCollect(Page, path);
+            }
         }
         QList<QPointer<TControl>> controls;
         for (TControl* c : Page->findChildren<TControl*>())

@@ -3,10 +3,12 @@
 // inside it) is shown, every node of its trees selected, each button of a page pressed (the dialogs, menus,
 // file dialogs and windows it opens read and closed again) and each view a page keeps hidden for another
 // mode of the relay shown in turn, the context menu of each grid, tree and list opened on its first row and
-// each of its commands chosen, that row double-clicked, the drop-down lists of the grids' in-place editors
-// read, and, once the window's access is taken with its own command, every other command of its menus and
-// tool bars given and the buttons that waited for the access pressed (every question on these ways answered
-// "no"), and every text the window then shows is checked against the language:
+// each of its commands chosen, one row of each kind double-clicked, the drop-down lists of the grids'
+// in-place editors read, and, once the window's access is taken with its own command, every other command of
+// its menus and tool bars given and the buttons that waited for the access pressed (every question on these
+// ways answered "no"), and every text the window then shows is checked against the language. One relay of
+// each family is walked over a line too, with the main window, and once more after the relay stopped
+// answering. The rules:
 // under English no Cyrillic letter, under Ukrainian no letter only Russian has and no Russian word the word
 // table translates, under Russian no text left empty or showing a key. Each finding names model, tab and
 // widget.
@@ -30,6 +32,7 @@
 #include "KV61RT/Log/ufrmKV61RT_Log.h"
 #include "KV61RT/MainForm.h"
 #include "Menus.h"
+#include "PtyModbusSlave.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TKVGrid.h"
@@ -248,7 +251,45 @@ public:
         return fShown;
     }
 
+    // A window opened over a line: every tab walked as from the list (its reads and whatever they bring up:
+    // progress and password windows, state captions) but without the window's commands, which the
+    // emulated walk gives; then, once CutLine took the relay away, every tab shown again, so that what the
+    // window says when its relay does not answer is read too.
+    QList<TShown> WalkOverTheLine(const std::function<void()>& CutLine)
+    {
+        fOverTheLine = true;
+        fCollector.Collect(fWindow, QStringLiteral("window"));
+        for (TPageControl* pc : OuterPageControls(fWindow))
+            WalkPages(pc, QString());
+        CutLine();
+        if (fWindow) {
+            scantest::TDecliningBoxes declined(fF.BoxService());
+            for (TPageControl* pc : OuterPageControls(fWindow))
+                ShowTabsWithoutRelay(pc, QStringLiteral("no answer"));
+        }
+        ReportDialogs();
+        return fShown;
+    }
+
 private:
+    // Each shown tab of Pages (and of the page controls inside it) shown again the way a click does, what
+    // its reads raise read and closed, and the tab collected.
+    void ShowTabsWithoutRelay(TPageControl* Pages, const QString& Path)
+    {
+        for (int i = 0; i < Pages->PageCount() && fWindow; ++i) {
+            QPointer<TTabSheet> sheet = Pages->Pages(i);
+            if (!sheet->TabVisible()) continue;
+            const QString path =
+                Path + u'/' + (sheet->objectName().isEmpty() ? QString::number(i) : sheet->objectName());
+            WaitUntilIdle();
+            Press([&] { Pages->TabBar()->setCurrentIndex(sheet->TabIndex()); }, path);
+            if (!fWindow || !sheet || !sheet->isVisible()) continue;
+            fCollector.Collect(sheet, path);
+            for (TPageControl* inner : OuterPageControls(sheet))
+                if (inner->isVisible()) ShowTabsWithoutRelay(inner, path);
+        }
+    }
+
     // The page controls below Root that no other page control below it holds.
     static QList<TPageControl*> OuterPageControls(QWidget* Root)
     {
@@ -318,6 +359,8 @@ private:
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             const QString name =
                 b->objectName().isEmpty() && b->parent() ? b->parent()->objectName() : b->objectName();
+            // Over a line the automatic update would keep the relay busy for the rest of the walk.
+            if (fOverTheLine && name.contains(QStringLiteral("AutoUpdate"), Qt::CaseInsensitive)) continue;
             Press(b, Path + QStringLiteral("/press ") + (name.isEmpty() ? b->text() : name));
         }
     }
@@ -531,6 +574,7 @@ private:
     scantest::TDialogSources fSources;
     QSet<QString> fGiven;
     QList<TLocked> fLocked;
+    bool fOverTheLine = false;
 };
 
 // The Russian words whose Ukrainian text differs, from the shipped word table.
@@ -686,6 +730,165 @@ TEST_P(ProductModelsUkrainianRows, ModelWindowsShowTheUkrainianTexts)
 INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsRussianRows, ::testing::ValuesIn(Rows()), RowName);
 INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsEnglishRows, ::testing::ValuesIn(Rows()), RowName);
 INSTANTIATE_TEST_SUITE_P(EmulationList, ProductModelsUkrainianRows, ::testing::ValuesIn(Rows()), RowName);
+
+namespace ProductModelsLanguage_impl {
+
+// One relay of each family over a line, the relay simulator answering from the shipped model database: the
+// texts a window shows only over a line (the scan's list, the connection's captions, the reads' progress
+// and password windows, the boxes of a relay that stops answering) are the family's own.
+struct TLineRelay
+{
+    const char* Model;    // as the scan names it
+    const char* Database; // below DevMap
+    const char* Family;   // of the simulator
+    int Slave;
+};
+const TLineRelay cLineRelays[] = {{"KV61RT-JR6-N4", "KV61RT/71EBA52C.db", "KV61RT", 1},
+                                  {"KV61G-Y6", "KV61RT/F39EDC62.db", "KV61RT", 1},
+                                  {"KV61-RK5", "KV61/KV61_RK5.db", "KV61", 5},
+                                  {"KV610-W4", "KV610/KV610_W4.db", "KV610", 1},
+                                  {"KV24-SQ", "KV24/KV24_SQZ.db", "KV24", 1}};
+
+// The title a KV61-family window takes from the relay over a line: its address, then its name, serial
+// number, feeder and station as the relay reports them ("5. KV61-RK5_21431120_Ф-12_Б-3"), which are data.
+bool RelayIdentityTitle(const TShown& S)
+{
+    static const QRegularExpression identity(QStringLiteral("^\\d+\\. [^ _]+_"));
+    return (S.Where.endsWith(QStringLiteral(" title")) || S.Where.endsWith(QStringLiteral(" caption"))) &&
+           identity.match(S.Text).hasMatch();
+}
+
+// The program in a language with the relay simulator on a pty; one program start serves every family.
+template <class Base> class TOverTheLine : public Base
+{
+protected:
+    void TearDown() override
+    {
+        CutLine();
+        Base::TearDown();
+    }
+
+    // The relay of R started over a copy of its shipped database, found by a scan of its address and its
+    // window opened from the scan's list once it has read what it shows first.
+    QPointer<QWidget> OpenOverTheLine(const TLineRelay& R)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
+            ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            return nullptr;
+        }
+        const QString family = QString::fromLatin1(R.Family);
+        const QString copy = this->fData.filePath(QStringLiteral("relay%1.db").arg(++fRelays));
+        if (!QFile::copy(scantest::ProductDevMap() + u'/' + QString::fromLatin1(R.Database), copy))
+            return nullptr;
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QStringList databases{copy};
+        QJsonObject scenario;
+        QStringList extra;
+        if (family == u"KV61RT") {
+            databases << scantest::ProductDevMap() + QStringLiteral("/KV61RT/KV61RT_Global.db");
+            scenario = {{"memory", QJsonObject{{"0xE000", "07"}, {"0x00F100", "0007"}}},
+                        {"server_id", QString::fromLatin1((QByteArray(R.Model) + '\xFF').toHex())}};
+        } else if (family == u"KV61")
+            scenario = {{"family", "KV61"}};
+        else
+            extra = {QStringLiteral("--family"), family};
+        fSlave = std::make_unique<TPtyModbusSlave>();
+        TPtyModbusSlave::TOptions options =
+            TPtyModbusSlave::RelaySimOptions(databases, scenario, this->fData.path(), extra);
+        options.SlaveAddress = R.Slave;
+        if (!fSlave->Start(options)) {
+            ADD_FAILURE() << fSlave->Error().toStdString();
+            return nullptr;
+        }
+        // A port other than the last one is asked about ("connect to the new port?"): yes.
+        if (fRelays > 1) this->AnswerBoxes({IDYES});
+        this->ScanAddress(fSlave->MasterPath(), R.Slave);
+        if (MainScan->FoundDevices().size() != 1) {
+            ADD_FAILURE() << R.Model << " not found:\n" << fSlave->RelaySimLog().join(u'\n').toStdString();
+            return nullptr;
+        }
+        const qsizetype before = this->Windows().size();
+        MainScan->CreateDevForm(0);
+        if (!scantest::WaitFor(5000, [&] { return this->Windows().size() > before; })) return nullptr;
+        QPointer<QWidget> window = this->Windows().last();
+        if (QWidget* frame = window->parentWidget()) frame->resize(1100, 700);
+        window->resize(1100, 700);
+        // The KV61RT windows build their trees, the KV61 and KV610 ones their page control, once the relay
+        // has answered the first reads.
+        scantest::WaitFor(15000, [&] {
+            return window && (window->findChild<KV61RT::TfrmTreeBig*>() || window->findChild<TfrmMainPgc*>());
+        });
+        scantest::WaitQuiet(window, true, 10000);
+        scantest::WaitFor(
+            10000, [&] { return window && window->isEnabled() && !QApplication::activeModalWidget(); });
+        return window;
+    }
+
+    // The line closed and the simulator gone: the relay answers no more.
+    void CutLine()
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        if (fSlave) fSlave->Stop();
+    }
+
+    // Every relay of the families' list walked over the line under Wrong, with what the program's main
+    // window shows after each scan and the boxes raised on the way.
+    void CheckEveryFamily(const TRule& Wrong)
+    {
+        for (const TLineRelay& r : cLineRelays) {
+            SCOPED_TRACE(r.Model);
+            QElapsedTimer took;
+            took.start();
+            this->ClearBoxes();
+            QPointer<QWidget> window = OpenOverTheLine(r);
+            if (!window) {
+                ADD_FAILURE() << r.Model << ": no window over the line";
+                CutLine();
+                continue;
+            }
+            QList<TShown> shown;
+            TTextCollector(shown).Collect(this->Main(), QStringLiteral("main window"));
+            shown << TWindowWalk<TOverTheLine>(*this, window).WalkOverTheLine([this] { CutLine(); });
+            TTextCollector(shown).Collect(this->Main(), QStringLiteral("main window, no answer"));
+            for (const TMessageBoxRequest& box : this->Boxes()) {
+                shown.append({QStringLiteral("message box"), box.Caption});
+                shown.append({QStringLiteral("message box"), box.Text});
+            }
+            const QStringList found =
+                Findings(shown, [&Wrong](const TShown& S) { return !RelayIdentityTitle(S) && Wrong(S); });
+            if (window) this->CloseWindow(window);
+            EXPECT_TRUE(found.isEmpty()) << found.size() << " texts of " << r.Model << " over the line:\n"
+                                         << qPrintable(found.join(u'\n'));
+            std::fprintf(stderr, "over the line: %s walked in %lld ms\n", r.Model, qint64(took.elapsed()));
+        }
+    }
+
+    std::unique_ptr<TPtyModbusSlave> fSlave;
+    int fRelays = 0;
+};
+
+} // namespace ProductModelsLanguage_impl
+
+using ProductModelsRussianLine = TOverTheLine<ProductModelsRussian>;
+using ProductModelsEnglishLine = TOverTheLine<ProductModelsEnglish>;
+using ProductModelsUkrainianLine = TOverTheLine<ProductModelsUkrainian>;
+
+TEST_F(ProductModelsRussianLine, EveryFamilyOverTheLineShowsNoEmptyTextOrKey)
+{
+    CheckEveryFamily([](const TShown& S) {
+        return ShowsKey(S.Text) || (MustHaveText(S.Where) && S.Text.trimmed().isEmpty());
+    });
+}
+
+TEST_F(ProductModelsEnglishLine, EveryFamilyOverTheLineShowsNoRussianText)
+{
+    CheckEveryFamily(NotEnglish);
+}
+
+TEST_F(ProductModelsUkrainianLine, EveryFamilyOverTheLineShowsTheUkrainianTexts)
+{
+    CheckEveryFamily(NotUkrainian);
+}
 
 // A language chosen in the settings and confirmed ends the program; the next start shows every window in it.
 TEST_F(ProductModelsRussian, ALanguageChosenInTheSettingsShowsAtTheNextStart)
