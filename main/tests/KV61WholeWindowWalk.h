@@ -18,7 +18,6 @@
 #include "uFrmPageControl.h"
 #include "uKVEditorState.h"
 #include "uKVPassword.h"
-#include "uKVWaitCursor.h"
 #include "uLogTable.h"
 #include "uOscilRead.h"
 
@@ -58,19 +57,6 @@ inline QList<TPageControl*> InnerPageControls(TTabSheet* Sheet)
 class KV61WholeWindowWalk : public KV61FamilyWindows
 {
 protected:
-    // The walk waits for every page to take clicks again: the windows' wait cursors check every 20 ms
-    // instead of the program's 200, so a window unlocks soon after its reads.
-    void SetUp() override
-    {
-        fWaitCheckMs = TKVWaitCursor::CheckInterval();
-        TKVWaitCursor::SetCheckInterval(20);
-        KV61FamilyWindows::SetUp();
-    }
-    void TearDown() override
-    {
-        KV61FamilyWindows::TearDown();
-        TKVWaitCursor::SetCheckInterval(fWaitCheckMs);
-    }
     // Walks the window's tabs; Road names the pictures ("emul", "pty").
     void WalkWindow(QWidget* Window, const QString& Model, const QString& Road)
     {
@@ -241,7 +227,6 @@ protected:
     QString fRoad;
     QStringList fVisited;
     std::size_t fBoxesBefore = 0;
-    int fWaitCheckMs = 0;
 };
 
 

@@ -12,7 +12,6 @@
 #include "StdCtrls.h"
 #include "uKVPassword.h"
 #include "uKVPaths.h"
-#include "uKVWaitCursor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,12 +37,8 @@ inline QString ProductDevMap()
 template <class Base> class TProductModels : public Base
 {
 protected:
-    // The walks over these windows wait for each page to take clicks again: the wait cursors check every
-    // 20 ms instead of the program's 200, so a window unlocks soon after its reads.
     void SetUp() override
     {
-        fWaitCheckMs = TKVWaitCursor::CheckInterval();
-        TKVWaitCursor::SetCheckInterval(20);
         Base::SetUp();
         if (this->HasFatalFailure() || this->IsSkipped()) return;
         const QString link = this->fProg.filePath(QStringLiteral("DevMap"));
@@ -52,14 +47,6 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"),
                                 this->fProg.filePath(QStringLiteral("IntfData.db"))));
     }
-    void TearDown() override
-    {
-        Base::TearDown();
-        TKVWaitCursor::SetCheckInterval(fWaitCheckMs);
-    }
-
-private:
-    int fWaitCheckMs = 0;
 };
 
 using ProductModelsEmulation = TProductModels<ModelPackagesEmulation>;
