@@ -726,10 +726,23 @@ bool TScan::CheckReply(int Reply, const QByteArray& Data)
     fDevices.append(obj);
     // Wait for the additional information, but not forever: a device that never reports stays listed.
     fPendingDev = obj;
-    info->SetOnAdditionalRegResive(TNotifyEvent(this, &TScan::OnDevInfoReceived));
+    info->SetOnAdditionalRegResive(InfoEventFor(obj));
     fInfoTimer.start(InfoTimeout());
     info->GetAdditionalReg();
     return true;
+}
+
+TNotifyEvent TScan::InfoEventFor(QObject* Device)
+{
+    // The device object names its sender as it likes (the KV610 and KV61-RK5 objects name their register
+    // group), so the event carries the object the scan asked; one that has gone reports nothing.
+    TNotifyEvent heard;
+    heard.Data = this;
+    heard.Code = TMethodCode::Native([asked = QPointer<QObject>(Device)](QObject* Self, const QVariantList&) {
+        if (auto* scan = qobject_cast<TScan*>(Self); scan && asked) scan->OnDevInfoReceived(asked);
+        return QVariant();
+    });
+    return heard;
 }
 
 void TScan::OnDevInfoReceived(QObject* Sender)

@@ -174,6 +174,8 @@ private:
     void OnReadReply(std::uint8_t Func, int Reply, const QByteArray& Data, const void* Owner);
     // True when a device was found and the scan now waits for its additional information.
     bool CheckReply(int Reply, const QByteArray& Data);
+    // The handler a found device object reports its additional information to, bound to that object.
+    TNotifyEvent InfoEventFor(QObject* Device);
     void OnDevInfoReceived(QObject* Sender);
     void OnInfoTimeout();
     // The line dropped our waiting requests unanswered: the lost poll is sent again.

@@ -135,7 +135,8 @@ protected:
         QDir().mkpath(ArtefactDir());
         const QImage grab = Window->grab().toImage();
         EXPECT_TRUE(ImageNotBlank(grab)) << qPrintable(File);
-        EXPECT_TRUE(grab.save(ArtefactDir() + u'/' + File));
+        // Quick compression (zlib level 1): about as small, a third faster than the default.
+        EXPECT_TRUE(grab.save(ArtefactDir() + u'/' + File, "PNG", 80));
     }
 
     void CloseWindow(QPointer<QWidget> Window)

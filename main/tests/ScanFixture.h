@@ -14,6 +14,7 @@
 #include "uKVMain.h"
 #include "uKVMainLib.h"
 #include "uKVPaths.h"
+#include "uKVWaitCursor.h"
 #include "uProgSettings.h"
 #include "uScan.h"
 #include "TestWait.h"
@@ -70,6 +71,10 @@ protected:
 
     void SetUp() override
     {
+        // The tests wait for a window to take clicks again after its reads: its wait cursor checks every
+        // 20 ms instead of the program's 200, so the window unlocks soon after them.
+        fWaitCheckMs = TKVWaitCursor::CheckInterval();
+        TKVWaitCursor::SetCheckInterval(20);
         ASSERT_TRUE(QFile::exists(BuiltProgSet()));
         fOldXdg = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", fData.path().toUtf8());
@@ -115,6 +120,7 @@ protected:
         SetSerialPortSource({});
         qputenv("XDG_DATA_HOME", fOldXdg);
         ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+        TKVWaitCursor::SetCheckInterval(fWaitCheckMs);
     }
 
     // The main window, shown (packages loaded, scan frame made).
@@ -182,6 +188,7 @@ protected:
     QTemporaryDir fProg;
     QTemporaryDir fData;
     QByteArray fOldXdg;
+    int fWaitCheckMs = 0;
     std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
     QPointer<TfrmMain> fMain;
 };

@@ -7,9 +7,26 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+
+constexpr int cProgramCheckMs = 200;
+int gCheckMs = cProgramCheckMs;
+
+} // namespace
+
+void TKVWaitCursor::SetCheckInterval(int Ms)
+{
+    gCheckMs = Ms > 0 ? Ms : cProgramCheckMs;
+}
+
+int TKVWaitCursor::CheckInterval()
+{
+    return gCheckMs;
+}
+
 TKVWaitCursor::TKVWaitCursor(QObject* AOwner) : TComponent(AOwner), fTmr(new QTimer(this))
 {
-    fTmr->setInterval(200);
+    fTmr->setInterval(gCheckMs);
     connect(fTmr, &QTimer::timeout, this, GuardedSlot([this] { Chek(); }));
 }
 

@@ -30,6 +30,11 @@ public:
     QTimer* Timer() const { return fTmr; }
     bool WaitCursorShown() const { return fOverridden; }
 
+    // The check interval of the wait cursors made from now on: the program's is 200 ms. A test that walks
+    // every page waits for each one to take clicks again and may check more often.
+    static void SetCheckInterval(int Ms);
+    static int CheckInterval();
+
 private:
     void SetWaitCursor(bool Wait);
 

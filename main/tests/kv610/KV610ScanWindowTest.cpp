@@ -293,8 +293,16 @@ TRows Rows(const TStringGrid* Grid)
 
 TEST_F(KV610Scan, FindsTheRelayAt5AndItsWindowDrivesItOverTheLine)
 {
+    Main()->findChild<QAction*>(QStringLiteral("mnuLogScanning"))->setChecked(true);
     TKV610_RootInfo* info = OpenFound(1, 6);
     ASSERT_NE(info, nullptr);
+    // The relay's information ends the scan's wait for it (its device object reports with its register
+    // group as the sender): the scan never gives up waiting.
+    QFile log(TKVPaths::DataDir() + QStringLiteral("DeviceScanLog.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString scanned = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(scanned.contains(QStringLiteral("=== End of scanning for Address #5"))) << scanned.toStdString();
+    EXPECT_FALSE(scanned.contains(QStringLiteral("No additional information in time"))) << scanned.toStdString();
     EXPECT_EQ(info->GetAdres(), 5);
     EXPECT_EQ(info->DeviceName(), QStringLiteral("KV610-Test"));
     EXPECT_EQ(info->SubStation(), QStringLiteral("ПС Северная"));

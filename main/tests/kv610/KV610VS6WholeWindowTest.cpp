@@ -7,6 +7,8 @@
 
 #include "KV610WholeWindowWalk.h"
 
+#include <ostream>
+
 using namespace scantest;
 
 namespace {
@@ -23,6 +25,13 @@ struct TWalkedModel
 const TWalkedModel cVS6{"KV610-VS6", "KV610_VS6.db", "kv610-vs6"};
 const TWalkedModel cVS5{"KV610-VS5", "KV610_VS5.db", "kv610-vs5"};
 const TWalkedModel cY5{"KV610-Y5", "KV610_Y5.db", "kv610-y5", false, 21};
+
+// The model's name where a test's parameter is printed: the discovered test names then stay the same from
+// run to run, and the test runner keeps their costs to start the longest first.
+void PrintTo(const TWalkedModel* Model, std::ostream* Out)
+{
+    *Out << Model->Name;
+}
 
 class KV610VS6WholeWindow : public KV610WholeWindowWalk, public testing::WithParamInterface<const TWalkedModel*>
 {

@@ -43,6 +43,7 @@ TEST_F(PendingClient, WaitCursorFollowsThePendingCount)
     TKVWaitCursor cursor;
     TForm form;
     cursor.SetFormToLock(&form);
+    EXPECT_EQ(cursor.Timer()->interval(), 200);
 
     cursor.SetClient(&client); // nothing pending: not taken
     EXPECT_EQ(cursor.Client(), nullptr);
