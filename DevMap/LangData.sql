@@ -639,5 +639,24 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Конфигурации', 0, 0, 'Конфігурації', 'Configurations'),
     ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
     ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
+
+-- The markings a wiring drawing writes at the relay's terminals.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('~/=Uпит', 0, 0, '~/=Uжив', '~/=Usup'),
+    ('110В', 0, 0, '110В', '110V'),
+    ('220В', 0, 0, '220В', '220V'),
+    ('сухой конт.', 0, 0, 'сухий конт.', 'dry cont.'),
+    ('ТН 3U0', 0, 0, 'ТН 3U0', 'VT 3U0'),
+    ('*Iaд', 0, 0, '*Iaд', '*Iad'),
+    ('Iaд', 0, 0, 'Iaд', 'Iad'),
+    ('*Icд', 0, 0, '*Icд', '*Icd'),
+    ('Iсд', 0, 0, 'Icд', 'Icd'),
+    ('Деш.', 0, 0, 'Деш.', 'De-sh.'),
+    ('*Iaп', 0, 0, '*Iaж', '*Ias'),
+    ('Iaп', 0, 0, 'Iaж', 'Ias'),
+    ('*Icп', 0, 0, '*Icж', '*Ics'),
+    ('Icп', 0, 0, 'Icж', 'Ics'),
+    ('ТТ пит А', 0, 0, 'ТС жив. А', 'Supply CT A'),
+    ('ТТ пит С', 0, 0, 'ТС жив. С', 'Supply CT C');
 COMMIT;
 VACUUM;
