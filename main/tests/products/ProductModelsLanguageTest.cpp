@@ -285,6 +285,7 @@ private:
                 tree->SetSelected(node);
                 scantest::Settle(5);
                 fCollector.Collect(Sheet, Path + QStringLiteral("/node ") + node->Text());
+                ClickSpeedButtons(Sheet, Path + QStringLiteral("/node ") + node->Text());
             }
         }
     }
@@ -363,6 +364,17 @@ private:
         fSources.ReadEditorLists(Sheet, Path, own);
         if (fWindow && Sheet->isVisible()) fSources.OpenContextMenus(Sheet, Path, own);
         if (fWindow && Sheet->isVisible()) fSources.DoubleClickItems(Sheet, Path, own);
+        if (fWindow && Sheet->isVisible()) fSources.ClickSpeedButtons(Sheet, Path, own);
+    }
+
+    // The flat buttons of the page a tree node shows (a characteristic's chart beside its setting) clicked,
+    // every question on the way answered "no".
+    void ClickSpeedButtons(TTabSheet* Sheet, const QString& Path)
+    {
+        if (!fWindow || !Sheet->isVisible()) return;
+        scantest::TDecliningBoxes declined(fF.BoxService());
+        WaitUntilIdle();
+        fSources.ClickSpeedButtons(Sheet, Path, [Sheet](QWidget* W) { return !InnerSheet(W, Sheet); });
     }
 
     // The window's access taken with its own command (the password window answered), then every other
@@ -406,7 +418,7 @@ private:
     void ReportDialogs() const
     {
         static const QRegularExpression opened(
-            QStringLiteral("^(.*(/context |/double click |command |/press with access ).*): \\S+ title$"));
+            QStringLiteral("^(.*(/context |/double click |/click |command |/press with access ).*): \\S+ title$"));
         QSet<QString> reported;
         for (const TShown& s : fShown)
             if (const auto m = opened.match(s.Where); m.hasMatch() && !reported.contains(m.captured(1))) {
