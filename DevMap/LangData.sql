@@ -640,7 +640,8 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
     ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
 
--- The markings a wiring drawing writes at the relay's terminals, and the title of a characteristic's chart.
+-- The markings a wiring drawing writes at the relay's terminals, the title of a characteristic's chart, and
+-- the logic function's short name in its scheme.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('~/=Uпит', 0, 0, '~/=Uжив', '~/=Usup'),
     ('110В', 0, 0, '110В', '110V'),
@@ -658,6 +659,7 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Icп', 0, 0, 'Icж', 'Ics'),
     ('ТТ пит А', 0, 0, 'ТС жив. А', 'Supply CT A'),
     ('ТТ пит С', 0, 0, 'ТС жив. С', 'Supply CT C'),
-    ('График для характеристики', 0, 0, 'Графік характеристики', 'Characteristic curve');
+    ('График для характеристики', 0, 0, 'Графік характеристики', 'Characteristic curve'),
+    ('Д.Ф.', 0, 0, 'Д.Ф.', 'L.F.');
 COMMIT;
 VACUUM;
