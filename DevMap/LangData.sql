@@ -640,8 +640,8 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Табл. колибр. коэф. логометра', 0, 0, 'Табл. калібр. коеф. логометра', 'Ratiometer calibration factors'),
     ('Дополнительные данные', 0, 0, 'Додаткові дані', 'Additional data');
 
--- The markings a wiring drawing writes at the relay's terminals, the title of a characteristic's chart, and
--- the logic function's short name in its scheme.
+-- The markings a wiring drawing writes at the relay's terminals, the title of a characteristic's chart, the
+-- logic function's short name in its scheme, and the captions of a protection stage's block scheme.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('~/=Uпит', 0, 0, '~/=Uжив', '~/=Usup'),
     ('110В', 0, 0, '110В', '110V'),
@@ -660,6 +660,17 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('ТТ пит А', 0, 0, 'ТС жив. А', 'Supply CT A'),
     ('ТТ пит С', 0, 0, 'ТС жив. С', 'Supply CT C'),
     ('График для характеристики', 0, 0, 'Графік характеристики', 'Characteristic curve'),
-    ('Д.Ф.', 0, 0, 'Д.Ф.', 'L.F.');
+    ('Д.Ф.', 0, 0, 'Д.Ф.', 'L.F.'),
+    ('Схема для', 0, 0, 'Схема для', 'Scheme of'),
+    ('DI бл.', 0, 0, 'DI бл.', 'DI block'),
+    ('DI бл. ЗНЗ', 0, 0, 'DI бл. ЗНЗ', 'DI block EF'),
+    ('БКВ', 0, 0, 'БКВ', 'CB aux.'),
+    ('T уск.', 0, 0, 'T приск.', 'T accel.'),
+    ('Работа ЗНЗ', 0, 0, 'Робота ЗНЗ', 'Operation EF'),
+    ('ОНМ', 0, 0, 'ОНП', 'DIR'),
+    ('Фмч=', 0, 0, 'Фмч=', 'φms='),
+    ('Фшз=', 0, 0, 'Фшз=', 'φzw='),
+    ('Tу=', 0, 0, 'Tу=', 'Ts='),
+    ('Uср=', 0, 0, 'Uсп=', 'Uop=');
 COMMIT;
 VACUUM;

@@ -737,7 +737,8 @@ bool TKV24_SQZ_frmSettings::PreparePaintInfo(int Tag)
         return true;
     }
     PaintInfo.EntityName = node->Text();
-    const QString prefix = Tag == 1 && KV61::KV61_Lib
+    // Every stage's scheme is titled in the user's language, not the overcurrent stage's alone.
+    const QString prefix = KV61::KV61_Lib
                                ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("Caption"), QStringLiteral("Схема для "))
                                : QStringLiteral("Схема для ");
     PaintInfo.ACaption = prefix + PaintInfo.EntityName;

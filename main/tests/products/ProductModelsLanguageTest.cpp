@@ -273,8 +273,9 @@ private:
         }
     }
 
-    // Every node of the page's own trees (not those of the page controls inside it) selected, and what the
-    // page then shows collected.
+    // Every node of the page's own trees (not those of the page controls inside it) selected, what the
+    // page then shows collected, and the buttons of the node's page pressed and clicked (a stage's scheme,
+    // its characteristic's chart).
     void WalkTrees(TTabSheet* Sheet, const QString& Path)
     {
         for (TTreeView* tree : Sheet->findChildren<TTreeView*>()) {
@@ -286,6 +287,7 @@ private:
                 scantest::Settle(5);
                 fCollector.Collect(Sheet, Path + QStringLiteral("/node ") + node->Text());
                 ClickSpeedButtons(Sheet, Path + QStringLiteral("/node ") + node->Text());
+                PressButtons(Sheet, Path + QStringLiteral("/node ") + node->Text());
             }
         }
     }
