@@ -21,7 +21,7 @@ QStringList Read(const QImage& Image, TKind Kind)
 void AddTo(QImage& Image, const QString& Text, TKind Kind)
 {
     QStringList texts = Read(Image, Kind);
-    // A text drawn in pieces of lines is recorded line by line.
+    // A text of several lines is recorded line by line.
     bool changed = false;
     for (const QString& line : Text.split(u'\n')) {
         if (line.isEmpty() || texts.contains(line)) continue;
