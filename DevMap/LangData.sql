@@ -708,5 +708,37 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
 -- The part of a KV61RT event record that holds the states of the inputs and relays.
 INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Входы и реле', 0, 0, 'Входи і реле', 'Inputs and relays');
+
+-- The markings a wiring drawing writes at the relay's terminals, the title of a characteristic's chart, the
+-- logic function's short name in its scheme, and the captions of a protection stage's block scheme.
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('~/=Uпит', 0, 0, '~/=Uжив', '~/=Usup'),
+    ('110В', 0, 0, '110В', '110V'),
+    ('220В', 0, 0, '220В', '220V'),
+    ('сухой конт.', 0, 0, 'сухий конт.', 'dry cont.'),
+    ('ТН 3U0', 0, 0, 'ТН 3U0', 'VT 3U0'),
+    ('*Iaд', 0, 0, '*Iaд', '*Iad'),
+    ('Iaд', 0, 0, 'Iaд', 'Iad'),
+    ('*Icд', 0, 0, '*Icд', '*Icd'),
+    ('Iсд', 0, 0, 'Icд', 'Icd'),
+    ('Деш.', 0, 0, 'Деш.', 'De-sh.'),
+    ('*Iaп', 0, 0, '*Iaж', '*Ias'),
+    ('Iaп', 0, 0, 'Iaж', 'Ias'),
+    ('*Icп', 0, 0, '*Icж', '*Ics'),
+    ('Icп', 0, 0, 'Icж', 'Ics'),
+    ('ТТ пит А', 0, 0, 'ТС жив. А', 'Supply CT A'),
+    ('ТТ пит С', 0, 0, 'ТС жив. С', 'Supply CT C'),
+    ('График для характеристики', 0, 0, 'Графік характеристики', 'Characteristic curve'),
+    ('Д.Ф.', 0, 0, 'Д.Ф.', 'L.F.'),
+    ('Схема для', 0, 0, 'Схема для', 'Scheme of'),
+    ('DI бл.', 0, 0, 'DI бл.', 'DI block'),
+    ('DI бл. ЗНЗ', 0, 0, 'DI бл. ЗНЗ', 'DI block EF'),
+    ('БКВ', 0, 0, 'БКВ', 'CB aux.'),
+    ('T уск.', 0, 0, 'T приск.', 'T accel.'),
+    ('ОНМ', 0, 0, 'ОНП', 'DIR'),
+    ('Фмч=', 0, 0, 'Фмч=', 'φms='),
+    ('Фшз=', 0, 0, 'Фшз=', 'φzw='),
+    ('Tу=', 0, 0, 'Tу=', 'Ts='),
+    ('Uср=', 0, 0, 'Uсп=', 'Uop=');
 COMMIT;
 VACUUM;

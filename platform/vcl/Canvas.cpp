@@ -15,7 +15,7 @@ TCanvas::TCanvas(QPaintDevice* device, QObject* parent)
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Draw(const std::function<void(QPainter&)>& draw)
+bool TCanvas::Draw(const std::function<void(QPainter&)>& draw)
 {
     auto setUp = [this](QPainter& p) {
         QPen pen = fPen->ToQPen();
@@ -34,15 +34,16 @@ void TCanvas::Draw(const std::function<void(QPainter&)>& draw)
         fPaintPainter->restore();
     } else if (auto* widget = dynamic_cast<QWidget*>(fDevice)) {
         widget->update();
-        return;
+        return false;
     } else if (fDevice) {
         QPainter p(fDevice);
         setUp(p);
         draw(p);
     } else {
-        return;
+        return false;
     }
     if (OnChange) OnChange();
+    return true;
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -102,9 +103,9 @@ void TCanvas::FillRect(const QRect& r)
     Draw([&](QPainter& p) { p.fillRect(r, fBrush->ToQBrush()); });
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text)
+void TCanvas::TextOut(int x, int y, const QString& text, PaintedTexts::TKind Kind)
 {
-    Draw([&](QPainter& p) {
+    const bool drawn = Draw([&](QPainter& p) {
         const QFont font = fFont->ToQFont();
         const QFontMetrics fm(font);
         if (fBrush->Style() != VclExt::bsClear)
@@ -112,6 +113,8 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         p.setPen(ColorToQColor(fFont->Color()));
         p.drawText(x, y + fm.ascent(), text);
     });
+    // Recorded once the painter of an image has ended; in a paint bracket, on the widget painted.
+    if (drawn) PaintedTexts::Record(fPaintPainter ? fPaintPainter->device() : fDevice, text, Kind);
     fPenPos = QPoint(x + TextWidth(text), y);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaintedTexts.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -45,8 +47,10 @@ public:
     // Fills left..right-1, top..bottom-1 with the brush; r is the platform's rectangle (right, bottom
     // exclusive), given as a QRect whose width and height are right - left and bottom - top.
     void FillRect(const QRect& r);
-    // Text with its top-left corner at (x, y), on the brush colour unless the brush is clear.
-    void TextOut(int x, int y, const QString& text);
+    // Text with its top-left corner at (x, y), on the brush colour unless the brush is clear. The text is
+    // recorded on the device drawn on (see PaintedTexts), as Kind says what it is.
+    void TextOut(int x, int y, const QString& text,
+                 PaintedTexts::TKind Kind = PaintedTexts::TKind::Interface);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 
@@ -61,7 +65,7 @@ public:
 
 private:
     // Runs draw with a painter set up from pen and brush; false when nothing could be drawn.
-    void Draw(const std::function<void(QPainter&)>& draw);
+    bool Draw(const std::function<void(QPainter&)>& draw);
 
     QPaintDevice* fDevice;
     QPainter* fPaintPainter = nullptr;

@@ -182,7 +182,7 @@ void TPicture::LoadFromFile(const QString& fileName)
 
 void TPicture::SaveToFile(const QString& fileName) const
 {
-    if (!fImage.save(fileName))
+    if (!PaintedTexts::Stripped(fImage).save(fileName))
         throw Exception(QStringLiteral("Cannot save picture to %1").arg(fileName), ExceptionKind::File);
 }
 
@@ -192,7 +192,7 @@ QByteArray TPicture::Data() const
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    fImage.save(&buffer, "PNG");
+    PaintedTexts::Stripped(fImage).save(&buffer, "PNG");
     QByteArray data;
     data.append(char(PngFormatName.size()));
     data.append(PngFormatName);
@@ -262,6 +262,11 @@ void TImage::PictureChanged()
 {
     if (fAutoSize && !fPicture->Empty()) SetBounds(Left(), Top(), fPicture->Width(), fPicture->Height());
     update();
+}
+
+QStringList TImage::PaintedTexts() const
+{
+    return PaintedTexts::Of(fPicture->Image());
 }
 
 QRect TImage::DestRect() const
@@ -434,6 +439,7 @@ TPaintBox::TPaintBox(QObject* AOwner) : TGraphicControl(AOwner), fCanvas(new TCa
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
+    fPainted.Restart();
     QPainter p(this);
     fCanvas->BeginPaint(&p);
     Guarded([this] { Paint(); });

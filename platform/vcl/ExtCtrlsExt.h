@@ -101,6 +101,7 @@ class TImage : public TGraphicControl
     Q_PROPERTY(bool Proportional READ Proportional WRITE SetProportional)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(QStringList PaintedTexts READ PaintedTexts)
 public:
     Q_INVOKABLE explicit TImage(QObject* AOwner = nullptr);
     ~TImage() override;
@@ -118,6 +119,8 @@ public:
     void SetAutoSize(bool value);
     // Where the picture is drawn in the control, as Stretch, Proportional and Center say.
     QRect DestRect() const;
+    // The interface texts drawn on the picture's image.
+    QStringList PaintedTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -210,14 +213,18 @@ private:
 
 // A control that its owner draws: OnPaint (and Paint in descendants) draws through Canvas() while the
 // control paints.
-class TPaintBox : public TGraphicControl
+class TPaintBox : public TGraphicControl, public TPaintedTextSink
 {
     Q_OBJECT
     Q_PROPERTY(TNotifyEvent OnPaint READ OnPaint WRITE SetOnPaint)
+    Q_PROPERTY(QStringList PaintedTexts READ PaintedTexts)
 public:
     Q_INVOKABLE explicit TPaintBox(QObject* AOwner = nullptr);
 
     TCanvas* Canvas() const { return fCanvas; }
+    // The interface texts of the last paint.
+    QStringList PaintedTexts() const { return fPainted.Texts(); }
+    void AddPaintedText(const QString& Text, PaintedTexts::TKind Kind) override { fPainted.Add(Text, Kind); }
     TNotifyEvent OnPaint() const { return fOnPaint; }
     void SetOnPaint(const TNotifyEvent& e) { fOnPaint = e; }
 
@@ -230,4 +237,5 @@ protected:
 private:
     TCanvas* fCanvas;
     TNotifyEvent fOnPaint;
+    TPaintedTextRecord fPainted;
 };

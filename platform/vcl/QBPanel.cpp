@@ -18,6 +18,7 @@ TQBPanel::~TQBPanel() = default;
 void TQBPanel::ClearImage()
 {
     fImage.fill(ColorToQColor(Color()));
+    PaintedTexts::Clear(fImage);
 }
 
 void TQBPanel::FitImage(QSize Size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExtCtrls.h"
+#include "PaintedTexts.h"
 
 #include <QImage>
 
@@ -14,6 +15,7 @@ class TQBPanel : public TPanel
 {
     Q_OBJECT
     Q_PROPERTY(TNotifyEvent OnPaint READ OnPaint WRITE SetOnPaint)
+    Q_PROPERTY(QStringList PaintedTexts READ PaintedTexts)
 public:
     Q_INVOKABLE explicit TQBPanel(QObject* AOwner = nullptr);
     ~TQBPanel() override;
@@ -24,8 +26,10 @@ public:
     const QImage& Image() const { return fImage; }
     // Shows what was drawn.
     void Repaint() { update(); }
-    // Fills the image with the panel's colour.
+    // Fills the image with the panel's colour; what was drawn on it is forgotten.
     void ClearImage();
+    // The interface texts drawn on the image since it was last cleared.
+    QStringList PaintedTexts() const { return PaintedTexts::Of(fImage); }
     // The image follows the bounds at once, also while the panel is hidden.
     void SetBounds(int left, int top, int width, int height) override;
     // Fired at every paint with the surface cleared to the panel colour, before it is shown.

@@ -358,6 +358,7 @@ TRoundChartArea::TRoundChartArea(TRoundChart* Chart) : TWinControl(Chart), fChar
 
 void TRoundChartArea::paintEvent(QPaintEvent*)
 {
+    fPainted.Restart();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
@@ -367,17 +368,6 @@ void TRoundChartArea::paintEvent(QPaintEvent*)
         for (int i = 0; i < int(s->Points.size()); ++i)
             PaintArrow(p, *s, i);
     }
-}
-
-QStringList TRoundChartArea::PaintedTexts() const
-{
-    const TRoundChartRules& r = fChart->Rules();
-    QStringList texts{r.BottomMaxLabel, r.LeftMaxLabel, r.BottomMinLabel, r.LeftMinLabel};
-    for (const TRoundQuantity& q : r.Quantities)
-        if (const TRoundArrowSeries* s = fChart->Series(q.Letter))
-            for (const TRoundArrow& a : s->Points)
-                texts << a.Caption;
-    return texts;
 }
 
 // The circles for 25..100 % of the maxima, the lines every 30 degrees and the angle marks.
@@ -399,10 +389,14 @@ void TRoundChartArea::PaintFigure(QPainter& P) const
     P.drawLine(QPointF(c.x(), 0), QPointF(c.x(), Height()));
     P.setPen(Qt::black);
     const TRoundChartRules& r = fChart->Rules();
-    P.drawText(QRectF(Width() - 30, c.y() + 2, 28, 14), Qt::AlignRight, r.BottomMaxLabel);
-    P.drawText(QRectF(c.x() + 3, 2, 30, 14), Qt::AlignLeft, r.LeftMaxLabel);
-    P.drawText(QRectF(2, c.y() + 2, 30, 14), Qt::AlignLeft, r.BottomMinLabel);
-    P.drawText(QRectF(c.x() + 3, Height() - 16, 30, 14), Qt::AlignLeft, r.LeftMinLabel);
+    const auto mark = [&P](const QRectF& Box, Qt::Alignment Align, const QString& Text) {
+        P.drawText(Box, Align, Text);
+        PaintedTexts::Record(P.device(), Text);
+    };
+    mark(QRectF(Width() - 30, c.y() + 2, 28, 14), Qt::AlignRight, r.BottomMaxLabel);
+    mark(QRectF(c.x() + 3, 2, 30, 14), Qt::AlignLeft, r.LeftMaxLabel);
+    mark(QRectF(2, c.y() + 2, 30, 14), Qt::AlignLeft, r.BottomMinLabel);
+    mark(QRectF(c.x() + 3, Height() - 16, 30, 14), Qt::AlignLeft, r.LeftMinLabel);
 }
 
 void TRoundChartArea::PaintArrow(QPainter& P, const TRoundArrowSeries& Series, int Index) const
@@ -436,4 +430,5 @@ void TRoundChartArea::PaintArrow(QPainter& P, const TRoundArrowSeries& Series, i
     box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, Width() - box.width())));
     box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, Height() - box.height())));
     P.drawText(box, Qt::AlignCenter, a.Caption);
+    PaintedTexts::Record(P.device(), a.Caption);
 }

@@ -8,6 +8,7 @@
 
 #include "Forms.h"
 #include "Graphics.h"
+#include "PaintedTexts.h"
 
 #include <QChar>
 #include <QPointF>
@@ -151,15 +152,16 @@ private:
 };
 
 // The painted square of the dial.
-class TRoundChartArea : public TWinControl
+class TRoundChartArea : public TWinControl, public TPaintedTextSink
 {
     Q_OBJECT
     Q_PROPERTY(QStringList PaintedTexts READ PaintedTexts)
 public:
     explicit TRoundChartArea(TRoundChart* Chart);
 
-    // The texts a paint draws: the angle marks and the arrows' captions.
-    QStringList PaintedTexts() const;
+    // The texts the last paint drew: the angle marks and the arrows' captions.
+    QStringList PaintedTexts() const { return fPainted.Texts(); }
+    void AddPaintedText(const QString& Text, PaintedTexts::TKind Kind) override { fPainted.Add(Text, Kind); }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -169,4 +171,5 @@ private:
     void PaintArrow(QPainter& P, const TRoundArrowSeries& Series, int Index) const;
 
     TRoundChart* fChart;
+    TPaintedTextRecord fPainted;
 };

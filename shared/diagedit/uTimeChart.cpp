@@ -69,10 +69,7 @@ void TTimeChart::Paint()
     fCanvas->Pen()->SetWidth(1);
     fCanvas->Font()->SetHeight(fTextHeight);
     fCanvas->Brush()->SetColor(fParentColor);
-    if (!fHorizCaption.isEmpty()) {
-        fCanvas->TextOut(right - fCanvas->TextWidth(fHorizCaption), bottom, fHorizCaption);
-        fPainted << fHorizCaption;
-    }
+    if (!fHorizCaption.isEmpty()) fCanvas->TextOut(right - fCanvas->TextWidth(fHorizCaption), bottom, fHorizCaption);
     if (fCaptionLabel) {
         fCaptionLabel->Font()->SetHeight(fTextHeight);
         fCaptionLabel->SetBounds(left - fTextXOfset, top, fTextXOfset, fRect.height());
@@ -123,7 +120,6 @@ void TTimeChart::TextBetweenLines(int X1, int X2, int Y, const QString& Text, TC
     fCanvas->Font()->SetColor(Color);
     const int th = fCanvas->TextHeight(Text);
     fCanvas->TextOut(xa + (xb - xa - fCanvas->TextWidth(Text)) / 2, y - uTimeChart_impl::RoundEven(1.5 * th), Text);
-    fPainted << Text;
     fCanvas->Pen()->SetColor(penColor);
     fCanvas->Font()->SetColor(fontColor);
 }

@@ -33,8 +33,6 @@ public:
     void SetCaptionLabel(TLabel* Label);
     void SetDeltaWidth(int Value) { fDeltaWidth = Value; }
     void SetTextHeight(std::uint8_t Value) { fTextHeight = Value; }
-    // The texts drawn so far, in drawing order.
-    const QStringList& PaintedTexts() const { return fPainted; }
 
     virtual void Paint();
     // The drawing steps of a diagram; virtual so that a diagram's steps can be recorded.
@@ -59,7 +57,6 @@ private:
     QPointer<TLabel> fCaptionLabel;
     QRect fRect; // right and bottom exclusive: width and height are the area's
     QString fHorizCaption;
-    QStringList fPainted;
     TColor fParentColor = 0;
     bool fArrowY = false;
     int fTextXOfset = 0;

@@ -122,7 +122,6 @@ void TKV24_SQZ_TimeDiagram::ScheduleRedraw()
 void TKV24_SQZ_TimeDiagram::Redraw()
 {
     pnl->ClearImage();
-    fPaintedTexts.clear();
     pnlPaint(pnl);
     pnl->Repaint();
 }
@@ -167,7 +166,6 @@ void TKV24_SQZ_TimeDiagram::pnlPaint(QObject*)
     case tdNone:
         break;
     }
-    fPaintedTexts = chart->PaintedTexts();
 }
 
 void TKV24_SQZ_TimeDiagram::PrepareFirstRow(DiagEdit::TTimeChart* Chart, int H, int W, int T)

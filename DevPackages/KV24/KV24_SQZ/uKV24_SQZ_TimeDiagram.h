@@ -33,7 +33,6 @@ enum TTimeDiagramType : std::uint8_t
 class TKV24_SQZ_TimeDiagram : public TfrmDiagram
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList PaintedTexts READ PaintedTexts)
 public:
     // Makes the chart a repaint draws with; tests replace it to record the drawing steps.
     using TChartFactory = std::function<std::unique_ptr<DiagEdit::TTimeChart>(QPaintDevice* DC)>;
@@ -56,8 +55,6 @@ public:
     void Redraw();
     // Repaints asked for by type changes.
     int InvalidateCount() const { return fInvalidateCount; }
-    // The texts the last drawing put on the panel.
-    QStringList PaintedTexts() const { return fPaintedTexts; }
 
     void pnlPaint(QObject* Sender);
     void ShowImpulseTimeChart(DiagEdit::TTimeChart* Chart, int H, int W, int T);
@@ -91,6 +88,5 @@ private:
     TTimeDiagramType fDiagramType = tdNone;
     bool fRedrawPending = false;
     int fInvalidateCount = 0;
-    QStringList fPaintedTexts;
     bool fExtended = false;
 };

@@ -655,7 +655,7 @@ void TKV24_SQZ_frmSettings::Show_MTZ_ChartView(QObject* Sender)
     auto* time = group->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ%1_T_Work").arg(t));
     auto* chart = group->findChild<TKVComboBox*>(QStringLiteral("cbb_MTZ%1_Chart").arg(t));
     if (!current || !time || !chart) return;
-    const QString caption = Lang(QStringLiteral("График для характеристики ")) + Lang(QStringLiteral("МТЗ")) +
+    const QString caption = Lang(QStringLiteral("График для характеристики")) + u' ' + Lang(QStringLiteral("МТЗ")) +
                             QString::number(t) + QStringLiteral(" - ") + chart->Text();
     const QString device = Info() ? Info()->AliasName() : QString();
     TfrmKV24_SQZ_ChartView dialog(nullptr, device, chart->ItemIndex(), current->Text().toDouble(),
@@ -737,7 +737,8 @@ bool TKV24_SQZ_frmSettings::PreparePaintInfo(int Tag)
         return true;
     }
     PaintInfo.EntityName = node->Text();
-    const QString prefix = Tag == 1 && KV61::KV61_Lib
+    // Every stage's scheme is titled in the user's language, not the overcurrent stage's alone.
+    const QString prefix = KV61::KV61_Lib
                                ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("Caption"), QStringLiteral("Схема для "))
                                : QStringLiteral("Схема для ");
     PaintInfo.ACaption = prefix + PaintInfo.EntityName;

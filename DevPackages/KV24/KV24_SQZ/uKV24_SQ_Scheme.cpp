@@ -238,8 +238,8 @@ void TKV24_SQ_Scheme::On_ZNZ_Paint(QObject*)
         const QRect d = Box(2.6 * u, 1.75 * h - 10, ew, 0.75 * h + 20);
         line(R(u), yU, d.left(), yU);
         line(R(u), yI, d.left(), yI);
-        const QPoint o = Deraction(d, QStringLiteral("ОНМ"), QStringLiteral("Фмч=") + fPaintInfo.Angle + QStringLiteral("°"),
-                                   QStringLiteral("Фшз=") + fPaintInfo.AngleWidth + QStringLiteral("°"));
+        const QPoint o = Deraction(d, Lang(QStringLiteral("ОНМ")), Lang(QStringLiteral("Фмч=")) + fPaintInfo.Angle + QStringLiteral("°"),
+                                   Lang(QStringLiteral("Фшз=")) + fPaintInfo.AngleWidth + QStringLiteral("°"));
         line(o.x(), o.y(), R(gateX), o.y());
         gateInputs << o.y();
     }
@@ -255,7 +255,7 @@ void TKV24_SQ_Scheme::On_ZNZ_Paint(QObject*)
     const QPoint g = SAnd(gate);
     const QRect delay = Box(g.x() + 0.7 * u, g.y() - 0.3 * h, ew, 0.6 * h);
     line(g.x(), g.y(), delay.left(), g.y());
-    const QPoint o = Delay(delay, QStringLiteral("Tу=") + fPaintInfo.TWork + QStringLiteral("c"));
+    const QPoint o = Delay(delay, Lang(QStringLiteral("Tу=")) + fPaintInfo.TWork + QStringLiteral("c"));
     const QPoint end(area.width() - 10, o.y());
     Arrow(o, end, cArrowSize);
     c->Font()->SetSize(10); // the elements fit their own texts

@@ -1,5 +1,7 @@
 #include "uKV24_WiringGeometry.h"
 
+#include "PaintedTexts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
@@ -205,6 +207,7 @@ void TPainterCanvas::Text(QPoint At, const QString& Text, int Tenths)
     fPainter.rotate(-Tenths / 10.0);
     fPainter.drawText(QPoint(0, m.ascent()), Text);
     fPainter.restore();
+    PaintedTexts::Record(fPainter.device(), Text);
 }
 
 void TRecordingCanvas::Text(QPoint At, const QString& Text, int Tenths)

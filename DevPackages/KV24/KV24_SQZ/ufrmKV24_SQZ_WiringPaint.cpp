@@ -20,6 +20,12 @@ int Rnd(double Value)
     return TWiringGeometry::Rnd(Value);
 }
 
+// A marking of the housing in the user's language (Russian when there is no library or row).
+QString Word(const QString& Russian)
+{
+    return KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(Russian) : Russian;
+}
+
 void FitFont(TWiringCanvas& C, const QSize& Box, const QString& Text)
 {
     C.Font.setPixelSize(FittedTextHeight(C.Font, Box, Text));
@@ -133,7 +139,7 @@ QList<QPoint> LabelBoxes(TWiringCanvas& C, const TWiringGeometry& G, const QList
                         QPoint(p.x() + TWiringGeometry::Rnd(1.5 * G.S), p.y() + TWiringGeometry::Rnd(G.S / 2.0)));
         C.Rect(box);
         const int shrink = TWiringGeometry::Rnd(box.width() / 6.0);
-        TextToRect(C, box.adjusted(0, shrink, 0, -shrink), Labels.value(i));
+        TextToRect(C, box.adjusted(0, shrink, 0, -shrink), Word(Labels.value(i)));
         wired << QPoint(box.right(), p.y());
     }
     return wired;
@@ -149,7 +155,7 @@ void Transformers(TWiringCanvas& C, const TWiringGeometry& G, const QRect& Block
         const QPoint a = Points[d.First - 1];
         const QPoint b = Points[d.Second - 1];
         C.Line(a, QPoint(a.x() + w, a.y()));
-        const QPoint end = TT(C, a.x() + w, a.y(), w, d.Coils, d.Caption);
+        const QPoint end = TT(C, a.x() + w, a.y(), w, d.Coils, Word(d.Caption));
         C.Line(end, QPoint(xr, end.y()));
         C.Line(QPoint(xr, end.y()), QPoint(xr, b.y()));
         C.Line(QPoint(xr, b.y()), QPoint(b.x() + 1, b.y()));
@@ -240,10 +246,10 @@ void TfrmKV24_SQZ_Wiring::DITerminalsPaint(TWiringCanvas& C, const TWiringGeomet
     BlockCaption(C, G, 4, 900, QStringLiteral("DI"), Block);
     const int w = Block.width() - G.Rnd(4 * G.e) + 1;
     const int h = G.Rnd(Block.height() / 4.0);
-    const QString voltage = Digit2 == 1 ? QStringLiteral("110В") : Digit2 == 2 ? QStringLiteral("220В")
-                                                                              : QStringLiteral("error");
-    QString dry = KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("сухой конт."))
-                                 : QStringLiteral("сухой конт.");
+    const QString voltage = Digit2 == 1   ? Word(QStringLiteral("110В"))
+                            : Digit2 == 2 ? Word(QStringLiteral("220В"))
+                                          : QStringLiteral("error");
+    QString dry = Word(QStringLiteral("сухой конт."));
     dry = dry.left(16);
     for (int i = 0; i < 4; ++i) {
         const QRect sub(Block.left(), Block.top() + i * (h - 1), w, h);
@@ -291,8 +297,9 @@ void TfrmKV24_SQZ_Wiring::PowerTerminalsPaint(TWiringCanvas& C, const TWiringGeo
     const QList<QPoint> points = ClemPaint(C, Block, 0, false, 4, t, 2);
     if (points.isEmpty()) return;
     const QRect box(points[0].x() - 3 * t + 3, points[0].y() - G.Rnd(t / 2.0), G.Rnd(2.5 * t), t);
-    TextToRect(C, box, QStringLiteral("~/=Uпит"));
-    TextToRect(C, box.translated(0, t - 1), QStringLiteral("~/=Uпит"));
+    const QString supply = Word(QStringLiteral("~/=Uпит"));
+    TextToRect(C, box, supply);
+    TextToRect(C, box.translated(0, t - 1), supply);
 }
 
 void TfrmKV24_SQZ_Wiring::AITerminalsPaint(TWiringCanvas& C, const TWiringGeometry& G, const QRect& Block,
@@ -335,6 +342,6 @@ void TfrmKV24_SQZ_Wiring::KLDeshPaint(TWiringCanvas& C, const TWiringGeometry& G
         C.Line(a, QPoint(xc, a.y()));
         AIKL(C, QPoint(xc, a.y()), QPoint(xc, b.y()));
         C.Line(QPoint(xc, b.y()), b);
-        TextToRect(C, QRect(QPoint(xc + u, a.y()), QPoint(xc + 4 * u - 1, b.y())), QStringLiteral("Деш."));
+        TextToRect(C, QRect(QPoint(xc + u, a.y()), QPoint(xc + 4 * u - 1, b.y())), Word(QStringLiteral("Деш.")));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ExtCtrlsExt.h"
 #include "Graphics.h"
+#include "PaintedTexts.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -51,10 +52,14 @@ void TfrmKV61_Circle::DrawDial()
     font.setPixelSize(11);
     p.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
-    p.drawText(fCentre.x() + 3, ascent, QStringLiteral("90"));
-    p.drawText(fCentre.x() + 3, h - 20 + ascent, QStringLiteral("270"));
-    p.drawText(0, fCentre.y() + 3 + ascent, QStringLiteral("180"));
-    p.drawText(w - 10, fCentre.y() + 3 + ascent, QStringLiteral("0"));
+    const auto mark = [&](int x, int y, const QString& text) {
+        p.drawText(x, y, text);
+        PaintedTexts::Record(&fImage, text);
+    };
+    mark(fCentre.x() + 3, ascent, QStringLiteral("90"));
+    mark(fCentre.x() + 3, h - 20 + ascent, QStringLiteral("270"));
+    mark(0, fCentre.y() + 3 + ascent, QStringLiteral("180"));
+    mark(w - 10, fCentre.y() + 3 + ascent, QStringLiteral("0"));
     p.drawLine(fCentre.x(), 0, fCentre.x(), h);
     p.drawLine(0, fCentre.y(), w, fCentre.y());
     const int tick = fRadius.Outer - fRadius.Inner + 5;

@@ -258,7 +258,7 @@ void TfrmKV61_Scheme::Text(int X, int Y, const QString& S)
     brush->SetStyle(keep);
 }
 
-void TfrmKV61_Scheme::TextOutUp(int X, int Y, const QString& S)
+void TfrmKV61_Scheme::TextOutUp(int X, int Y, const QString& S, PaintedTexts::TKind Kind)
 {
     const TColor color = Canvas()->Font()->Color();
     Draw([&](QPainter& p) {
@@ -267,6 +267,7 @@ void TfrmKV61_Scheme::TextOutUp(int X, int Y, const QString& S)
         p.rotate(-90);
         p.setPen(ColorToQColor(color));
         p.drawText(0, fm.ascent(), S);
+        PaintedTexts::Record(p.device(), S, Kind);
     });
 }
 
@@ -441,7 +442,7 @@ QPoint TfrmKV61_Scheme::Step(const QRect& R, const QString& eName, const QString
     const QRect right = Shrunk(Edges(R.x() + w, R.y(), Right(R), Bottom(R)), Rnd(w / 10.0), Rnd(H / 10.0));
     TextHeight(right, eName);
     const QPoint v = UpwardCentred(right, TextWidth(Value), TextHeightOf(Value));
-    TextOutUp(v.x(), v.y(), Value);
+    TextOutUp(v.x(), v.y(), Value, PaintedTexts::TKind::Data);
     const QRect leftUpper(R.x(), R.y(), w, Rnd(H / 2.0));
     const QPoint n = UpwardCentred(leftUpper, TextWidth(eName), TextHeightOf(eName));
     TextOutUp(n.x(), n.y(), eName);
@@ -466,7 +467,7 @@ QPoint TfrmKV61_Scheme::AI(const QRect& R, const QString& Code, const QString& A
     const QRect textArea = Edges(box.x(), box.y(), Right(box), Bottom(box) - f);
     const QString current = QStringLiteral("Iy = ") + Value + QStringLiteral(" A");
     const QPoint v = UpwardCentred(textArea, TextWidth(current), TextHeightOf(current));
-    TextOutUp(v.x(), v.y(), current);
+    TextOutUp(v.x(), v.y(), current, PaintedTexts::TKind::Data);
     const QRect stepArea = Edges(box.x(), Bottom(box) - f, Right(box), Bottom(box));
     RisingStep(Shrunk(stepArea, Rnd(stepArea.width() / 5.0), Rnd(stepArea.height() / 5.0)));
 

@@ -9,6 +9,7 @@
 
 #include "Forms.h"
 #include "Graphics.h"
+#include "PaintedTexts.h"
 
 #include <QImage>
 #include <QPoint>
@@ -64,8 +65,9 @@ public:
 
     // The corners of the arrowhead at P2 pointing right: back 1.8 H, half-width H / 2.
     static QPolygon ArrowHead(const QPoint& P2, int H);
-    // Text turned by 90 degrees (reading upward) starting at (X, Y), its top to the left.
-    void TextOutUp(int X, int Y, const QString& S);
+    // Text turned by 90 degrees (reading upward) starting at (X, Y), its top to the left; recorded on the
+    // surface as Kind says (a setting's value is the relay's data).
+    void TextOutUp(int X, int Y, const QString& S, PaintedTexts::TKind Kind = PaintedTexts::TKind::Interface);
 
     static constexpr TColor BlockColor = TColor(0xCACACA); // RGB 202, 202, 202
 

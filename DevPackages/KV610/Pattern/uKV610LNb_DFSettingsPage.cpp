@@ -22,6 +22,7 @@
 #include "uKVControlsLib.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
+#include "uWindowTexts.h"
 
 #include <QFontMetrics>
 
@@ -137,8 +138,11 @@ void TfrmDFSettingsPage::Init(TKV610_RootInfo* Info)
                                                 QStringLiteral("Error"));
     CaptionAr = text.split(QLatin1Char('|'));
     // A model with labels of its own: two lines after the timer, two at the undelayed start.
-    if (Table && Table->WorkLabel && Table->StartLabel)
+    // The model record holds them in Russian: each line is translated.
+    if (Table && Table->WorkLabel && Table->StartLabel) {
         CaptionAr = QString::fromUtf8(Table->WorkLabel).split(u'\n') + QString::fromUtf8(Table->StartLabel).split(u'\n');
+        for (QString& line : CaptionAr) line = WindowTexts::Translate(line);
+    }
 }
 
 void TfrmDFSettingsPage::SetDM(Tdm* Value)

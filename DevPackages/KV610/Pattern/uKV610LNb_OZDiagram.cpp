@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 #include "ModbusErrors.h"
+#include "PaintedTexts.h"
 #include "QBPanel.h"
 
 #include <QPainter>
@@ -101,7 +102,10 @@ void TfrmOZDiagram::PaintCoordinations(QPainter& Painter, int W, int H)
     }
     Painter.setPen(Qt::black);
     const QFontMetrics fm = Painter.fontMetrics();
-    const auto label = [&](const QString& Text, int x, int y) { Painter.drawText(x, y + fm.ascent(), Text); };
+    const auto label = [&](const QString& Text, int x, int y) {
+        Painter.drawText(x, y + fm.ascent(), Text);
+        PaintedTexts::Record(Painter.device(), Text);
+    };
     label(QStringLiteral("0°"), W - fm.horizontalAdvance(QStringLiteral("0°")) - 5, cy);
     label(QStringLiteral("+90°"), cx - fm.horizontalAdvance(QStringLiteral("+90°")) - 5, 5);
     label(QStringLiteral("180°"), 5, cy);

@@ -5,6 +5,7 @@
 // and the commands of its menus and tool bars, the access command first. A walk hands in how it presses
 // something (reading and closing whatever opens) and how it collects what a widget shows.
 
+#include "Buttons.h"
 #include "Controls.h"
 #include "Grids.h"
 #include "Menus.h"
@@ -108,6 +109,14 @@ inline void DoubleClickAt(QWidget* W, const QPoint& At)
     QPointer<QWidget> w(W);
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                            QEvent::MouseButtonRelease})
+        if (w) SendMouse(w, t, Qt::LeftButton, At);
+}
+
+// The left button clicked at At of W, as the mouse sends it.
+inline void ClickAt(QWidget* W, const QPoint& At)
+{
+    QPointer<QWidget> w(W);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         if (w) SendMouse(w, t, Qt::LeftButton, At);
 }
 
@@ -269,6 +278,19 @@ public:
             if (c && c->isVisible())
                 fPress([&] { DoubleClickAt(c, c->rect().center()); },
                        Path + QStringLiteral("/double click ") + NameOf(c));
+    }
+
+    // Each flat button of Page that acts on a click (the chart of a characteristic beside the setting that
+    // chooses it), clicked as the mouse clicks it.
+    void ClickSpeedButtons(QWidget* Page, const QString& Path, const TOwn& Own)
+    {
+        using namespace DialogSources_impl;
+        QList<QPointer<TSpeedButton>> buttons;
+        for (TSpeedButton* b : Page->findChildren<TSpeedButton*>())
+            if (b->isVisible() && b->isEnabled() && Own(b) && b->OnClick().Assigned()) buttons << b;
+        for (const QPointer<TSpeedButton>& b : buttons)
+            if (b && b->isVisible() && b->isEnabled())
+                fPress([&] { ClickAt(b, b->rect().center()); }, Path + QStringLiteral("/click ") + NameOf(b));
     }
 
     // The drop-down list each editable cell of the grids of Page offers in its in-place editor.

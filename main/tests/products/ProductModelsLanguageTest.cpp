@@ -324,8 +324,9 @@ private:
         }
     }
 
-    // Every node of the page's own trees (not those of the page controls inside it) selected, and what the
-    // page then shows collected.
+    // Every node of the page's own trees (not those of the page controls inside it) selected, what the
+    // page then shows collected, and the buttons of the node's page pressed and clicked (a stage's scheme,
+    // its characteristic's chart).
     void WalkTrees(TTabSheet* Sheet, const QString& Path)
     {
         for (TTreeView* tree : Sheet->findChildren<TTreeView*>()) {
@@ -336,6 +337,8 @@ private:
                 tree->SetSelected(node);
                 scantest::Settle(5);
                 fCollector.Collect(Sheet, Path + QStringLiteral("/node ") + node->Text());
+                ClickSpeedButtons(Sheet, Path + QStringLiteral("/node ") + node->Text());
+                PressButtons(Sheet, Path + QStringLiteral("/node ") + node->Text());
             }
         }
     }
@@ -416,6 +419,17 @@ private:
         fSources.ReadEditorLists(Sheet, Path, own);
         if (fWindow && Sheet->isVisible()) fSources.OpenContextMenus(Sheet, Path, own);
         if (fWindow && Sheet->isVisible()) fSources.DoubleClickItems(Sheet, Path, own);
+        if (fWindow && Sheet->isVisible()) fSources.ClickSpeedButtons(Sheet, Path, own);
+    }
+
+    // The flat buttons of the page a tree node shows (a characteristic's chart beside its setting) clicked,
+    // every question on the way answered "no".
+    void ClickSpeedButtons(TTabSheet* Sheet, const QString& Path)
+    {
+        if (!fWindow || !Sheet->isVisible()) return;
+        scantest::TDecliningBoxes declined(fF.BoxService());
+        WaitUntilIdle();
+        fSources.ClickSpeedButtons(Sheet, Path, [Sheet](QWidget* W) { return !InnerSheet(W, Sheet); });
     }
 
     // The window's access taken with its own command (the password window answered), then every other
@@ -459,7 +473,7 @@ private:
     void ReportDialogs() const
     {
         static const QRegularExpression opened(
-            QStringLiteral("^(.*(/context |/double click |command |/press with access ).*): \\S+ title$"));
+            QStringLiteral("^(.*(/context |/double click |/click |command |/press with access ).*): \\S+ title$"));
         QSet<QString> reported;
         for (const TShown& s : fShown)
             if (const auto m = opened.match(s.Where); m.hasMatch() && !reported.contains(m.captured(1))) {

@@ -48,10 +48,12 @@ inline void CollectChartTexts(QWidget* W, const TAddShown& Add)
         if (marker->isVisible()) Add(marker->label(), QStringLiteral("legend"));
 }
 
-// The texts a custom-painted widget paints, as it reports them.
+// The texts a custom-painted widget paints, as it reports them. A widget that draws in its paint event
+// reports its last paint: it is painted first, so that what it reports is what it shows now.
 inline void CollectPaintedTexts(QWidget* W, const TAddShown& Add)
 {
     if (W->metaObject()->indexOfProperty("PaintedTexts") < 0) return;
+    W->grab();
     for (const QString& text : W->property("PaintedTexts").toStringList())
         Add(text, QStringLiteral("painted"));
 }

@@ -2,6 +2,7 @@
 
 #include "ExtCtrlsExt.h"
 #include "Graphics.h"
+#include "PaintedTexts.h"
 
 #include <QPainter>
 #include <QPen>
@@ -15,10 +16,11 @@ namespace {
 constexpr TColor SectorColor = 9806549;
 constexpr TColor DirectionColor = 255;
 
-void DrawLabel(QPainter& P, int X, int Y, const QString& S)
+void DrawLabel(QPainter& P, int X, int Y, const QString& S, PaintedTexts::TKind Kind = PaintedTexts::TKind::Interface)
 {
     // The canvas places a text by its top-left corner.
     P.drawText(QRect(X, Y, 200, 40), Qt::AlignLeft | Qt::AlignTop, S);
+    PaintedTexts::Record(P.device(), S, Kind);
 }
 
 } // namespace
@@ -118,7 +120,8 @@ void TfrmKV61RK5_Circle::SetSegment(QImage& Image, int StartAngle, int EndAngle,
     const QPoint q = GetAngPoint(fCenter, ro + 15, Direction);
     p.drawLine(fCenter, q);
     fLabel = QStringLiteral("%1 °").arg(Direction);
-    DrawLabel(p, q.x() + 5, q.y() + 3, fLabel);
+    // The direction is the stage's setting.
+    DrawLabel(p, q.x() + 5, q.y() + 3, fLabel, PaintedTexts::TKind::Data);
     Arrow(p, GetAngPoint(fCenter, ro - 7, Direction), q, Direction, red);
 }
 

@@ -13,6 +13,7 @@
 #include "uKVControlsLib.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
+#include "uWindowTexts.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -186,7 +187,8 @@ void TfrmSettingsPage::CntrlVisibleByRegMask(const QString& RegMask, bool CntrlV
 
 void TfrmSettingsPage::FillCopySelectInfo(int GroupCount, int ChanelCount)
 {
-    const QString all = QStringLiteral("все");
+    // Filled after the window was translated: the last item is translated here.
+    const QString all = WindowTexts::Translate(QStringLiteral("все"));
     auto fill = [&all](TComboBox* cbb, int Count) {
         cbb->Items()->Clear();
         for (int i = 1; i <= Count; ++i)
