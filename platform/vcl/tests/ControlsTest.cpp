@@ -248,11 +248,32 @@ TEST(Controls, PageControlTabsFollowThePages)
          },
          "p1:0 two:- p3:- p0:- @1"},
         {"removed", [&] { delete sheets[3]; }, "p1:0 two:- p0:- @1"},
+        // A click whose question renames a page: the bar changes under the click, which still goes on.
+        {"renamed while a click asks",
+         [&] {
+             pgc->OnChanging = [&](QObject*, bool& allow) {
+                 sheets[0]->SetCaption("zero");
+                 allow = true;
+             };
+             pgc->TabBar()->setCurrentIndex(2);
+         },
+         "p1:0 two:- zero:- @2"},
+        {"renamed while a refused click asks",
+         [&] {
+             pgc->OnChanging = [&](QObject*, bool& allow) {
+                 sheets[1]->SetCaption("one");
+                 allow = false;
+             };
+             pgc->TabBar()->setCurrentIndex(0);
+             pgc->OnChanging = nullptr;
+         },
+         "one:0 two:- zero:- @2"},
     };
     for (const auto& step : steps) {
         step.make();
         EXPECT_EQ(bar(), step.shown) << step.change;
     }
+    EXPECT_EQ(pgc->ActivePage(), sheets[0]);
 }
 
 // A page chosen from code once the control is shown is asked and told as a click; while the control is

@@ -6,6 +6,7 @@
 
 #include "ModalDriver.h"
 #include "uBasicLib.h"
+#include "uDBAutoFill.h"
 #include "uJumpAllow.h"
 #include "uKV61RK5_SettingsMTZ.h"
 #include "uKV61RK5_SettingsAPVUROV.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -223,6 +225,13 @@ TEST_F(KV61RK5SettingsWindow, StagesAreBuiltAsTheirTabsAreShownAndAChangedPageAs
     auto* time = w->findChild<TKVSpinEditRK5*>("sedtMTZ1_1_T_Work");
     ASSERT_NE(time, nullptr);
     ASSERT_TRUE(SpinUntil([&] { return time->Text() == "1.00"; }));
+    // The window and the group each ask the page for its registers as they load; a reply that arrives
+    // after the edit puts the relay's value back, and the question would then find nothing to save.
+    auto* mtz = qobject_cast<TPnlFrame*>(g1->Page(0));
+    ASSERT_NE(mtz, nullptr);
+    ASSERT_TRUE(SpinUntil([&] {
+        return !w->tmrLoad->isActive() && !g1->tmrLoad->isActive() && mtz->DBLetter->ChekAllRegsResive();
+    }));
     time->SetValue(3);
     WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnSave->Click(); });
     g1->pgc->TabBar()->setCurrentIndex(4);
