@@ -740,5 +740,15 @@ INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
     ('Фшз=', 0, 0, 'Фшз=', 'φzw='),
     ('Tу=', 0, 0, 'Tу=', 'Ts='),
     ('Uср=', 0, 0, 'Uсп=', 'Uop=');
+
+-- The group titles of the KV610 settings pages a settings function builds in boxes (its main settings, the
+-- logic function's start and the start by protections; the signals a logic function combines).
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES
+    ('Основные настройки:', 0, 0, 'Основні налаштування:', 'Main settings:'),
+    ('Пуск по Д.Ф.:', 0, 0, 'Пуск від Д.Ф.:', 'Start by LF:'),
+    ('Пуск по защитам:', 0, 0, 'Пуск від захистів:', 'Start by protections:'),
+    ('Входы DI:', 0, 0, 'Входи DI:', 'DI inputs:'),
+    ('Защиты:', 0, 0, 'Захисти:', 'Protections:'),
+    ('Выходы KL:', 0, 0, 'Виходи KL:', 'KL outputs:');
 COMMIT;
 VACUUM;

@@ -8,7 +8,6 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "uFrmPageControl.h"
 #include "uKVPassword.h"
-#include "uKVWaitCursor.h"
 #include "uProgSettings.h"
 
 #include <QApplication>
@@ -44,10 +43,6 @@ protected:
         QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
         ProductModelsEmulation::SetUp();
         if (HasFatalFailure()) return;
-        // The language walks read what a user sees, so the windows keep the program's own wait-cursor
-        // check. With the 20 ms check of the other tests, the group titles of a KV610-LNa/-LNb settings
-        // page chosen from its list stayed Russian; why that timing loses them is not known yet.
-        TKVWaitCursor::SetCheckInterval(0);
         ASSERT_EQ(ProgLanguage.Ident, QString::fromLatin1(Lang));
     }
 

@@ -520,6 +520,9 @@ private:
             return false;
         });
         poll.start();
+        // A user presses on a window that takes input again: a press on a window its wait cursor still
+        // locks would be lost, and the page behind it never read.
+        WaitUntilIdle();
         Action();
         // What the press started: the reads, a window opened from the event loop, the boxes the poll reads.
         scantest::WaitQuiet(fWindow, false, 5000);
