@@ -13,6 +13,8 @@
 #include <QLibrary>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaType>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -25,6 +27,18 @@ bool gMainProgramReady = false;
 QPointer<QObject> gAppObject;
 // Placeholders made for packages that gave no descriptor; freed after the dictionaries at exit.
 std::vector<std::unique_ptr<TKVDevInfo>> gEmptyDevInfos;
+// Qt's type registry keeps the type information of the first library that puts a type in a QVariant.
+// Had a package done it, unloading the package would leave the registry pointing into unmapped memory,
+// and the next package naming the type would read it. The types packages keep in QVariants are named
+// here first, by the program, which stays loaded.
+void NameSharedVariantTypes()
+{
+    static const bool named = [] {
+        QMetaType::fromType<QPointer<QObject>>().id();
+        return true;
+    }();
+    (void)named;
+}
 } // namespace
 
 // --- TLibHandleList ---
@@ -41,6 +55,7 @@ TLibHandleList::~TLibHandleList()
 bool TLibHandleList::LoadLibHandle(int ID, const QString& LibPath)
 {
     if (Contains(ID)) return true;
+    NameSharedVariantTypes();
     std::unique_ptr<QLibrary> lib;
     if (!LibPath.isEmpty() && QFileInfo::exists(LibPath)) {
         lib = std::make_unique<QLibrary>(LibPath);
